@@ -1,0 +1,81 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+// Accepts exactly YYYY-MM-DDTHH:MM:SS with fields in range (Feb 30 and the like are refused).
+std::string CheckLocalTime(const std::string& text) {
+    std::tm tm{};
+    std::istringstream in(text);
+    in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%S");
+    if (in.fail() || in.peek() != EOF || text.size() != 19)
+        return "expected YYYY-MM-DDTHH:MM:SS, got " + text;
+    std::tm check = tm;
+    check.tm_isdst = -1;
+    if (std::mktime(&check) == -1 || check.tm_mday != tm.tm_mday || check.tm_mon != tm.tm_mon)
+        return "no such date: " + text;
+    return {};
+}
+
+} // namespace
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+    Options o;
+    CLI::App cli{"Turf Tycoon: an idle tycoon game of a gang that takes over a city.", "turf-tycoon"};
+    std::string ads = "simulated";
+    double seconds = 0;
+    uint32_t seed = 0;
+    std::string now;
+
+    cli.add_option("--data-dir", o.dataDir, "Folder for saves and logs (default: $XDG_DATA_HOME/turf-tycoon)");
+    cli.add_flag("--headless", o.headless, "Run without a window, on a fixed frame delta, as fast as possible");
+    cli.add_option("--dt", o.dt, "Frame delta of the headless run, in seconds")
+        ->check(CLI::Range(1e-4, 1.0));
+    auto* secondsOpt = cli.add_option("--seconds", seconds, "Run this many seconds of game time, then quit")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--script", o.scriptFile, "Run a script of actions, then quit")->check(CLI::ExistingFile);
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of both random sources");
+    auto* nowOpt = cli.add_option("--now", now, "Local device time at start, YYYY-MM-DDTHH:MM:SS")
+        ->check([](const std::string& s) { return CheckLocalTime(s); });
+    cli.add_option("--ads", ads, "How adverts end: watched, closed or unavailable")
+        ->check(CLI::IsMember({"simulated", "watched", "closed", "unavailable"}));
+    cli.add_option("--language", o.language, "Language of the texts, e.g. English or Russian");
+    cli.add_option("--dump", o.dumpFile, "Write a JSON snapshot of the game at quit");
+    cli.add_option("--screenshot", o.screenshotFile, "Write the last frame as PNG at quit");
+    cli.add_flag("--dev", o.dev, "Developer keys");
+
+    ParseResult result;
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.message = cli.help();
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = 2;
+        result.message = std::string("turf-tycoon: ") + e.what() + "\nRun with --help for the options.";
+        return result;
+    }
+    if (!std::isfinite(o.dt)) {
+        result.exitCode = 2;
+        result.message = "turf-tycoon: --dt must be a number";
+        return result;
+    }
+    if (*secondsOpt) o.seconds = seconds;
+    if (*seedOpt) o.seed = seed;
+    if (*nowOpt) o.now = now;
+    if (ads == "watched") o.ads = AdsOutcome::Watched;
+    else if (ads == "closed") o.ads = AdsOutcome::Closed;
+    else if (ads == "unavailable") o.ads = AdsOutcome::Unavailable;
+    result.options = o;
+    return result;
+}
+
+} // namespace app
