@@ -1,5 +1,6 @@
 #include "platform/localization/DeviceLanguage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -52,6 +53,17 @@ std::string messagesLocaleFromEnvironment() {
         if (value != nullptr && *value != '\0') return value;
     }
     return {};
+}
+
+std::optional<std::string> deviceLanguage(std::string_view languageFlag) {
+    if (languageFlag.empty()) return languageFromPosixLocale(messagesLocaleFromEnvironment());
+    for (std::string_view name : kDeviceLanguages) {
+        const bool same = name.size() == languageFlag.size() &&
+                          std::equal(name.begin(), name.end(), languageFlag.begin(),
+                                     [](char a, char b) { return lower(a) == lower(b); });
+        if (same) return std::string(name);
+    }
+    return languageFromPosixLocale(languageFlag);
 }
 
 }  // namespace loc

@@ -25,4 +25,9 @@ std::optional<std::string> languageFromPosixLocale(std::string_view locale);
 // then LANG; empty when none is set. GNU's LANGUAGE priority list is not read.
 std::string messagesLocaleFromEnvironment();
 
+// The device language as the app reports it to Localization::setDeviceLanguage. languageFlag is the
+// --language value: a table name ("Russian", any case) or a POSIX locale ("ru_RU.UTF-8"); when it is
+// empty the environment's messages locale decides.
+std::optional<std::string> deviceLanguage(std::string_view languageFlag);
+
 }  // namespace loc

@@ -2,6 +2,7 @@
 
 #include "platform/localization/TermMap.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>

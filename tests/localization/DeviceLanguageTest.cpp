@@ -35,6 +35,17 @@ TEST(DeviceLanguage, EnvironmentFollowsPosixPrecedence) {
     EXPECT_EQ(loc::messagesLocaleFromEnvironment(), "ru_RU.UTF-8");
 }
 
+TEST(DeviceLanguage, FlagTakesATableNameOrALocaleAndFallsBackToTheEnvironment) {
+    EXPECT_EQ(loc::deviceLanguage("Russian"), "Russian");
+    EXPECT_EQ(loc::deviceLanguage("japanese"), "Japanese");
+    EXPECT_EQ(loc::deviceLanguage("fr_CA.UTF-8"), "French");
+    EXPECT_EQ(loc::deviceLanguage("Klingon"), "English") << "not a locale either: unrecognised";
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    ::setenv("LANG", "nl_BE.UTF-8", 1);
+    EXPECT_EQ(loc::deviceLanguage(""), std::nullopt);
+}
+
 TEST(LanguageChoice, DeviceLanguageWhenShippedElseEnglish) {
     const std::vector<std::string> shipped = {"English", "Russian"};
     EXPECT_EQ(loc::chooseLanguage("Russian", shipped), "Russian");
