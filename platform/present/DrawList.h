@@ -35,6 +35,7 @@ struct DrawItem {
     std::string text;
     float fontPx = 24;
     TextAlign align = TextAlign::Center;
+    bool bold = false; // the bold face where the system has one
 };
 
 // Back-to-front list of one frame, plus the output size it was laid out for.

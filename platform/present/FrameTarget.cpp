@@ -1,0 +1,19 @@
+#include "platform/present/FrameTarget.h"
+
+#include "platform/present/Renderer.h"
+
+namespace present {
+
+FrameTarget::FrameTarget(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {}
+
+FrameTarget::~FrameTarget() = default;
+
+void FrameTarget::releaseRenderer() { renderer_.reset(); }
+
+void FrameTarget::draw(const DrawList& list) { renderer_->draw(list); }
+
+bool FrameTarget::screenshot(const std::string& path, std::string& error) { return renderer_->screenshot(path, error); }
+
+bool FrameTarget::loadImage(const std::string& name, std::string& error) { return renderer_->loadImage(name, error); }
+
+} // namespace present

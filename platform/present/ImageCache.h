@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace present {
+
+struct Image {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+};
+
+// Textures of the baked art (<artDir>/NAME.png), loaded once per resource name and kept for the
+// cache's life. Owns the textures; the renderer must outlive the cache.
+class ImageCache {
+public:
+    ImageCache(SDL_Renderer* renderer, std::string artDir);
+    ~ImageCache();
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
+    // Loads the image when it is not loaded yet. A missing or unreadable file gives false and an
+    // error that names the resource and the file; the name is remembered as missing.
+    bool load(const std::string& name, std::string& error);
+
+    // The image, or nullptr when it is missing; the first failure is logged once.
+    const Image* get(const std::string& name);
+
+private:
+    SDL_Renderer* renderer_;
+    std::string artDir_;
+    std::unordered_map<std::string, Image> images_;
+    std::unordered_map<std::string, std::string> missing_; // name → why
+};
+
+} // namespace present

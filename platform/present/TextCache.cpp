@@ -1,0 +1,217 @@
+#include "platform/present/TextCache.h"
+
+#include "platform/present/FontSet.h"
+#include "platform/present/RichText.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace present {
+
+namespace {
+
+struct Piece {
+    std::string text;
+    TTF_Font* font = nullptr;
+    Color color;
+    int x = 0, width = 0;
+};
+
+struct Line {
+    std::vector<Piece> pieces;
+    int width = 0, ascent = 0, height = 0;
+};
+
+int textWidth(TTF_Font* font, const std::string& text) {
+    int w = 0, h = 0;
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
+        return 0;
+    return w;
+}
+
+// Words of a span with the spaces before them, so a wrapped line can drop its leading space.
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t wordStart = text.find_first_not_of(' ', start);
+        if (wordStart == std::string::npos) {
+            out.push_back(text.substr(start));
+            break;
+        }
+        size_t end = text.find(' ', wordStart);
+        if (end == std::string::npos)
+            end = text.size();
+        out.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return out;
+}
+
+class LineBuilder {
+public:
+    explicit LineBuilder(int wrapWidth) : wrapWidth_(wrapWidth) { lines_.emplace_back(); }
+
+    void add(const std::string& word, TTF_Font* font, Color color) {
+        Line* line = &lines_.back();
+        int w = textWidth(font, word);
+        if (wrapWidth_ > 0 && line->width > 0 && line->width + w > wrapWidth_) {
+            breakLine(font);
+            line = &lines_.back();
+            std::string trimmed = word.substr(std::min(word.find_first_not_of(' '), word.size()));
+            append(*line, trimmed, font, color);
+            return;
+        }
+        append(*line, word, font, color);
+    }
+
+    void breakLine(TTF_Font* font) {
+        measure(lines_.back(), font);
+        lines_.emplace_back();
+    }
+
+    std::vector<Line> finish(TTF_Font* font) {
+        measure(lines_.back(), font);
+        return std::move(lines_);
+    }
+
+private:
+    static void append(Line& line, const std::string& text, TTF_Font* font, Color color) {
+        if (text.empty())
+            return;
+        // Joining runs of one style keeps kerning inside words that crossed a wrap check.
+        if (!line.pieces.empty() && line.pieces.back().font == font && line.pieces.back().color == color) {
+            Piece& last = line.pieces.back();
+            last.text += text;
+            last.width = textWidth(font, last.text);
+        } else {
+            line.pieces.push_back({text, font, color, line.width, textWidth(font, text)});
+        }
+        line.width = line.pieces.back().x + line.pieces.back().width;
+    }
+
+    // An empty line still takes the height of the font it was started in.
+    static void measure(Line& line, TTF_Font* fallback) {
+        if (line.pieces.empty()) {
+            line.ascent = TTF_FontAscent(fallback);
+            line.height = TTF_FontLineSkip(fallback);
+            return;
+        }
+        int descent = 0;
+        for (const auto& piece : line.pieces) {
+            line.ascent = std::max(line.ascent, TTF_FontAscent(piece.font));
+            descent = std::max(descent, TTF_FontLineSkip(piece.font) - TTF_FontAscent(piece.font));
+        }
+        line.height = line.ascent + descent;
+    }
+
+    int wrapWidth_;
+    std::vector<Line> lines_;
+};
+
+std::string cacheKey(const DrawItem& item, int wrapWidth) {
+    std::string key = item.text;
+    key += '\x1f';
+    key += std::to_string(std::lround(item.fontPx * 8));
+    key += ',' + std::to_string(item.color.r) + ',' + std::to_string(item.color.g) + ',' +
+           std::to_string(item.color.b) + ',' + std::to_string(int(item.align)) + ',' +
+           std::to_string(item.bold) + ',' + std::to_string(wrapWidth);
+    return key;
+}
+
+} // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, uint32_t keepFrames)
+    : renderer_(renderer), fonts_(fonts), keepFrames_(keepFrames) {}
+
+TextCache::~TextCache() {
+    for (auto& [key, entry] : entries_)
+        if (entry.text.texture)
+            SDL_DestroyTexture(entry.text.texture);
+}
+
+const TextTexture& TextCache::get(const DrawItem& item, int wrapWidth) {
+    std::string key = cacheKey(item, wrapWidth);
+    auto it = entries_.find(key);
+    if (it == entries_.end())
+        it = entries_.emplace(std::move(key), Entry{render(item, wrapWidth), 0}).first;
+    it->second.lastUsed = frame_;
+    return it->second.text;
+}
+
+void TextCache::endFrame() {
+    std::erase_if(entries_, [this](auto& pair) {
+        bool stale = frame_ - pair.second.lastUsed > keepFrames_;
+        if (stale && pair.second.text.texture)
+            SDL_DestroyTexture(pair.second.text.texture);
+        return stale;
+    });
+    ++frame_;
+}
+
+TextTexture TextCache::render(const DrawItem& item, int wrapWidth) {
+    ++renders_;
+    Color opaque = item.color;
+    opaque.a = 255;
+    auto spans = parseRichText(item.text, item.fontPx, opaque, item.bold);
+
+    LineBuilder builder(wrapWidth);
+    TTF_Font* lastFont = fonts_.font(item.fontPx, item.bold);
+    if (!lastFont)
+        return {};
+    for (const auto& span : spans) {
+        TTF_Font* font = fonts_.font(span.px, span.bold);
+        if (!font)
+            continue;
+        lastFont = font;
+        if (span.lineBreak) {
+            builder.breakLine(font);
+            continue;
+        }
+        for (const auto& word : words(span.text))
+            builder.add(word, font, span.color);
+    }
+    std::vector<Line> lines = builder.finish(lastFont);
+
+    int width = 0, height = 0;
+    for (const auto& line : lines) {
+        width = std::max(width, line.width);
+        height += line.height;
+    }
+    if (width == 0 || height == 0)
+        return {};
+
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas)
+        return {};
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, opaque.r, opaque.g, opaque.b, 0));
+    int y = 0;
+    for (const auto& line : lines) {
+        int x0 = item.align == TextAlign::Left     ? 0
+                 : item.align == TextAlign::Center ? (width - line.width) / 2
+                                                   : width - line.width;
+        for (const auto& piece : line.pieces) {
+            SDL_Color color{piece.color.r, piece.color.g, piece.color.b, piece.color.a};
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), color);
+            if (!glyphs)
+                continue;
+            SDL_Rect dst{x0 + piece.x, y + line.ascent - TTF_FontAscent(piece.font), glyphs->w, glyphs->h};
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(glyphs, nullptr, canvas, &dst);
+            SDL_FreeSurface(glyphs);
+        }
+        y += line.height;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+    SDL_FreeSurface(canvas);
+    if (!texture)
+        return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return {texture, width, height};
+}
+
+} // namespace present

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/present/DrawList.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace present {
+
+class FontSet;
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr; // nullptr for a text with nothing to show
+    int width = 0, height = 0;
+};
+
+// Rendered texts, one texture per distinct (text, size, colour, alignment, weight, wrap width),
+// so a frame whose texts did not change renders no glyphs. A texture unused for `keepFrames`
+// frames is dropped at endFrame. Owns its textures; renderer and fonts must outlive the cache.
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, FontSet& fonts, uint32_t keepFrames = 120);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The texture of a text item; lines wrap at `wrapWidth` pixels when it is above 0. Alpha
+    // is left to the caller (texture alpha modulation), so fades reuse the texture.
+    const TextTexture& get(const DrawItem& item, int wrapWidth);
+    void endFrame();
+
+    size_t size() const { return entries_.size(); }
+    uint64_t renders() const { return renders_; } // textures made so far: cache misses
+
+private:
+    struct Entry {
+        TextTexture text;
+        uint64_t lastUsed = 0;
+    };
+    TextTexture render(const DrawItem& item, int wrapWidth);
+
+    SDL_Renderer* renderer_;
+    FontSet& fonts_;
+    uint32_t keepFrames_;
+    uint64_t frame_ = 0;
+    uint64_t renders_ = 0;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+} // namespace present

@@ -1,0 +1,114 @@
+#include "platform/present/FrameTarget.h"
+
+#include "platform/present/AssetPaths.h"
+#include "platform/present/EventMapper.h"
+#include "platform/present/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace present {
+
+namespace {
+
+constexpr uint32_t kFrameMs = 1000 / 60;
+
+class WindowTarget final : public FrameTarget {
+public:
+    WindowTarget(std::unique_ptr<Renderer> renderer, SDL_Window* window, bool vsync)
+        : FrameTarget(std::move(renderer)), window_(window), vsync_(vsync) {}
+    ~WindowTarget() override {
+        releaseRenderer();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    OutputSize outputSize() const override {
+        OutputSize size;
+        SDL_GetRendererOutputSize(renderer().sdl(), &size.width, &size.height);
+        return size;
+    }
+
+    FrameEvents pollEvents() override {
+        OutputSize pixels = outputSize();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        events_.setSizes(pixels.width, pixels.height, w, h);
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            events_.handle(event);
+        return events_.frame();
+    }
+
+    void present() override {
+        SDL_RenderPresent(renderer().sdl());
+        // Without vsync (a software fallback) hold the frame rate at 60 by hand.
+        if (!vsync_) {
+            uint32_t now = SDL_GetTicks();
+            uint32_t spent = now - lastPresent_;
+            if (spent < kFrameMs)
+                SDL_Delay(kFrameMs - spent);
+            lastPresent_ = SDL_GetTicks();
+        }
+    }
+
+private:
+    SDL_Window* window_;
+    bool vsync_;
+    uint32_t lastPresent_ = 0;
+    EventMapper events_;
+};
+
+void setIcon(SDL_Window* window, const std::string& artDir) {
+    std::string file = artDir + "/icon.png";
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        SDL_Log("window icon %s not loaded: %s", file.c_str(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+} // namespace
+
+std::unique_ptr<FrameTarget> openWindow(const TargetOptions& options, std::string& error) {
+    const std::string noDisplay = "; is there a display? Without one, run the game with --headless";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open the window: ") + SDL_GetError() + noDisplay;
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Window* window = SDL_CreateWindow("Turf Tycoon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = std::string("cannot open the window: ") + SDL_GetError() + noDisplay;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, 180, 320);
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl)
+        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) {
+        error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl, &info);
+    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+    std::string artDir = options.artDir.empty() ? assetDir() + "/art" : options.artDir;
+    auto renderer = Renderer::create(sdl, {artDir, options.fontFamilies}, error);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    setIcon(window, artDir);
+    return std::make_unique<WindowTarget>(std::move(renderer), window, vsync);
+}
+
+} // namespace present

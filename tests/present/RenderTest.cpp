@@ -1,0 +1,264 @@
+#include "platform/present/FrameTarget.h"
+#include "platform/present/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace present {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Pixel {
+    int r, g, b;
+};
+
+// An image of two halves: blue on the left, green on the right.
+void writeHalves(const fs::path& file) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, 10, 10}, right{10, 0, 10, 10};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tt-present-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "art");
+        writeHalves(dir / "art" / "halves.png");
+        std::string error;
+        target = openHeadless({100, 100, (dir / "art").string(), {}}, error);
+        ASSERT_TRUE(target) << error;
+    }
+    void TearDown() override {
+        target.reset();
+        fs::remove_all(dir);
+    }
+
+    // Draws the list and reads the frame back through a screenshot file.
+    void shoot(const DrawList& list) {
+        target->draw(list);
+        std::string error;
+        std::string file = (dir / "shot.png").string();
+        ASSERT_TRUE(target->screenshot(file, error)) << error;
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        ASSERT_TRUE(loaded) << IMG_GetError();
+        picture.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+        SDL_FreeSurface(loaded);
+    }
+
+    Pixel at(int x, int y) const {
+        const auto* p = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+    static DrawList list(std::vector<DrawItem> items) {
+        DrawList l;
+        l.width = l.height = 100;
+        l.items = std::move(items);
+        return l;
+    }
+
+    static DrawItem rect(float x, float y, float w, float h, Color c) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Rect;
+        item.x = x, item.y = y, item.w = w, item.h = h;
+        item.color = c;
+        return item;
+    }
+
+    static DrawItem halves(float fill = 1, bool flip = false, float rotation = 0) {
+        DrawItem item;
+        item.image = "halves";
+        item.x = 50, item.y = 50, item.w = 80, item.h = 40;
+        item.fill = fill;
+        item.flipX = flip;
+        item.rotationDeg = rotation;
+        return item;
+    }
+
+    static DrawItem text(std::string s, float px = 40) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        item.text = std::move(s);
+        item.x = 50, item.y = 50, item.w = 100, item.h = 60;
+        item.fontPx = px;
+        return item;
+    }
+
+    static int count(const RenderTest& t, bool (*pred)(Pixel)) {
+        int n = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                n += pred(t.at(x, y));
+        return n;
+    }
+
+    struct SurfaceFree {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    fs::path dir;
+    std::unique_ptr<FrameTarget> target;
+    std::unique_ptr<SDL_Surface, SurfaceFree> picture;
+};
+
+#define EXPECT_PIXEL(p, R, G, B)                                                                               \
+    do {                                                                                                       \
+        Pixel px_ = (p);                                                                                       \
+        EXPECT_NEAR(px_.r, R, 3);                                                                              \
+        EXPECT_NEAR(px_.g, G, 3);                                                                              \
+        EXPECT_NEAR(px_.b, B, 3);                                                                              \
+    } while (0)
+
+TEST_F(RenderTest, RectanglesLandWhereTheListSaysInOrder) {
+    DrawList l = list({rect(30, 30, 20, 20, {255, 0, 0, 255}), rect(45, 45, 10, 10, {0, 0, 255, 255})});
+    l.clear = {10, 20, 30, 255};
+    shoot(l);
+    EXPECT_PIXEL(at(22, 22), 255, 0, 0);
+    EXPECT_PIXEL(at(44, 44), 0, 0, 255); // drawn later, so on top
+    EXPECT_PIXEL(at(19, 19), 10, 20, 30);
+    EXPECT_PIXEL(at(60, 60), 10, 20, 30);
+}
+
+TEST_F(RenderTest, AlphaBlendsOverWhatIsBehind) {
+    DrawItem sprite = halves();
+    sprite.color = {255, 255, 255, 128};
+    shoot(list({rect(50, 50, 100, 100, {255, 0, 0, 255}), sprite, rect(50, 90, 100, 20, {255, 255, 255, 64})}));
+    EXPECT_PIXEL(at(20, 50), 127, 0, 128); // half blue over red
+    EXPECT_PIXEL(at(80, 50), 127, 128, 0); // half green over red
+    EXPECT_PIXEL(at(50, 95), 255, 64, 64); // a quarter of white over red
+}
+
+TEST_F(RenderTest, TintMultipliesTheImage) {
+    DrawItem sprite = halves();
+    sprite.color = {255, 255, 255, 255};
+    sprite.color.b = 100;
+    shoot(list({sprite}));
+    EXPECT_PIXEL(at(20, 50), 0, 0, 100);
+}
+
+TEST_F(RenderTest, FillShowsTheLeftPart) {
+    shoot(list({halves(0.25f)}));
+    EXPECT_PIXEL(at(15, 50), 0, 0, 255);
+    EXPECT_PIXEL(at(35, 50), 0, 0, 0); // beyond a quarter of the width: cut
+    EXPECT_PIXEL(at(80, 50), 0, 0, 0);
+
+    shoot(list({halves(0.75f)}));
+    EXPECT_PIXEL(at(55, 50), 0, 255, 0);
+    EXPECT_PIXEL(at(75, 50), 0, 0, 0);
+}
+
+TEST_F(RenderTest, FlipAndRotationMirrorTheImage) {
+    shoot(list({halves(1, true)}));
+    EXPECT_PIXEL(at(20, 50), 0, 255, 0);
+    EXPECT_PIXEL(at(80, 50), 0, 0, 255);
+    // A mirrored bar fills from the left of the screen too.
+    shoot(list({halves(0.5f, true)}));
+    EXPECT_PIXEL(at(20, 50), 0, 255, 0);
+    EXPECT_PIXEL(at(80, 50), 0, 0, 0);
+    shoot(list({halves(1, false, 180)}));
+    EXPECT_PIXEL(at(20, 50), 0, 255, 0);
+    shoot(list({halves(1, false, 90)}));
+    EXPECT_PIXEL(at(50, 20), 0, 0, 255); // clockwise: the left half goes up
+    EXPECT_PIXEL(at(20, 50), 0, 0, 0);
+}
+
+TEST_F(RenderTest, AListLaidOutForAnotherSizeIsStretched) {
+    DrawList l = list({rect(100, 100, 200, 200, {255, 0, 0, 255})});
+    l.width = l.height = 200;
+    l.items.push_back(rect(150, 150, 100, 100, {0, 0, 255, 255}));
+    shoot(l);
+    EXPECT_PIXEL(at(25, 25), 255, 0, 0);
+    EXPECT_PIXEL(at(75, 75), 0, 0, 255);
+}
+
+TEST_F(RenderTest, TextsDrawWithTheirTagColoursAndAreCached) {
+    DrawList l = list({text("Ж8<color=\"green\">8")});
+    shoot(l);
+    auto white = [](Pixel p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    auto green = [](Pixel p) { return p.r < 60 && p.g > 200 && p.b < 60; };
+    EXPECT_GT(count(*this, white), 40);
+    EXPECT_GT(count(*this, green), 20);
+
+    uint64_t made = target->renderer().texts().renders();
+    l.items[0].color.a = 100; // a fade reuses the texture
+    shoot(l);
+    shoot(l);
+    EXPECT_EQ(target->renderer().texts().renders(), made);
+    EXPECT_EQ(count(*this, white), 0);
+}
+
+TEST_F(RenderTest, TextAlignsInItsBoxAndWraps) {
+    DrawItem left = text("ab", 20);
+    left.align = TextAlign::Left;
+    shoot(list({left}));
+    auto lit = [](Pixel p) { return p.r > 128; };
+    int leftHalf = 0, rightHalf = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            (x < 50 ? leftHalf : rightHalf) += lit(at(x, y));
+    EXPECT_GT(leftHalf, 0);
+    EXPECT_EQ(rightHalf, 0);
+
+    // Two words wider than the box go on two lines.
+    DrawItem wrapped = text("WWW WWW", 30);
+    shoot(list({wrapped}));
+    int top = 0, bottom = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            (y < 50 ? top : bottom) += lit(at(x, y));
+    EXPECT_GT(top, 20);
+    EXPECT_GT(bottom, 20);
+}
+
+TEST_F(RenderTest, MissingImageIsAnErrorNamingItAndDrawsNothing) {
+    std::string error;
+    EXPECT_FALSE(target->loadImage("no_such_sprite", error));
+    EXPECT_NE(error.find("no_such_sprite"), std::string::npos) << error;
+    EXPECT_TRUE(target->loadImage("halves", error)) << error;
+    DrawItem missing = halves();
+    missing.image = "no_such_sprite";
+    shoot(list({missing, rect(10, 10, 4, 4, {255, 0, 0, 255})}));
+    EXPECT_PIXEL(at(50, 50), 0, 0, 0);
+    EXPECT_PIXEL(at(10, 10), 255, 0, 0);
+}
+
+TEST_F(RenderTest, ScreenshotToAnUnwritablePlaceIsAnError) {
+    target->draw(list({}));
+    std::string error;
+    EXPECT_FALSE(target->screenshot((dir / "no" / "such" / "folder.png").string(), error));
+    EXPECT_NE(error.find("folder.png"), std::string::npos) << error;
+}
+
+TEST(Fonts, MissingFontIsAClearStartUpError) {
+    std::string error;
+    auto target = openHeadless({10, 10, "", {"No Such Font Family"}}, error);
+    EXPECT_FALSE(target);
+    EXPECT_NE(error.find("No Such Font Family"), std::string::npos) << error;
+    EXPECT_NE(error.find("fonts-dejavu-core"), std::string::npos) << error;
+}
+
+TEST(Window, WithoutADisplayTheErrorSaysToRunHeadless) {
+    // A video driver that does not exist stands for a machine without a display.
+    const char* old = std::getenv("SDL_VIDEODRIVER");
+    std::string saved = old ? old : "";
+    setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+    std::string error;
+    auto window = openWindow({}, error);
+    EXPECT_FALSE(window);
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+    if (old)
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+}
+
+} // namespace
+} // namespace present
