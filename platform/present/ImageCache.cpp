@@ -7,6 +7,20 @@
 
 namespace present {
 
+namespace {
+
+bool opaque(const SDL_Surface* argb) {
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xFF)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
 ImageCache::ImageCache(SDL_Renderer* renderer, std::string artDir) : renderer_(renderer), artDir_(std::move(artDir)) {}
 
 ImageCache::~ImageCache() {
@@ -22,16 +36,23 @@ bool ImageCache::load(const std::string& name, std::string& error) {
         return false;
     }
     std::string file = assetFile(artDir_, "", name, ".png");
-    SDL_Texture* texture = file.empty() ? nullptr : IMG_LoadTexture(renderer_, file.c_str());
+    SDL_Surface* loaded = file.empty() ? nullptr : IMG_Load(file.c_str());
+    // One pixel format for every image: the software renderer's fast blits need ARGB8888.
+    SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
     if (!texture) {
+        SDL_FreeSurface(pixels);
         error = file.empty() ? "missing image \"" + name + "\": not a resource name"
                              : "missing image \"" + name + "\": cannot load " + file + " (" + IMG_GetError() + ")";
         missing_.emplace(name, error);
         return false;
     }
+    Image image{texture, pixels->w, pixels->h, opaque(pixels)};
+    SDL_FreeSurface(pixels);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    Image image{texture, 0, 0};
-    SDL_QueryTexture(texture, nullptr, nullptr, &image.width, &image.height);
+    // Sprites are drawn at many sizes: smooth, on every backend alike.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     images_.emplace(name, image);
     return true;
 }

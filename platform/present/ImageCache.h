@@ -11,6 +11,7 @@ namespace present {
 struct Image {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    bool opaque = false; // no pixel is see-through, so an untinted copy needs no blending
 };
 
 // Textures of the baked art (<artDir>/NAME.png), loaded once per resource name and kept for the

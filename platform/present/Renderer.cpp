@@ -75,8 +75,13 @@ void Renderer::drawSprite(const DrawItem& item) {
     // Rotate about the whole image's centre, so a filling bar turns as one piece.
     SDL_FPoint centre{item.w / 2, item.h / 2};
     applyColor(image->texture, item.color);
-    SDL_RenderCopyExF(sdl_, image->texture, &src, &dst, item.rotationDeg, &centre,
-                      item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(image->texture, image->opaque && item.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // The software renderer's rotating path copies through scratch surfaces: keep it for what turns.
+    if (item.rotationDeg == 0 && !item.flipX)
+        SDL_RenderCopyF(sdl_, image->texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(sdl_, image->texture, &src, &dst, item.rotationDeg, &centre,
+                          item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Renderer::drawRect(const DrawItem& item) {
@@ -114,7 +119,10 @@ void Renderer::drawText(const DrawItem& item) {
     SDL_FRect dst{x, item.y - text.height / 2.0f, float(text.width), float(text.height)};
     SDL_FPoint centre{item.x - dst.x, item.y - dst.y};
     SDL_SetTextureAlphaMod(text.texture, item.color.a);
-    SDL_RenderCopyExF(sdl_, text.texture, nullptr, &dst, item.rotationDeg, &centre, SDL_FLIP_NONE);
+    if (item.rotationDeg == 0)
+        SDL_RenderCopyF(sdl_, text.texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(sdl_, text.texture, nullptr, &dst, item.rotationDeg, &centre, SDL_FLIP_NONE);
 }
 
 bool Renderer::screenshot(const std::string& path, std::string& error) {

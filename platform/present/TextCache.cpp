@@ -211,6 +211,7 @@ TextTexture TextCache::render(const DrawItem& item, int wrapWidth) {
     if (!texture)
         return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return {texture, width, height};
 }
 

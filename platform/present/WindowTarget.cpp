@@ -78,7 +78,6 @@ std::unique_ptr<FrameTarget> openWindow(const TargetOptions& options, std::strin
         error = std::string("cannot open the window: ") + SDL_GetError() + noDisplay;
         return nullptr;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Window* window = SDL_CreateWindow("Turf Tycoon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                           options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {

@@ -41,7 +41,7 @@ Buffer poster() {
 Buffer shopChime() {
     Buffer out = silence(0.75f);
     const std::vector<float> bell{1, 2.76f, 5.4f, 8.93f}, gains{1, 0.5f, 0.25f, 0.12f};
-    addPartials(out, 0, 0.5f, 1318.5f, bell, gains, 0.6f, 0.002f, 0.45f);
+    addPartials(out, 0, 0.75f, 1318.5f, bell, gains, 0.6f, 0.002f, 0.45f);
     addPartials(out, 0.11f, 0.64f, 1975.5f, bell, gains, 0.6f, 0.002f, 0.6f);
     return out;
 }
@@ -53,7 +53,7 @@ Buffer explosion() {
     addNoiseSweep(out, noise, 0, 0.08f, 3000, 600, 0.7f, 1.0f, 0.002f);
     addGlide(out, 0, 0.9f, 90, 35, 0.9f, 0.004f, 0.7f);
     addRumble(out, noise, 0, 1.6f, 220, 5.0f, 0.01f, 1.4f);
-    addRumble(out, noise, 0.25f, 1.1f, 900, 1.2f, 0.05f, 0.8f);
+    addRumble(out, noise, 0.2f, 1.3f, 900, 1.2f, 0.15f, 0.9f);
     return out;
 }
 

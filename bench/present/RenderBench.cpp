@@ -1,0 +1,73 @@
+// The time to draw one frame of the level with the software renderer, at 720 x 1280.
+#include "bench/present/RepresentativeFrame.h"
+
+#include "platform/present/FrameTarget.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <set>
+
+namespace {
+
+std::unique_ptr<present::FrameTarget> openTarget(benchmark::State& state) {
+    std::string error;
+    auto target = present::openHeadless({720, 1280, "", {}}, error);
+    if (!target) {
+        state.SkipWithError(error.c_str());
+        return nullptr;
+    }
+    // A frame with missing art would be cheaper than the real one: refuse to time it.
+    std::set<std::string> images;
+    for (const auto& item : representativeFrame(0).items)
+        if (item.kind == present::DrawItem::Kind::Sprite)
+            images.insert(item.image);
+    for (const auto& image : images)
+        if (!target->loadImage(image, error)) {
+            state.SkipWithError(error.c_str());
+            return nullptr;
+        }
+    return target;
+}
+
+void countItems(benchmark::State& state, const present::DrawList& list) {
+    int sprites = 0, texts = 0;
+    for (const auto& item : list.items)
+        (item.kind == present::DrawItem::Kind::Text ? texts : sprites) += 1;
+    state.counters["sprites"] = sprites;
+    state.counters["texts"] = texts;
+}
+
+// Nothing changes between frames: every text comes from the cache.
+void BM_RenderFrame(benchmark::State& state) {
+    auto target = openTarget(state);
+    if (!target)
+        return;
+    present::DrawList list = representativeFrame(0);
+    target->draw(list);
+    for (auto _ : state) {
+        target->draw(list);
+        target->present();
+    }
+    countItems(state, list);
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The money texts and bars change every frame, as they do while buildings produce.
+void BM_RenderFrameChangingMoney(benchmark::State& state) {
+    auto target = openTarget(state);
+    if (!target)
+        return;
+    int tick = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        present::DrawList list = representativeFrame(++tick);
+        state.ResumeTiming();
+        target->draw(list);
+        target->present();
+    }
+    countItems(state, representativeFrame(0));
+}
+BENCHMARK(BM_RenderFrameChangingMoney)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+} // namespace
