@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "core/IMonoPostSetup.h"
+#include "platform/ecs/Processor.h"
+
+// Calls MonoPostSetup once on each queued widget, then empties the queue. A widget queued during
+// a call waits for the next frame. A widget that goes away must take itself out of the queue.
+class ProcessorMonoCached final : public ecs::Processor {
+public:
+    static inline std::vector<IMonoPostSetup*> elements;
+    void step(float dt) override;
+};

@@ -1,0 +1,17 @@
+#include "core/Rand.h"
+
+#include <bit>
+
+float Xorshift32::NextFloat() {
+    uint32_t bits = 0x3F800000u | (NextRaw() >> 9);
+    return std::bit_cast<float>(bits) - 1.0f;
+}
+
+float Xorshift32::NextFloat(float a, float b) { return a + (b - a) * NextFloat(); }
+
+int Xorshift32::NextInt(int a, int b) {
+    uint64_t v = NextRaw();
+    int64_t span = int64_t(b) - int64_t(a);
+    // Arithmetic shift floors a negative span's product as well.
+    return int(int64_t(a) + ((int64_t(v) * span) >> 32));
+}

@@ -1,0 +1,43 @@
+#include "core/UtilityChief.h"
+
+#include "core/Chief.h"
+#include "core/GameWorld.h"
+#include "core/ID.h"
+
+namespace UtilityChief {
+namespace {
+
+int CurrentKey() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
+
+ecs::WatcherId WatchKey(bool wantEqual, int stateGame, float timer, std::function<void()> callback) {
+    return GameWorld().watch(CurrentKey, [=](int key) {
+        if ((key == stateGame) == wantEqual) SharedMethod(timer, callback);
+    });
+}
+
+} // namespace
+
+void ChangeStateGame(int stateGame, ecs::Entity, std::string_view) {
+    if (Chief::Use && Chief::Use->keyStateGame != stateGame) Chief::Use->keyStateGame = stateGame;
+}
+
+bool CheckStateGame(const Chief* chief, int stateGame) { return chief && chief->keyStateGame == stateGame; }
+
+void SharedMethod(float timer, std::function<void()> callback) {
+    if (!callback) return;
+    if (timer == 0)
+        callback();
+    else
+        GameWorld().delay(timer, std::move(callback));
+}
+
+ecs::WatcherId ThisStateOn(ecs::Entity, int stateGame, float timer, std::string_view, std::function<void()> callback) {
+    return WatchKey(true, stateGame, timer, std::move(callback));
+}
+
+ecs::WatcherId AnyStateExceptForThis(ecs::Entity, int stateGame, float timer, std::string_view,
+                                     std::function<void()> callback) {
+    return WatchKey(false, stateGame, timer, std::move(callback));
+}
+
+} // namespace UtilityChief
