@@ -73,9 +73,19 @@ void setIcon(SDL_Window* window, const std::string& artDir) {
 } // namespace
 
 std::unique_ptr<FrameTarget> openWindow(const TargetOptions& options, std::string& error) {
-    const std::string noDisplay = "; is there a display? Without one, run the game with --headless";
+    const std::string noDisplay = ". Without a display, run the game with --headless";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open the window: ") + SDL_GetError() + noDisplay;
+        return nullptr;
+    }
+    // Without a display SDL falls back to its offscreen driver, whose window nobody sees.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !(asked && SDL_strcmp(asked, driver) == 0)) {
+        error = "cannot open the window: no display found (SDL chose its \"" + std::string(driver) + "\" video driver)" +
+                noDisplay;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow("Turf Tycoon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace present {
 namespace {
@@ -245,19 +246,34 @@ TEST(Fonts, MissingFontIsAClearStartUpError) {
     EXPECT_NE(error.find("fonts-dejavu-core"), std::string::npos) << error;
 }
 
+// Sets environment variables for one scope (nullptr unsets) and puts the old values back.
+class ScopedEnv {
+public:
+    ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> vars) {
+        for (auto [name, value] : vars) {
+            const char* old = std::getenv(name);
+            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+            value ? setenv(name, value, 1) : unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        for (auto& [name, value] : saved_)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 TEST(Window, WithoutADisplayTheErrorSaysToRunHeadless) {
-    // A video driver that does not exist stands for a machine without a display.
-    const char* old = std::getenv("SDL_VIDEODRIVER");
-    std::string saved = old ? old : "";
-    setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
-    std::string error;
-    auto window = openWindow({}, error);
-    EXPECT_FALSE(window);
-    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
-    if (old)
-        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else
-        unsetenv("SDL_VIDEODRIVER");
+    // No display at all (SDL then picks its offscreen driver), and a driver that cannot start.
+    for (const char* driver : {static_cast<const char*>(nullptr), "no_such_driver"}) {
+        ScopedEnv env{{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", driver}};
+        std::string error;
+        auto window = openWindow({}, error);
+        EXPECT_FALSE(window);
+        EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+    }
 }
 
 } // namespace

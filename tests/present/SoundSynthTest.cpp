@@ -80,8 +80,23 @@ TEST(SoundSynth, SameNameSameSamplesUnknownNameNothing) {
 }
 
 TEST(SoundSynth, TheBuildBakesEveryClip) {
-    for (const auto& name : soundsynth::clipNames())
+    std::string declared = TT_TEST_SOUND_CLIPS; // the build's list of outputs
+    std::string synthesised;
+    for (const auto& name : soundsynth::clipNames()) {
+        synthesised += (synthesised.empty() ? "" : ",") + name;
         EXPECT_TRUE(fs::exists(fs::path(TT_TEST_BAKED_DIR) / "sounds" / (name + ".wav"))) << name;
+    }
+    std::vector<std::string> a, b;
+    for (auto [text, out] : {std::pair{&declared, &a}, std::pair{&synthesised, &b}}) {
+        size_t start = 0;
+        while (start <= text->size()) {
+            size_t end = std::min(text->find(',', start), text->size());
+            out->push_back(text->substr(start, end - start));
+            start = end + 1;
+        }
+        std::sort(out->begin(), out->end());
+    }
+    EXPECT_EQ(a, b);
 }
 
 TEST(SoundSynth, UnwritableFileIsAnError) {
