@@ -14,13 +14,14 @@ using BehaviourFactory = std::function<ecs::Routine(ecs::Entity entity, ecs::Ent
 using KillBehaviour = std::function<bool(ecs::Entity entity, TypeEnumAI name)>;
 
 // One entry of an entity's behaviour list (ComponentAI::arrBeh).
+// Fields the scheduler reads every frame come first, so an idle record costs one cache line.
 struct Behaviour {
     TypeEnumAI name = TypeEnumAI::none;
     int stepBeh = 0; // 0 idle, 1 fired, 2 chosen, 3 working
-    TriggerFactory trigger; // may be empty: then only EnableBeh from elsewhere fires it
     ecs::RoutineHandle handleTrigger;
-    BehaviourFactory behaviour;
     ecs::RoutineHandle handleBehaviour;
     ecs::Entity entAnother;
+    TriggerFactory trigger; // may be empty: then only EnableBeh from elsewhere fires it
+    BehaviourFactory behaviour;
     KillBehaviour killBehaviour; // empty: ProcessorAI gives it the default when the entity joins
 };

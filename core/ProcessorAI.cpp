@@ -70,18 +70,18 @@ void ProcessorAI::step(float) {
         const ecs::Entity e = entities[i];
         ComponentAI* c = w.get<ComponentAI>(e);
         if (!c || w.isRunning(c->handleStarter)) continue;
-        // Records are looked up by index after every call out: predicates and factories are game
-        // code and may release the entity.
+        // Factories and predicates are game code and may release the entity: after each call
+        // out the record is looked up again by index.
         for (int j = int(c->arrBeh.size()) - 1; j >= 0; --j) {
-            c = w.get<ComponentAI>(e);
-            if (!c || j < c->indexActiveBeh || std::size_t(j) >= c->arrBeh.size()) break;
+            if (j < c->indexActiveBeh) break;
             Behaviour& b = c->arrBeh[std::size_t(j)];
             switch (b.stepBeh) {
             case 0:
                 if (b.trigger && !w.isRunning(b.handleTrigger)) {
                     ecs::Routine r = b.trigger(e, b.name);
                     ecs::RoutineHandle h = w.run(std::move(r), e);
-                    if ((c = w.get<ComponentAI>(e))) c->arrBeh[std::size_t(j)].handleTrigger = h;
+                    if (!(c = w.get<ComponentAI>(e))) break;
+                    c->arrBeh[std::size_t(j)].handleTrigger = h;
                 }
                 break;
             case 1: {
@@ -90,13 +90,11 @@ void ProcessorAI::step(float) {
                     w.stop(lower.handleTrigger);
                     lower.stepBeh = 0;
                 }
-                const std::size_t a = std::size_t(c->indexActiveBeh);
-                const Behaviour& active = c->arrBeh[a];
+                const Behaviour& active = c->arrBeh[std::size_t(c->indexActiveBeh)];
                 if (w.isRunning(active.handleBehaviour)) {
                     KillBehaviour kill = active.killBehaviour ? active.killBehaviour : KillBehaviour(DefaultKill);
                     bool yes = kill(e, active.name);
-                    if (!(c = w.get<ComponentAI>(e))) break;
-                    if (!yes) break;
+                    if (!(c = w.get<ComponentAI>(e)) || !yes) break;
                 }
                 Behaviour& fired = c->arrBeh[std::size_t(j)];
                 c->indexActiveBeh = FirstIndexOf(*c, fired.name);
@@ -106,10 +104,9 @@ void ProcessorAI::step(float) {
             case 2: {
                 ecs::Routine r = b.behaviour ? b.behaviour(e, b.entAnother, b.name) : ecs::Routine{};
                 ecs::RoutineHandle h = w.run(std::move(r), e);
-                if ((c = w.get<ComponentAI>(e))) {
-                    c->arrBeh[std::size_t(j)].handleBehaviour = h;
-                    c->arrBeh[std::size_t(j)].stepBeh = 3;
-                }
+                if (!(c = w.get<ComponentAI>(e))) break;
+                c->arrBeh[std::size_t(j)].handleBehaviour = h;
+                c->arrBeh[std::size_t(j)].stepBeh = 3;
                 break;
             }
             case 3:
@@ -121,6 +118,7 @@ void ProcessorAI::step(float) {
             default:
                 break;
             }
+            if (!c) break;
         }
     }
 }

@@ -12,15 +12,12 @@ constexpr std::size_t kClasses = 32; // frames up to 2 KiB are pooled
 
 struct Pool {
     std::array<std::vector<void*>, kClasses> free;
-    ~Pool() {
-        for (auto& list : free)
-            for (void* p : list) ::operator delete(p);
-    }
 };
 
+// Never destroyed: worlds with live routines may be destroyed at exit after any other static.
 Pool& ThePool() {
-    static Pool pool;
-    return pool;
+    static Pool* pool = new Pool;
+    return *pool;
 }
 
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }

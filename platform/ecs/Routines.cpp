@@ -50,6 +50,7 @@ RoutineHandle Routines::run(Routine routine, Entity tie) {
     } else {
         idx = uint32_t(slots_.size());
         slots_.emplace_back();
+        live_.push_back(0);
     }
     Slot& s = slots_[idx];
     s.root = s.leaf = h;
@@ -61,22 +62,18 @@ RoutineHandle Routines::run(Routine routine, Entity tie) {
     h.promise().owner = this;
     h.promise().slot = idx;
     ++running_;
+    live_[idx] = s.gen;
     RoutineHandle handle{idx, s.gen};
     order_.push_back(handle);
     return handle;
 }
 
-bool Routines::isRunning(RoutineHandle h) const {
-    if (h.slot >= slots_.size()) return false;
-    const Slot& s = slots_[h.slot];
-    return s.gen == h.gen && s.running && !s.stopRequested;
-}
-
 void Routines::stop(RoutineHandle h) {
     if (!isRunning(h)) return;
-    if (h.slot == current_)
+    if (h.slot == current_) {
         slots_[h.slot].stopRequested = true;
-    else
+        live_[h.slot] = 0;
+    } else
         free(h.slot);
 }
 
@@ -97,6 +94,7 @@ void Routines::free(uint32_t idx) {
     s.root = s.leaf = {};
     s.condition = nullptr;
     s.running = false;
+    live_[idx] = 0;
     if (!s.tie.isNone()) --tied_;
     s.tie = kNoEntity;
     ++s.gen;

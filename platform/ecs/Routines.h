@@ -29,7 +29,7 @@ public:
 
     RoutineHandle run(Routine routine, Entity tie = kNoEntity);
     void stop(RoutineHandle h);
-    bool isRunning(RoutineHandle h) const;
+    bool isRunning(RoutineHandle h) const { return h.slot < live_.size() && live_[h.slot] == h.gen && h.gen != 0; }
     void stopTiedTo(Entity e);
     void stopAll();
     std::size_t runningCount() const { return running_; }
@@ -70,6 +70,9 @@ private:
     void free(uint32_t slot);
 
     std::vector<Slot> slots_;
+    // Per slot: its generation while the run is live, else 0. Kept apart from the slots so the
+    // scheduler's many "is it running?" questions touch 4 bytes each.
+    std::vector<uint32_t> live_;
     std::vector<uint32_t> freeSlots_;
     std::vector<RoutineHandle> order_; // start order; ended runs are dropped after each pass
     std::size_t running_ = 0;
