@@ -1,0 +1,188 @@
+#include "economy/DataGame.h"
+
+#include <algorithm>
+
+#include "economy/DataConstants.h"
+#include "economy/DataRegion.h"
+#include "economy/DataSaveFiles.h"
+#include "economy/DataShop.h"
+#include "economy/Ut_Offline.h"
+
+namespace {
+
+void ResetZone(ParamsZoneBuilding& zone, int z, int region) {
+  zone.onBildingZone = false;
+  zone.curProgressBar = 0;
+  zone.pricesUpgrade = DataConstants::GetParamsZone(z, region).pricesUpgrade;
+  zone.levelZone = 1;
+  zone.curSegmentNumer = 1;
+  zone.OnNumFriends(0);
+  zone.onAutoHarvest = false;
+  zone.multiZoneCountMoneyToOneTimeX = 1;
+  zone.multiZoneSpeedX = 1;
+}
+
+// Copies the saved counters that have a place in `counters`; pages before `firstPage` stay.
+void CopyCounters(const std::vector<std::vector<int>>& saved, std::vector<std::vector<int>>& counters,
+                  std::size_t firstPage) {
+  for (std::size_t page = firstPage; page < counters.size() && page < saved.size(); ++page)
+    for (std::size_t item = 0; item < counters[page].size() && item < saved[page].size(); ++item)
+      counters[page][item] = saved[page][item];
+}
+
+}  // namespace
+
+void DataGame::Setup(const SavePlace& savePlace) {
+  place = savePlace;
+  txt_boss_reminderOn = false;
+  popUpLikeOn = false;
+  trainingOff = false;
+  tempOnStartGame = true;
+  coefficient_ratio100 = 100;
+  trainingLessons.clear();
+  curMoney = 0;
+  shopMultiMoneyX5 = 1;
+  curCrystal = 150;
+  moneyGangsters = MoneyGangsters(DataConstants::constGangsterPower);
+  WatchmanTimer(0);
+  AuditorTimer(0);
+
+  ShopSet();
+
+  dailyReward_CurGetOn = 0;
+  onBunnerFriendsInfo = false;
+  multiGlobalMafiosoSpeedX2 = 1;
+  multiGlobalProfitX3 = 1;
+  dailyReward_gangsterGetXMulti = 1;
+  dailyReward_timerToNextDailyReward = 0;
+  dailyReward_moneyGetXMulti = 1;
+
+  zoneBuildingDict.clear();
+  for (int z = 1; z <= DataConstants::zoneCount; ++z) {
+    ParamsZoneBuilding zone;
+    zone.pricesUpgrade = DataConstants::GetParamsZone(z, 0).pricesUpgrade;
+    zoneBuildingDict.emplace(z, std::move(zone));
+  }
+  buildingSingle = SingleEventTable();
+  roulette = Roulette();
+
+  DataLoadFull();
+
+  if (std::uint64_t owed = moneyGangsters.TempMoneyGangstersBossWork(); owed != 0) {
+    moneyGangsters.ValMoneyGangsters(moneyGangsters.ValMoneyGangsters() + owed);
+    moneyGangsters.TempMoneyGangstersBossWork(0);
+    for (auto& [z, zone] : zoneBuildingDict)
+      if (zone.onBildingZone) ResetZone(zone, z, DataRegion::Use->iRegion);
+  }
+}
+
+void DataGame::ShopSet() {
+  DataShop::InitAllShopItemsVersion();
+  std::vector<std::vector<int>> counters;
+  for (const auto* list : DataShop::allShopItemsVersion) counters.emplace_back(list->size(), 1);
+  // List 0 (the money upgrades of the region) always starts fresh.
+  if (auto saved = ReadGameRecord(place); saved && saved->shopBuyItems) CopyCounters(*saved->shopBuyItems, counters, 1);
+  saveShopBuyItems = std::move(counters);
+}
+
+void DataGame::DataLoadFull() {
+  std::optional<DataSave> record = ReadGameRecord(place);
+  if (!record) return;
+  tempOfflineSeconds = Ut::GetOfflineSeconds(*record, place.clock());
+  tempDataSave = record;
+
+  WatchmanTimer(record->watchmanTimer);
+  txt_boss_reminderOn = record->txt_boss_reminderOn;
+  FBLoggedInOn = record->FBLoggedInOn;
+  popUpLikeOn = record->popUpLikeOn;
+  trainingOff = record->trainingOff;
+  trainingLessons = record->trainingLessons;
+  curMoney = BigIntegerFromText(record->curMoneyBigIntString).value_or(0);
+  shopMultiMoneyX5 = record->shopMultiMoneyX2;
+  curCrystal = record->curCrystal;
+  moneyGangsters = record->moneyGangsters;
+  // Counters go where the catalogue has items; a page or item the file lacks keeps its fresh 1.
+  if (record->shopBuyItems) CopyCounters(*record->shopBuyItems, saveShopBuyItems, 0);
+  multiGlobalMafiosoSpeedX2 = record->multiGlobalMafiosoSpeedX2;
+  multiGlobalProfitX3 = record->multiGlobalProfitX3;
+  dailyReward_CurGetOn = record->dailyReward_CurGetOn;
+  dailyReward_timerToNextDailyReward = record->dailyReward_timerToNextDailyReward;
+  dailyReward_moneyGetXMulti = record->dailyReward_moneyGetXMulti;
+  dailyReward_gangsterGetXMulti = record->dailyReward_gangsterGetXMulti;
+  roulette = record->roulette;
+
+  std::size_t entries = std::min(record->paramsBuildingList.size(), record->paramsBuildingBigIntegerSave.size());
+  for (std::size_t i = 0; i < entries && i < static_cast<std::size_t>(DataConstants::zoneCount); ++i) {
+    ParamsZoneBuilding& zone = zoneBuildingDict[static_cast<int>(i) + 1];
+    zone = record->paramsBuildingList[i];
+    const ParamBuildingBigIntegerSave& money = record->paramsBuildingBigIntegerSave[i];
+    zone.coinAccrued = BigIntegerFromText(money.coinAccrued).value_or(0);
+    zone.pricesUpgrade = BigIntegerFromText(money.pricesUpgrade).value_or(0);
+  }
+  onBunnerFriendsInfo = record->onBunnerFriendsInfo;
+  DataOfflineRelevantSave(*record);
+}
+
+void DataGame::GetTimeProfit(double offlineSeconds) {
+  const int region = DataRegion::Use->iRegion;
+  for (auto& [z, zone] : zoneBuildingDict) {
+    const float speed = DataConstants::GetSpeedProductionZone(z, region);
+    const BigInteger income = DataConstants::GetProductionMoneyToThisLevelBilding(z, region);
+    if (zone.onAutoHarvest) {
+      zone.coinAccrued += income * BigIntegerFromDouble(speed * offlineSeconds);
+    } else if (zone.onBildingZone && zone.coinAccrued == 0) {
+      // Without automatic harvest a zone finishes at most the cycle it was in.
+      zone.curProgressBar = std::min(1.0f, speed * static_cast<float>(offlineSeconds) + zone.curProgressBar);
+      if (zone.curProgressBar == 1.0f) zone.coinAccrued += income;
+    }
+  }
+}
+
+void DataGame::ItemTimeUp(float inputFuture) {
+  const double skip = inputFuture;
+  WatchmanTimer(static_cast<float>(WatchmanTimer() - skip));
+  GetTimeProfit(skip);
+}
+
+void DataGame::DataOfflineRelevantSave(const DataSave& dataSave) {
+  // A clock set back gives a negative absence: it counts as none, so no timer runs backwards.
+  const double s = std::max(tempOfflineSeconds, 0.0);
+  WatchmanTimer(static_cast<float>(WatchmanTimer() - s));
+  if (dailyReward_timerToNextDailyReward > 0) dailyReward_timerToNextDailyReward -= static_cast<float>(s);
+  StaticRoulette::AuditSaveRoulette(roulette, s);
+  limitOfflineSeconds = Ut::GetLimitOfflineSeconds(dataSave, s);
+  GetTimeProfit(limitOfflineSeconds);
+}
+
+DataSave DataGame::MakeSave(DeviceTime now) const {
+  DataSave save;
+  save.txt_boss_reminderOn = txt_boss_reminderOn;
+  save.FBLoggedInOn = FBLoggedInOn;
+  save.popUpLikeOn = popUpLikeOn;
+  save.trainingOff = trainingOff;
+  save.trainingLessons = trainingLessons;
+  save.dateTime = now;
+  save.curMoneyBigIntString = BigIntegerToText(curMoney);
+  save.shopMultiMoneyX2 = shopMultiMoneyX5;
+  save.curCrystal = curCrystal;
+  save.moneyGangsters = moneyGangsters;
+  save.watchmanTimer = watchmanTimer;
+  save.multiGlobalMafiosoSpeedX2 = multiGlobalMafiosoSpeedX2;
+  save.multiGlobalProfitX3 = multiGlobalProfitX3;
+  save.shopBuyItems = saveShopBuyItems;
+  save.dailyReward_CurGetOn = dailyReward_CurGetOn;
+  save.dailyReward_timerToNextDailyReward = dailyReward_timerToNextDailyReward;
+  save.dailyReward_moneyGetXMulti = dailyReward_moneyGetXMulti;
+  save.dailyReward_gangsterGetXMulti = dailyReward_gangsterGetXMulti;
+  for (int z = 1; z <= DataConstants::zoneCount; ++z) {
+    auto found = zoneBuildingDict.find(z);
+    if (found == zoneBuildingDict.end()) break;
+    save.paramsBuildingList.push_back(found->second);
+    save.paramsBuildingBigIntegerSave.push_back(
+        {BigIntegerToText(found->second.coinAccrued), BigIntegerToText(found->second.pricesUpgrade)});
+  }
+  save.onBunnerFriendsInfo = onBunnerFriendsInfo;
+  save.roulette = roulette;
+  save.buildingSingle = buildingSingle;
+  return save;
+}

@@ -1,0 +1,32 @@
+#include "economy/DataRegion.h"
+
+#include <algorithm>
+
+#include "economy/DataSaveFiles.h"
+#include "economy/Ut_Offline.h"
+
+void DataRegion::Setup(const SavePlace& place) {
+  iRegion = 0;
+  valueMulti = 1;
+  if (listStateRegion.empty())
+    listStateRegion = {StateRegion::enable, StateRegion::can, StateRegion::off,
+                       StateRegion::off,    StateRegion::off, StateRegion::off};
+  timerFBsharing = 0;
+  if (auto record = ReadRegionRecord(place)) {
+    if (!record->listStateRegion.empty()) listStateRegion = record->listStateRegion;
+    iRegion = record->iRegion;
+    valueMulti = record->valueMulti;
+    timerFBsharing = record->timerFBsharing;
+  }
+  if (auto game = ReadGameRecord(place)) DataOfflineRelevantSave(*game, place.clock());
+}
+
+void DataRegion::DataOfflineRelevantSave(const DataSave& dataSave, DeviceTime now) {
+  tempOfflineSeconds = Ut::GetOfflineSeconds(dataSave, now);
+  // A clock set back gives a negative absence; it must not wind the timer up again.
+  if (timerFBsharing > 0) timerFBsharing -= static_cast<float>(std::max(tempOfflineSeconds, 0.0));
+}
+
+DataSaveStateRegion DataRegion::MakeSave() const {
+  return {iRegion, valueMulti, timerFBsharing, listStateRegion};
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+// Names of the assets that the camera overlay uses (loaded through the platform by name).
+struct DataResources {
+  std::string material = "overlayMaterial";
+  std::string mask = "overlayMask";
+  std::string shader = "overlayShader";
+  std::vector<std::string> sprites;
+
+  // Nothing to restore: the object has no saved state.
+  void Setup() {}
+
+  static inline std::unique_ptr<DataResources> Use;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "economy/BigInteger.h"
+
+// Texts of money values and the reward sizing formula.
+namespace DataValueUtils {
+
+// The short text of a value: number, "<size=70%>", suffix (e.g. "1.2<size=70%>" + the million text,
+// "1.23<size=70%>aa"). Reads DataValue::Use and the translator; never fails.
+std::string BigIntToString(const BigInteger& curBigInteger);
+
+// The suffix row of a value, chosen from its number of decimal digits: the last row whose
+// magnitude is at most the value; 0 below 1; 681 beyond the table.
+std::size_t RowOf(const BigInteger& value);
+
+// The text of a value shown in the given row (the row must be the value's row).
+std::string TextInRow(const BigInteger& value, std::size_t row);
+
+// The current language's translation of a localisation key; none set (or an empty answer)
+// gives an empty suffix for rows 1 to 5.
+void SetTranslator(std::function<std::string(std::string_view key)> translate);
+
+// Income of all built zones over `seconds` production cycles, with the bonus by the number of
+// built zones, never below 15000. Reads DataGame::Use and DataRegion::Use.
+BigInteger GetProfitAllBuildingSumm(const BigInteger& seconds);
+
+}  // namespace DataValueUtils

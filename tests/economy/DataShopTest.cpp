@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "economy/DataShop.h"
+#include "tests/economy/EconomyFixture.h"
+
+namespace {
+
+using DataShopTest = EconomyFixture;
+
+TEST_F(DataShopTest, IncomeUpgradePricesByRegion) {
+  EXPECT_EQ(DataShop::GetShopPrice_BildingUp0(1, 0), 500000000);
+  EXPECT_EQ(DataShop::GetShopPrice_BildingUp1(1, 0), 2500000000);
+  EXPECT_EQ(DataShop::GetShopPrice_BildingUp0(1, 3), BigInteger(500000) * 3 * BigInteger("1000000000"));
+  EXPECT_EQ(DataShop::GetShopPrice_BildingUp1(1, 3), BigInteger(2500000000) * 2 * BigInteger("1000000000"));
+  EXPECT_EQ(DataShop::GetShopPrice_BildingUp0(10, 3), 0);
+}
+
+TEST_F(DataShopTest, OfferLeavesOutUnbuiltZonesAndSortsByPrice) {
+  ASSERT_EQ(DataShop::list0.size(), 33u);
+  ASSERT_EQ(game().saveShopBuyItems.size(), 4u);
+  std::vector<int> offer = DataShop::SetItem(0);
+  EXPECT_EQ(offer, (std::vector<int>{27, 30, 28, 31, 29, 32}));  // the six global items
+  zone(1).onBildingZone = true;
+  offer = DataShop::SetItem(0);
+  ASSERT_EQ(offer.size(), 9u);
+  EXPECT_EQ(offer[0], 0) << "auto-harvest of zone 1 for 1000 is the cheapest";
+  // Ties keep catalogue order: list 1 items 1 to 4 are dearer than item 0, item 5 (15) after 0 (10).
+  EXPECT_EQ(DataShop::SetItem(1).front(), 0);
+  EXPECT_EQ(DataShop::SetItem(1)[1], 5);
+}
+
+TEST_F(DataShopTest, OnceOnlyItemsLeaveTheOfferRepeatablesStay) {
+  OnOffLineAutoSave_Mono autoSave(place);
+  game().curCrystal = 2000;
+  // Money ×5 (list 2, item 3) once only.
+  DataShop::list2[3].action();
+  EXPECT_EQ(DataShopOnButtonLegat::BuyAndNext(2, 3, autoSave), 0);
+  EXPECT_EQ(game().shopMultiMoneyX5, 5);
+  EXPECT_EQ(game().curCrystal, 1450u);
+  auto offer = DataShop::SetItem(2);
+  EXPECT_EQ(std::count(offer.begin(), offer.end(), 3), 0);
+  // The 4-hour skip stays on offer at the same price.
+  EXPECT_EQ(DataShopOnButtonLegat::BuyAndNext(2, 0, autoSave), 1);
+  EXPECT_EQ(DataShop::CurrentPrice(2, 0), 100);
+  EXPECT_EQ(game().curCrystal, 1350u);
+  // The purchase was saved: list 2's counters come back at the next level start.
+  StartLevel();
+  EXPECT_EQ(game().saveShopBuyItems[2][3], 0);
+  EXPECT_EQ(game().shopMultiMoneyX5, 5);
+}
+
+TEST_F(DataShopTest, ShopSetRestartsListZeroButKeepsTheOthers) {
+  zone(1).onBildingZone = true;
+  game().saveShopBuyItems[0][0] = 0;
+  game().saveShopBuyItems[1][0] = 0;
+  game().saveShopBuyItems[3][0] = -1;  // free crystals used up
+  OnOffLineAutoSave_Mono(place).Save();
+  game().ShopSet();  // entering a new region
+  EXPECT_EQ(game().saveShopBuyItems[0][0], 1);
+  EXPECT_EQ(game().saveShopBuyItems[1][0], 0);
+  EXPECT_EQ(game().saveShopBuyItems[3][0], -1);
+  EXPECT_TRUE(DataShop::SetItem(3).empty());
+  StartLevel();  // an ordinary load restores list 0 too
+  EXPECT_EQ(game().saveShopBuyItems[0][0], 0);
+}
+
+}  // namespace
