@@ -13,15 +13,15 @@ namespace {
 
 // The file of `family` in the given weight, or "" when fontconfig would only substitute
 // another family or the match lacks Latin or Cyrillic letters.
-std::string matchFile(const std::string& family, int weight) {
+std::string matchFile(FcConfig* config, const std::string& family, int weight) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, weight);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     std::string file;
     if (match) {
@@ -45,40 +45,49 @@ std::string matchFile(const std::string& family, int weight) {
 } // namespace
 
 std::unique_ptr<FontSet> FontSet::find(const std::vector<std::string>& families, std::string& error) {
-    if (!FcInit()) {
+    // A configuration of our own, released after the search: fontconfig's global one is never freed.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) {
         error = "fontconfig could not start, so no font can be found";
         return nullptr;
     }
+    std::unique_ptr<FontSet> set;
     for (const auto& family : families) {
-        std::string regular = matchFile(family, FC_WEIGHT_REGULAR);
+        std::string regular = matchFile(config, family, FC_WEIGHT_REGULAR);
         if (regular.empty())
             continue;
-        if (TTF_Init() != 0) {
-            error = std::string("SDL2_ttf could not start: ") + TTF_GetError();
-            return nullptr;
-        }
-        std::unique_ptr<FontSet> set(new FontSet);
+        set.reset(new FontSet);
         set->family_ = family;
         set->regularFile_ = regular;
-        set->boldFile_ = matchFile(family, FC_WEIGHT_BOLD);
-        if (!set->font(24, false)) {
-            error = "cannot open the font " + regular + ": " + TTF_GetError();
-            return nullptr;
-        }
-        return set;
+        set->boldFile_ = matchFile(config, family, FC_WEIGHT_BOLD);
+        break;
     }
-    std::string names;
-    for (const auto& family : families)
-        names += (names.empty() ? "\"" : ", \"") + family + "\"";
-    error = "no font for the game's texts: none of " + names +
-            " is installed with Latin and Cyrillic letters (install fonts-dejavu-core or fonts-noto-core)";
-    return nullptr;
+    FcConfigDestroy(config);
+    if (!set) {
+        std::string names;
+        for (const auto& family : families)
+            names += (names.empty() ? "\"" : ", \"") + family + "\"";
+        error = "no font for the game's texts: none of " + names +
+                " is installed with Latin and Cyrillic letters (install fonts-dejavu-core or fonts-noto-core)";
+        return nullptr;
+    }
+    if (TTF_Init() != 0) {
+        error = std::string("SDL2_ttf could not start: ") + TTF_GetError();
+        return nullptr;
+    }
+    set->ttfStarted_ = true;
+    if (!set->font(24, false)) {
+        error = "cannot open the font " + set->regularFile_ + ": " + TTF_GetError();
+        return nullptr;
+    }
+    return set;
 }
 
 FontSet::~FontSet() {
     for (auto& [key, font] : fonts_)
         TTF_CloseFont(font);
-    TTF_Quit();
+    if (ttfStarted_)
+        TTF_Quit();
 }
 
 TTF_Font* FontSet::font(float px, bool bold) {

@@ -35,6 +35,7 @@ public:
 private:
     FontSet() = default;
     std::string family_, regularFile_, boldFile_;
+    bool ttfStarted_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
 
