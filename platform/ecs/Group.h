@@ -13,7 +13,8 @@ namespace ecs {
 // component was added joins at the next pass, one that lost a component or was released leaves
 // at the next pass (so between its release and that pass a member may no longer exist: test
 // exists() before acting on members from within the same step). Order is stable: members stay
-// in the order in which they joined.
+// in the order in which they joined. References to entities() and its iterators stay valid
+// until the next structural pass.
 //
 // added() and removed() hold the entities that joined and left at the latest pass, in the order
 // in which their changes were made; they are

@@ -98,6 +98,28 @@ TEST_F(ProcessorAITest, AFiredBehaviourIsChosenThenStartedAtTheNextPass) {
     EXPECT_EQ(AI(e).indexActiveBeh, 0);
 }
 
+TEST_F(ProcessorAITest, ATriggerThatFiresItsOwnNameStartsTheBehaviourTwoFramesLater) {
+    ecs::Entity e = w.create();
+    ComponentAI& cAI = w.add<ComponentAI>(e);
+    Behaviour beh = Make(s, a, false);
+    int triggerRuns = 0;
+    beh.trigger = [&triggerRuns](ecs::Entity self, T name) -> ecs::Routine {
+        ++triggerRuns;
+        EnableBeh(self, name);
+        co_await ecs::NextFrame{};
+    };
+    AddBehaviour(cAI, std::move(beh));
+    Frame(); // joins, the trigger starts and fires in the routine pass
+    EXPECT_EQ(Step(e, a), 1);
+    Frame(); // chosen
+    EXPECT_EQ(Step(e, a), 2);
+    Frame(); // started
+    EXPECT_EQ(s.starts[a], 1);
+    Finish(a);
+    Frames(2); // ended, idle again: the trigger runs anew
+    EXPECT_EQ(triggerRuns, 2);
+}
+
 TEST_F(ProcessorAITest, HigherRequestWaitsForTheActiveOneUnlessItMayBeInterrupted) {
     for (bool interruptible : {false, true}) {
         SCOPED_TRACE(interruptible);
