@@ -1,0 +1,53 @@
+#include "platform/engine/AddressOpener.h"
+
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace engine {
+
+bool isOpenableAddress(std::string_view address) {
+    const bool web = address.starts_with("https://") || address.starts_with("http://");
+    if (!web || address.size() <= 8) return false;
+    for (unsigned char c : address)
+        if (c <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+SystemAddressOpener::~SystemAddressOpener() { reap(); }
+
+void SystemAddressOpener::reap() {
+    std::erase_if(children_, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+bool SystemAddressOpener::open(const std::string& address, std::string& error) {
+    reap();
+    if (!isOpenableAddress(address)) {
+        error = "not a web address: " + address;
+        return false;
+    }
+    std::string program = "xdg-open";
+    std::string argument = address;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        error = std::string("cannot start xdg-open: ") + std::strerror(rc);
+        return false;
+    }
+    children_.push_back(pid);
+    return true;
+}
+
+bool RecordingAddressOpener::open(const std::string& address, std::string& error) {
+    if (!isOpenableAddress(address)) {
+        error = "not a web address: " + address;
+        return false;
+    }
+    opened.push_back(address);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,324 @@
+#include "platform/engine/Physics.h"
+
+#include "platform/engine/Scene.h"
+#include "platform/engine/Script.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
+constexpr float kInv = 1.0f / Physics::kUnitsPerMetre;
+constexpr float kPoseEpsilon = 1e-3f;
+constexpr float kSmallestMetres = 1e-4f; // Box2D cannot take shapes of no size
+
+b2Vec2 metres(Vec2 v) { return {v.x * kInv, v.y * kInv}; }
+Vec2 units(b2Vec2 v) { return {v.x * Physics::kUnitsPerMetre, v.y * Physics::kUnitsPerMetre}; }
+bool near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < kPoseEpsilon && std::fabs(a.y - b.y) < kPoseEpsilon; }
+bool near(float a, float b) { return std::fabs(a - b) < kPoseEpsilon; }
+
+b2BodyType bodyType(const RigidBody* rb) {
+    if (!rb) return b2_staticBody;
+    switch (rb->type) {
+    case RigidBody::Type::Dynamic: return b2_dynamicBody;
+    case RigidBody::Type::Kinematic: return b2_kinematicBody;
+    case RigidBody::Type::Static: break;
+    }
+    return b2_staticBody;
+}
+
+// A collider's shape in the frame of its body, in metres.
+struct ShapeKey {
+    Collider::Shape shape = Collider::Shape::Circle;
+    b2Vec2 centre{0, 0};
+    float angle = 0, hx = 0, hy = 0;
+    bool trigger = false;
+    bool operator==(const ShapeKey& o) const {
+        return shape == o.shape && std::fabs(centre.x - o.centre.x) < 1e-5f && std::fabs(centre.y - o.centre.y) < 1e-5f &&
+               std::fabs(angle - o.angle) < 1e-4f && std::fabs(hx - o.hx) < 1e-5f && std::fabs(hy - o.hy) < 1e-5f &&
+               trigger == o.trigger;
+    }
+};
+
+} // namespace
+
+struct Physics::Impl {
+    struct Body {
+        b2Body* body = nullptr;
+        bool fromRigidBody = false;
+        bool seen = false;
+        bool massDirty = true;
+        Vec2 pose;
+        float angle = 0;
+        Vec2 velocity;
+        float angularVelocity = 0;
+    };
+    struct Fixture {
+        b2Fixture* fixture = nullptr;
+        ObjectId bodyKey = 0;
+        ShapeKey key;
+        bool seen = false;
+    };
+
+    explicit Impl(Scene& s) : scene(s), world(b2Vec2{0, 0}) {}
+
+    Scene& scene;
+    b2World world;
+    std::map<ObjectId, Body> bodies;      // by the object whose rigid body (or lone collider) it is
+    std::map<ObjectId, Fixture> fixtures; // by the collider's object
+    std::set<std::pair<ObjectId, ObjectId>> overlaps;
+
+    Body& syncBody(SceneObject& o, RigidBody* rb) {
+        Body& b = bodies[o.id()];
+        b.seen = true;
+        const Vec2 pose = o.position();
+        const float angle = o.rotation();
+        if (b.body && b.fromRigidBody != (rb != nullptr)) {
+            std::erase_if(fixtures, [&](const auto& f) { return f.second.bodyKey == o.id(); });
+            world.DestroyBody(b.body);
+            b = Body{};
+            b.seen = true;
+        }
+        if (!b.body) {
+            b2BodyDef def;
+            def.type = bodyType(rb);
+            def.position = metres(pose);
+            def.angle = angle * kDeg;
+            b.body = world.CreateBody(&def);
+            b.fromRigidBody = rb != nullptr;
+            b.pose = pose;
+            b.angle = angle;
+            b.velocity = {};
+            b.angularVelocity = 0;
+        } else if (!near(pose, b.pose) || !near(angle, b.angle)) {
+            // Code moved the object: the body follows.
+            b.body->SetTransform(metres(pose), angle * kDeg);
+            b.body->SetAwake(true);
+            b.pose = pose;
+            b.angle = angle;
+        }
+        if (!rb) return b;
+        if (b.body->GetType() != bodyType(rb)) {
+            b.body->SetType(bodyType(rb));
+            b.massDirty = true;
+        }
+        b.body->SetGravityScale(rb->gravityScale);
+        b.body->SetLinearDamping(rb->linearDrag);
+        b.body->SetAngularDamping(rb->angularDrag);
+        if (b.body->IsFixedRotation() != rb->fixedRotation) b.body->SetFixedRotation(rb->fixedRotation);
+        if (rb->velocity != b.velocity) b.body->SetLinearVelocity(metres(rb->velocity));
+        if (rb->angularVelocity != b.angularVelocity) b.body->SetAngularVelocity(rb->angularVelocity * kDeg);
+        return b;
+    }
+
+    void syncFixture(SceneObject& o, ObjectId bodyKey, const Body& body) {
+        const Collider& c = *o.collider;
+        const Vec2 scale = o.lossyScale();
+        const Vec2 centreWorld = o.worldMatrix().apply(c.offset);
+        const float bodyAngle = body.angle * kDeg;
+        const Vec2 d = centreWorld - body.pose;
+        ShapeKey key;
+        key.shape = c.shape;
+        key.centre = {(std::cos(bodyAngle) * d.x + std::sin(bodyAngle) * d.y) * kInv,
+                      (-std::sin(bodyAngle) * d.x + std::cos(bodyAngle) * d.y) * kInv};
+        key.angle = (o.rotation() - body.angle) * kDeg;
+        key.trigger = c.trigger;
+        if (c.shape == Collider::Shape::Circle) {
+            key.hx = key.hy = c.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) * kInv;
+        } else {
+            key.hx = c.size.x * std::fabs(scale.x) * 0.5f * kInv;
+            key.hy = c.size.y * std::fabs(scale.y) * 0.5f * kInv;
+        }
+        if (key.hx < kSmallestMetres || key.hy < kSmallestMetres) return; // unseen: removed below
+
+        Fixture& f = fixtures[o.id()];
+        f.seen = true;
+        if (f.fixture && f.bodyKey == bodyKey && f.key == key) return;
+        if (f.fixture) {
+            f.fixture->GetBody()->DestroyFixture(f.fixture);
+            bodies[f.bodyKey].massDirty = true;
+        }
+        b2CircleShape circle;
+        b2PolygonShape box;
+        b2FixtureDef def;
+        if (key.shape == Collider::Shape::Circle) {
+            circle.m_p = key.centre;
+            circle.m_radius = key.hx;
+            def.shape = &circle;
+        } else {
+            box.SetAsBox(key.hx, key.hy, key.centre, key.angle);
+            def.shape = &box;
+        }
+        def.isSensor = key.trigger;
+        def.density = 1;
+        def.userData.pointer = static_cast<uintptr_t>(o.id());
+        f.fixture = body.body->CreateFixture(&def);
+        f.bodyKey = bodyKey;
+        f.key = key;
+        bodies[bodyKey].massDirty = true;
+    }
+
+    // The rigid body a collider belongs to: its own or its nearest ancestor's. Null for none.
+    static SceneObject* bodyOwner(SceneObject& o) {
+        for (SceneObject* at = &o; at; at = at->parent())
+            if (at->rigidBody) return at;
+        return nullptr;
+    }
+
+    void sync() {
+        for (auto& [id, b] : bodies) b.seen = false;
+        for (auto& [id, f] : fixtures) f.seen = false;
+        scene.forEach(
+            [this](SceneObject& o) {
+                if (o.rigidBody && o.rigidBody->simulated) syncBody(o, &*o.rigidBody);
+                if (!o.collider || !o.collider->enabled) return;
+                SceneObject* owner = bodyOwner(o);
+                if (owner && !owner->rigidBody->simulated) return;
+                if (owner) syncFixture(o, owner->id(), bodies[owner->id()]);
+                else syncFixture(o, o.id(), syncBody(o, nullptr));
+            },
+            true);
+        for (auto it = fixtures.begin(); it != fixtures.end();) {
+            if (it->second.seen) {
+                ++it;
+                continue;
+            }
+            auto body = bodies.find(it->second.bodyKey);
+            if (body != bodies.end() && body->second.body == it->second.fixture->GetBody()) {
+                body->second.body->DestroyFixture(it->second.fixture);
+                body->second.massDirty = true;
+            }
+            it = fixtures.erase(it);
+        }
+        for (auto it = bodies.begin(); it != bodies.end();) {
+            if (it->second.seen) {
+                ++it;
+                continue;
+            }
+            world.DestroyBody(it->second.body);
+            it = bodies.erase(it);
+        }
+        for (auto& [id, b] : bodies) {
+            SceneObject* o = scene.find(id);
+            if (!o || !b.fromRigidBody) continue;
+            RigidBody& rb = *o->rigidBody;
+            if (b.massDirty && b.body->GetType() == b2_dynamicBody) setMass(b.body, rb.mass);
+            b.massDirty = false;
+            if (rb.pendingImpulse != Vec2{}) b.body->ApplyLinearImpulseToCenter(metres(rb.pendingImpulse), true);
+            if (rb.pendingAngularImpulse != 0) b.body->ApplyAngularImpulse(rb.pendingAngularImpulse * kInv * kInv, true);
+            rb.pendingImpulse = {};
+            rb.pendingAngularImpulse = 0;
+        }
+    }
+
+    // The body's own mass, with the rotational inertia its colliders give that mass.
+    static void setMass(b2Body* body, float mass) {
+        body->ResetMassData();
+        b2MassData data;
+        body->GetMassData(&data);
+        const float computed = body->GetFixtureList() ? data.mass : 0;
+        if (computed > 0) {
+            data.I *= mass / computed;
+        } else {
+            data.center = {0, 0};
+            data.I = mass * 0.25f; // a body without colliders turns like a disc of 0.7 m
+        }
+        data.mass = mass;
+        body->SetMassData(&data);
+    }
+
+    void writeBack() {
+        for (auto& [id, b] : bodies) {
+            if (!b.fromRigidBody || b.body->GetType() == b2_staticBody) continue;
+            SceneObject* o = scene.find(id);
+            if (!o) continue;
+            o->setPosition(units(b.body->GetPosition()));
+            o->setRotation(b.body->GetAngle() / kDeg);
+            b.pose = o->position();
+            b.angle = o->rotation();
+            b.velocity = o->rigidBody->velocity = units(b.body->GetLinearVelocity());
+            b.angularVelocity = o->rigidBody->angularVelocity = b.body->GetAngularVelocity() / kDeg;
+        }
+    }
+
+    std::set<std::pair<ObjectId, ObjectId>> findOverlaps() {
+        struct Query : b2QueryCallback {
+            std::vector<b2Fixture*> found;
+            bool ReportFixture(b2Fixture* f) override {
+                found.push_back(f);
+                return true;
+            }
+        };
+        std::set<std::pair<ObjectId, ObjectId>> out;
+        for (auto& [id, f] : fixtures) {
+            if (!f.key.trigger) continue;
+            Query query;
+            world.QueryAABB(&query, f.fixture->GetAABB(0));
+            for (b2Fixture* other : query.found) {
+                if (other == f.fixture || other->GetBody() == f.fixture->GetBody()) continue;
+                if (!b2TestOverlap(f.fixture->GetShape(), 0, other->GetShape(), 0, f.fixture->GetBody()->GetTransform(),
+                                   other->GetBody()->GetTransform()))
+                    continue;
+                const auto otherId = static_cast<ObjectId>(other->GetUserData().pointer);
+                out.emplace(std::min(id, otherId), std::max(id, otherId));
+            }
+        }
+        return out;
+    }
+
+    enum class Event { Enter, Stay, Exit };
+
+    void dispatch(const std::pair<ObjectId, ObjectId>& pair, Event event) {
+        for (int side = 0; side < 2; ++side) {
+            const ObjectId self = side == 0 ? pair.first : pair.second;
+            const ObjectId other = side == 0 ? pair.second : pair.first;
+            SceneObject* o = scene.find(self);
+            if (!o) continue;
+            for (size_t i = 0; i < o->scripts().size(); ++i) {
+                // Look both up again: an earlier callback may have destroyed or hidden either.
+                o = scene.find(self);
+                SceneObject* partner = scene.find(other);
+                if (!o || !partner || !o->activeInHierarchy()) break;
+                Script& script = *o->scripts()[i];
+                switch (event) {
+                case Event::Enter: script.onTriggerEnter(*partner); break;
+                case Event::Stay: script.onTriggerStay(*partner); break;
+                case Event::Exit: script.onTriggerExit(*partner); break;
+                }
+            }
+        }
+    }
+
+    void step() {
+        sync();
+        world.SetGravity(metres(scene.gravity()));
+        world.Step(kStep, 8, 3);
+        writeBack();
+        const auto now = findOverlaps();
+        const auto before = std::move(overlaps);
+        overlaps = now;
+        for (const auto& pair : before)
+            if (!now.count(pair)) dispatch(pair, Event::Exit);
+        for (const auto& pair : now)
+            if (!before.count(pair)) dispatch(pair, Event::Enter);
+        for (const auto& pair : now)
+            if (before.count(pair)) dispatch(pair, Event::Stay);
+    }
+};
+
+Physics::Physics(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
+Physics::~Physics() = default;
+
+void Physics::step() { impl_->step(); }
+size_t Physics::contactCount() const { return impl_->overlaps.size(); }
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Fields;
+class Scene;
+class SceneObject;
+
+// Game code on a scene object, created by type name from scene and prefab data (ScriptTypes).
+// Lifecycle, per object that becomes active in a scene for the first time: configure (at
+// creation, with the data's fields), then awake for every such script of the loaded scene or
+// spawned prefab in hierarchy order, then setup for all of them, then onEnable for all of
+// them. Later, onEnable / onDisable follow the object's active-in-hierarchy; onDestroy comes
+// once when the object is destroyed (after onDisable). An object that starts inactive is awoken
+// and set up when it is first activated. Trigger callbacks get the other collider's object
+// (its engine tag is other.tag). update runs once per frame after enableUpdate(true).
+class Script {
+public:
+    virtual ~Script();
+
+    virtual void configure(const Fields& fields);
+    virtual void awake() {}
+    virtual void setup() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(SceneObject& other);
+    virtual void onTriggerStay(SceneObject& other);
+    virtual void onTriggerExit(SceneObject& other);
+    virtual void update(float dt);
+
+    SceneObject& object() const { return *object_; }
+    Scene& scene() const;
+    const std::string& typeName() const { return type_; }
+
+protected:
+    // Per-frame update on or off; updates run in the order they were switched on.
+    void enableUpdate(bool on);
+
+private:
+    friend class Scene;
+    SceneObject* object_ = nullptr;
+    std::string type_;
+    bool awoken_ = false;
+    bool setUp_ = false;
+    bool updating_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#include "platform/engine/Settings.h"
+
+#include "platform/engine/AssetError.h"
+#include "platform/engine/SceneLoader.h"
+
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+
+void overlay(nlohmann::json& base, const nlohmann::json& over, const std::string& file, const std::string& path) {
+    for (const auto& [key, value] : over.items()) {
+        const std::string field = path.empty() ? key : path + "." + key;
+        if (!base.contains(key)) throw AssetError(file, field, "not a setting");
+        nlohmann::json& target = base[key];
+        if (target.is_object() && value.is_object()) overlay(target, value, file, field);
+        else if (target.type() != value.type()) throw AssetError(file, field, std::string("expected a ") + target.type_name());
+        else target = value;
+    }
+}
+
+} // namespace
+
+Settings Settings::load(const std::string& defaultsFile, const std::string& overrideFile) {
+    Settings settings;
+    settings.file_ = defaultsFile;
+    settings.values_ = readJsonFile(defaultsFile);
+    if (!settings.values_.is_object()) throw AssetError(defaultsFile, "", "expected an object");
+    std::error_code ec;
+    if (!overrideFile.empty() && std::filesystem::exists(overrideFile, ec)) {
+        const nlohmann::json over = readJsonFile(overrideFile);
+        if (!over.is_object()) throw AssetError(overrideFile, "", "expected an object");
+        overlay(settings.values_, over, overrideFile, "");
+    }
+    return settings;
+}
+
+const nlohmann::json* Settings::lookup(const std::string& key) const {
+    const nlohmann::json* at = &values_;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = key.find('.', start);
+        const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!at->is_object() || !at->contains(part)) return nullptr;
+        at = &(*at)[part];
+        if (dot == std::string::npos) return at;
+        start = dot + 1;
+    }
+}
+
+bool Settings::has(const std::string& key) const { return lookup(key) != nullptr; }
+
+std::string Settings::text(const std::string& key) const {
+    const nlohmann::json* value = lookup(key);
+    if (!value) throw AssetError(file_, key, "missing setting");
+    if (!value->is_string()) throw AssetError(file_, key, "expected a string");
+    return value->get<std::string>();
+}
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace engine {
+
+// The one settings file of keys, identifiers and addresses: the shipped defaults
+// (assets/settings.json), overlaid key by key with settings.json of the data folder when that
+// file exists. Keys are dotted paths ("ads.ironSource.appKey").
+class Settings {
+public:
+    // AssetError for an unreadable or malformed file, or an override whose value has another
+    // type than the default's or names a key the defaults do not have.
+    static Settings load(const std::string& defaultsFile, const std::string& overrideFile);
+
+    bool has(const std::string& key) const;
+    // AssetError naming the defaults file and the key when it is missing or not a string.
+    std::string text(const std::string& key) const;
+    const nlohmann::json& values() const { return values_; }
+
+private:
+    const nlohmann::json* lookup(const std::string& key) const;
+    nlohmann::json values_;
+    std::string file_;
+};
+
+} // namespace engine
