@@ -42,8 +42,9 @@ public:
 
     void present() override {
         SDL_RenderPresent(renderer().sdl());
-        // Without vsync (a software fallback) hold the frame rate at 60 by hand.
-        if (!vsync_) {
+        // Without vsync (a software fallback), or while minimised where vsync does not wait,
+        // hold the frame rate at 60 by hand.
+        if (!vsync_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
             uint32_t now = SDL_GetTicks();
             uint32_t spent = now - lastPresent_;
             if (spent < kFrameMs)
