@@ -143,11 +143,13 @@ bool Routines::ready(uint32_t idx) {
     case Wait::Routine: return !isRunning(s.awaited);
     case Wait::Condition: {
         // The condition may start or stop routines, so the slot is looked up again afterwards.
+        const uint32_t gen = s.gen;
         std::function<bool()> condition = std::move(s.condition);
         bool yes = condition();
         Slot& again = slots_[idx];
-        if (again.running && !yes) again.condition = std::move(condition);
-        return yes && again.running;
+        const bool same = again.gen == gen && again.running;
+        if (same && !yes) again.condition = std::move(condition);
+        return yes && same;
     }
     }
     return false;

@@ -34,6 +34,7 @@ TEST_F(ChiefTest, SetUpStartsAtKeyZeroAndTheMirrorFollowsWithinAFrame) {
     EXPECT_EQ(ID::keyStateGame, 210);
     chief.Release();
     EXPECT_EQ(ID::actorChief, nullptr);
+    EXPECT_FALSE(w.exists(ID::entityChief)) << "registry handles start unassigned";
 }
 
 TEST_F(ChiefTest, SubscriptionsFireOnMatchingValuesOnly) {
