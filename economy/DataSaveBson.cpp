@@ -127,10 +127,17 @@ class Reader {
       Repaired(key);
       return fallback;
     }
-    if (std::isfinite(value) && value >= low && value <= high) return static_cast<float>(value);
+    // The range is checked on the single-precision value that is kept, so what is written reads back.
+    if (std::isnan(value)) {
+      Repaired(key);
+      return fallback;
+    }
+    const float lowF = static_cast<float>(low), highF = static_cast<float>(high);
+    const double limit = std::numeric_limits<float>::max();
+    float single = static_cast<float>(std::clamp(value, -limit, limit));
+    if (std::isfinite(value) && single >= lowF && single <= highF) return single;
     Repaired(key);
-    if (!clampOutside || std::isnan(value)) return fallback;
-    return static_cast<float>(std::clamp(value, low, high));
+    return clampOutside ? std::clamp(single, lowF, highF) : fallback;
   }
 
   // A non-negative money value as decimal text; anything else keeps the fallback text.
@@ -293,8 +300,9 @@ std::vector<std::uint8_t> EncodeDataSave(const DataSave& record) {
   bson_append_double(b, "watchmanTimer", -1, record.watchmanTimer);
   bson_append_int32(b, "multiGlobalMafiosoSpeedX2", -1, record.multiGlobalMafiosoSpeedX2);
   bson_append_int32(b, "multiGlobalProfitX3", -1, record.multiGlobalProfitX3);
-  bson_append_array_begin(b, "shopBuyItems", -1, &array);
+  // A record read without counters writes none, so it reads back the same.
   if (record.shopBuyItems) {
+    bson_append_array_begin(b, "shopBuyItems", -1, &array);
     for (std::size_t page = 0; page < record.shopBuyItems->size(); ++page) {
       bson_t inner;
       bson_append_array_begin(&array, IndexKey(page).c_str(), -1, &inner);
@@ -302,8 +310,8 @@ std::vector<std::uint8_t> EncodeDataSave(const DataSave& record) {
       for (std::size_t i = 0; i < items.size(); ++i) bson_append_int32(&inner, IndexKey(i).c_str(), -1, items[i]);
       bson_append_array_end(&array, &inner);
     }
+    bson_append_array_end(b, &array);
   }
-  bson_append_array_end(b, &array);
   bson_append_int32(b, "dailyReward_CurGetOn", -1, record.dailyReward_CurGetOn);
   bson_append_double(b, "dailyReward_timerToNextDailyReward", -1, record.dailyReward_timerToNextDailyReward);
   bson_append_double(b, "dailyReward_moneyGetXMulti", -1, record.dailyReward_moneyGetXMulti);

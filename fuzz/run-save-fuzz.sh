@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the save-reader fuzz target with clang in its own build folder and runs it for a bounded
+# time: run-save-fuzz.sh [seconds, default 60]. Seeds are real saves written by the game.
+set -euo pipefail
+seconds="${1:-60}"
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(dirname "$here")"
+build="$root/build/fuzz"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" --target fuzz_save_reader
+corpus="$build/corpus"
+mkdir -p "$corpus"
+if [ -z "$(ls -A "$corpus")" ]; then
+  seeds="$build/seeds"
+  rm -rf "$seeds" && mkdir -p "$seeds"
+  cmake -S "$root" -B "$build/game" -G Ninja -DTT_BENCH=OFF >/dev/null
+  cmake --build "$build/game" --target economy_save_tool
+  "$build/game/tests/economy/economy_save_tool" sample "$seeds" 2>/dev/null
+  cp "$seeds"/*.dat.dat "$corpus/"
+fi
+# Leak checks off: GMP and libbson keep caches that live to the end of the process.
+ASAN_OPTIONS=detect_leaks=0 "$build/fuzz_save_reader" -max_total_time="$seconds" -max_len=65536 \
+  -print_final_stats=1 -artifact_prefix="$build/" "$corpus"
