@@ -1,0 +1,131 @@
+#include "tests/engine/EngineFixtures.h"
+
+#include "platform/engine/Physics.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal().clear(); }
+
+    SceneObject& collider(const std::string& name, const std::string& tag, Vec2 at, float radius, bool trigger) {
+        auto o = object(name);
+        o->tag = tag;
+        o->localPosition = at;
+        o->collider = Collider{};
+        o->collider->radius = radius;
+        o->collider->trigger = trigger;
+        return scene.instantiate(*o);
+    }
+    std::vector<std::string> step() {
+        journal().clear();
+        physics.step();
+        return journal();
+    }
+
+    ScriptTypes types = recorderTypes();
+    Scene scene{types, SortingLayers{}};
+    Physics physics{scene};
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(PhysicsTest, TriggersReportEnterThenStayThenExitToBothSidesWithTheOtherTag) {
+    collider("building", "Building", {0, 0}, 50, false);
+    SceneObject& finger = collider("finger", "GameController", {500, 500}, 10, true);
+    EXPECT_TRUE(step().empty());
+
+    finger.setPosition({20, 0});
+    EXPECT_EQ(step(), (Calls{"building:enter:GameController", "finger:enter:Building"}));
+    EXPECT_EQ(step(), (Calls{"building:stay:GameController", "finger:stay:Building"}));
+    finger.collider->enabled = false; // the finger lifts
+    EXPECT_EQ(step(), (Calls{"building:exit:GameController", "finger:exit:Building"}));
+    EXPECT_TRUE(step().empty());
+    finger.collider->enabled = true;
+    EXPECT_EQ(step(), (Calls{"building:enter:GameController", "finger:enter:Building"}));
+}
+
+TEST_F(PhysicsTest, WithinAStepExitsComeBeforeEntersAndPairsGoByCreationOrder) {
+    collider("a", "A", {0, 0}, 40, false);
+    collider("b", "B", {300, 0}, 40, false);
+    collider("c", "C", {300, 0}, 40, false);
+    SceneObject& finger = collider("finger", "GameController", {0, 0}, 10, true);
+    step();
+    finger.setPosition({300, 0});
+    EXPECT_EQ(step(), (Calls{"a:exit:GameController", "finger:exit:A", "b:enter:GameController", "finger:enter:B",
+                             "c:enter:GameController", "finger:enter:C"}));
+}
+
+TEST_F(PhysicsTest, SolidCollidersWithoutTriggersReportNothingAndDestroyedObjectsGetNoCalls) {
+    collider("wall", "Wall", {0, 0}, 40, false);
+    collider("rock", "Rock", {10, 0}, 40, false);
+    EXPECT_TRUE(step().empty());
+    SceneObject& building = collider("building", "Building", {500, 0}, 40, false);
+    collider("finger", "GameController", {500, 0}, 10, true);
+    step();
+    scene.destroy(building);
+    EXPECT_TRUE(step().empty());
+    EXPECT_EQ(physics.contactCount(), 0u);
+}
+
+TEST_F(PhysicsTest, ImpulsesAndAngularImpulsesAreInWorldUnits) {
+    auto proto = object("wheel", false);
+    proto->localPosition = {360, 640};
+    proto->rigidBody = RigidBody{};
+    proto->rigidBody->gravityScale = 0;
+    proto->collider = Collider{};
+    proto->collider->radius = 100;
+    SceneObject& wheel = scene.instantiate(*proto);
+
+    wheel.rigidBody->addImpulse({500, 0}); // mass 1: 500 units per second
+    // A disc of mass 1 and radius 100 has inertia 5000; 50000 gives 10 rad/s, 573 degrees per second.
+    wheel.rigidBody->addAngularImpulse(50000);
+    physics.step();
+    EXPECT_NEAR(wheel.rigidBody->velocity.x, 500, 1);
+    EXPECT_NEAR(wheel.position().x, 370, 0.5f);
+    EXPECT_NEAR(wheel.rigidBody->angularVelocity, 573, 5);
+
+    wheel.rigidBody->velocity = {};
+    wheel.rigidBody->angularDrag = 2;
+    const float spin = wheel.rigidBody->angularVelocity;
+    for (int i = 0; i < 50; ++i) physics.step();
+    EXPECT_NEAR(wheel.position().x, 370, 0.5f); // the velocity set by code took over
+    EXPECT_LT(wheel.rigidBody->angularVelocity, spin / 2);
+    EXPECT_GT(wheel.rigidBody->angularVelocity, 0);
+}
+
+TEST_F(PhysicsTest, GravityPullsBodiesByTheirGravityScale) {
+    auto proto = object("thrown", false);
+    proto->rigidBody = RigidBody{};
+    SceneObject& thrown = scene.instantiate(*proto);
+    proto->rigidBody->gravityScale = 0;
+    SceneObject& floating = scene.instantiate(*proto);
+    for (int i = 0; i < 50; ++i) physics.step(); // one second
+    EXPECT_NEAR(thrown.rigidBody->velocity.y, -1962, 5);
+    EXPECT_FLOAT_EQ(floating.position().y, 0);
+}
+
+TEST_F(PhysicsTest, ChildCollidersTurnWithTheirBody) {
+    auto wheel = object("wheel", false);
+    wheel->rigidBody = RigidBody{};
+    wheel->rigidBody->type = RigidBody::Type::Kinematic;
+    auto sector = object("sector");
+    sector->tag = "Sector1";
+    sector->localPosition = {100, 0};
+    sector->collider = Collider{};
+    sector->collider->radius = 20;
+    sector->collider->trigger = true;
+    wheel->addChild(std::move(sector));
+    SceneObject& w = scene.instantiate(*wheel);
+    collider("arrow", "Arrow", {-100, 0}, 10, true);
+    EXPECT_TRUE(step().empty());
+    w.setRotation(180);
+    EXPECT_EQ(step(), (Calls{"sector:enter:Arrow", "arrow:enter:Sector1"}));
+}
+
+} // namespace
