@@ -140,6 +140,15 @@ private:
 
 } // namespace
 
+bool isShown(const SceneObject& o) {
+    if (o.destroyed() || !o.activeInHierarchy()) return false;
+    const Vec2 scale = o.lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
+    return (o.sprite && o.sprite->enabled && o.sprite->color.a > 0) ||
+           (o.image && o.image->enabled && o.image->color.a > 0 && o.image->fillAmount > 0) ||
+           (o.text && o.text->enabled && o.text->color.a > 0 && !o.text->text.empty());
+}
+
 present::DrawList buildDrawList(const Scene& scene, int width, int height) {
     present::DrawList list;
     list.width = width;

@@ -13,4 +13,11 @@ class Scene;
 // With no camera on, the frame is black.
 present::DrawList buildDrawList(const Scene& scene, int width, int height);
 
+class SceneObject;
+
+// Whether the object shows anything by the rules above, cameras aside: active in hierarchy,
+// with an enabled sprite, screen image or non-empty text that is not transparent or scaled to
+// nothing.
+bool isShown(const SceneObject& object);
+
 } // namespace engine

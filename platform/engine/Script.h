@@ -20,6 +20,8 @@ class Script {
 public:
     virtual ~Script();
 
+    // Reads the data's fields only: it also runs once at load time on a script that belongs to
+    // no object, to check the fields before the game starts.
     virtual void configure(const Fields& fields);
     virtual void awake() {}
     virtual void setup() {}

@@ -2,6 +2,7 @@
 
 #include "platform/engine/AssetError.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/GameContent.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneLoader.h"
 
@@ -128,20 +129,14 @@ TEST(SceneLoader, ReadsComponentsInheritedSortingPrefabInstancesAndImages) {
 }
 
 TEST(SceneLoader, TheShippedScenesAndPrefabsLoad) {
-    const Resources resources(sourceDir() + "/assets");
     const ScriptTypes types;
-    const SortingLayers sorting = loadSortingLayers(resources.sortingLayersFile());
-    EXPECT_GE(sorting.index("absolute"), 0);
-    const PrefabLibrary prefabs = loadPrefabs(resources.prefabFolder(), types, sorting);
-    EXPECT_NE(prefabs.find("Model Coin"), nullptr);
-    const SceneAsset loader = loadScene(resources.sceneFile(0), types, sorting, &prefabs);
-    const SceneAsset level = loadScene(resources.sceneFile(1), types, sorting, &prefabs);
-    EXPECT_EQ(loader.index, 0);
-    EXPECT_EQ(level.index, 1);
+    const GameContent content = loadGameContent(Resources(sourceDir() + "/assets"), types);
+    EXPECT_GE(content.layers.index("absolute"), 0);
+    EXPECT_NE(content.prefabs.find("Model Coin"), nullptr);
 
-    Scene scene(types, sorting, &prefabs);
-    scene.load(loader);
-    scene.load(level);
+    Scene scene(types, content.layers, &content.prefabs);
+    scene.load(content.scenes.at(0));
+    scene.load(content.scenes.at(1));
     ASSERT_NE(scene.find("MonoLoad"), nullptr); // the loading screen stays into the level
     EXPECT_TRUE(scene.find("MonoLoad")->animator->play("animOffScreen"));
     EXPECT_FALSE(scene.find("CameraMain")->activeSelf());

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/present/FrameEvents.h"
+
+namespace engine {
+
+class Scene;
+
+// The topmost active, interactable button whose screen image (or sprite) covers a world point,
+// by the draw order; nullptr for none.
+SceneObject* buttonAt(const Scene& scene, Vec2 world);
+
+// Screen-button clicks from the first touch: a touch that begins on a button and ends on the
+// same button clicks it (once, if it is still interactable). Feed it every frame.
+class ButtonInput {
+public:
+    // The button clicked in this frame, or nullptr.
+    SceneObject* feed(Scene& scene, const CameraView& view, const present::Touch& touch);
+
+private:
+    ObjectId pressed_ = 0;
+};
+
+} // namespace engine
