@@ -120,6 +120,29 @@ void Scene::flush() {
     for (SceneObject* o : doomed) eraseOwned(o->parent_ ? o->parent_->children_ : roots_, o);
 }
 
+void Scene::setParent(SceneObject& object, SceneObject* parent, bool keepWorld) {
+    if (object.destroyed_ || object.parent_ == parent || (parent && parent->destroyed_)) return;
+    for (const SceneObject* at = parent; at; at = at->parent_)
+        if (at == &object) return;
+    const Vec2 position = object.position();
+    const float rotation = object.rotation();
+    const Vec2 scale = object.lossyScale();
+    auto& from = object.parent_ ? object.parent_->children_ : roots_;
+    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &object; });
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    from.erase(it);
+    object.parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(owned));
+    if (keepWorld) {
+        const Vec2 parentScale = parent ? parent->lossyScale() : Vec2{1, 1};
+        object.localScale = {parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                             parentScale.y != 0 ? scale.y / parentScale.y : scale.y};
+        object.setPosition(position);
+        object.setRotation(rotation);
+    }
+    refreshActivity(object);
+}
+
 SceneObject* Scene::find(ObjectId id) const {
     auto it = byId_.find(id);
     return it == byId_.end() ? nullptr : it->second;

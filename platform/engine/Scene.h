@@ -46,6 +46,10 @@ public:
     void release(SceneObject& object);
     void destroy(SceneObject& object);
     void flush();
+    // Moves an object under another parent (a root when null), keeping its world position,
+    // rotation and scale when `keepWorld`; then the activity of its subtree is brought up to date.
+    // Nothing when the new parent is the object itself or inside it.
+    void setParent(SceneObject& object, SceneObject* parent, bool keepWorld);
 
     // Lookups skip destroyed objects; pooled objects waiting in a pool are inactive.
     SceneObject* find(ObjectId id) const;

@@ -1,6 +1,9 @@
 #include "tests/engine/EngineFixtures.h"
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/ModelName.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +162,78 @@ TEST_F(SceneTest, QueriesFindActiveObjectsByNameTagAndPath) {
     EXPECT_NE(scene.find("UI/Shop"), nullptr);
     EXPECT_EQ(scene.findByName("Hidden"), nullptr);
     EXPECT_NE(scene.findByName("Hidden", false), nullptr);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndFollowsTheNewParentsActivity) {
+    auto holder = object("holder");
+    holder->localPosition = {100, 100};
+    holder->localScale = {2, 2};
+    holder->setActive(false);
+    SceneObject& h = scene.instantiate(*holder);
+    auto coin = object("coin");
+    coin->localPosition = {300, 500};
+    SceneObject& c = scene.instantiate(*coin);
+    journal().clear();
+
+    scene.setParent(c, &h, true);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"coin:disable"}));
+    EXPECT_NEAR(c.position().x, 300, kEps);
+    EXPECT_NEAR(c.position().y, 500, kEps);
+    EXPECT_NEAR(c.lossyScale().x, 1, kEps);
+    EXPECT_EQ(scene.find("holder/coin"), &c);
+    scene.setParent(h, &c, true); // into its own child: refused
+    EXPECT_EQ(h.parent(), nullptr);
+    scene.setParent(c, nullptr, false);
+    EXPECT_NEAR(c.localPosition.x, 100, kEps); // the local values stay
+    EXPECT_TRUE(c.activeInHierarchy());
+}
+
+struct FakeSink : AudioSink {
+    uint32_t play(const std::string& clip, float, float, bool) override {
+        playing.push_back(clip);
+        return static_cast<uint32_t>(playing.size());
+    }
+    void stop(uint32_t voice) override { stopped.push_back(voice); }
+    bool isPlaying(uint32_t voice) const override {
+        return std::find(stopped.begin(), stopped.end(), voice) == stopped.end();
+    }
+    void setVolume(uint32_t, float) override {}
+    std::vector<std::string> playing;
+    std::vector<uint32_t> stopped;
+};
+
+TEST(SceneAudio, SourcesPlayOnAwakeWhenEnabledAndStopWhenDisabled) {
+    ScriptTypes types;
+    FakeSink sink;
+    Scene scene(types, SortingLayers{}, nullptr, &sink);
+    SceneObject proto("music");
+    proto.audio = AudioSource{};
+    proto.audio->clip = "sound_poster";
+    proto.audio->playOnAwake = true;
+    SceneObject& o = scene.instantiate(proto);
+    EXPECT_EQ(sink.playing, (std::vector<std::string>{"sound_poster"}));
+    EXPECT_TRUE(o.audio->isPlaying());
+    o.setActive(false);
+    EXPECT_FALSE(o.audio->isPlaying());
+    EXPECT_EQ(sink.stopped, (std::vector<uint32_t>{1}));
+
+    Scene silent(types, SortingLayers{});
+    EXPECT_FALSE(silent.instantiate(proto).audio->isPlaying()); // no sink: nothing sounds
+}
+
+TEST(Bounds, SpriteBoundsFollowScaleAndRotation) {
+    SceneObject o("sprite");
+    o.localPosition = {10, 20};
+    o.localScale = {2, 1};
+    o.localRotation = 90;
+    o.sprite = SpriteRenderer{};
+    o.sprite->size = {100, 50};
+    const Bounds b = spriteBounds(o);
+    EXPECT_NEAR(b.centre.x, 10, kEps);
+    EXPECT_NEAR(b.extents.x, 25, kEps); // turned a quarter: width and height swap
+    EXPECT_NEAR(b.extents.y, 100, kEps);
+    EXPECT_TRUE(b.contains({30, 110}));
+    EXPECT_FALSE(b.contains({40, 20}));
 }
 
 struct Ticker : Script {
