@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "economy/EconomyLog.h"
+#include "platform/files/DurableFile.h"
 
 namespace fs = std::filesystem;
 
@@ -25,24 +26,6 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
   fs::path result = path;
   result += std::string(suffix);
   return result;
-}
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-void SyncFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 bool ReadFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
@@ -62,11 +45,7 @@ std::string MoveAside(const fs::path& path) {
     fs::path aside = WithSuffix(path, ".damaged-" + std::to_string(n));
     std::error_code error;
     if (fs::exists(aside, error) || error) continue;
-    // link + unlink rather than rename: rename would replace a file that appeared meanwhile.
-    if (::link(path.c_str(), aside.c_str()) == 0) {
-      ::unlink(path.c_str());
-      return aside.string();
-    }
+    if (files::MoveWithoutReplacing(path, aside)) return aside.string();
     if (errno != EEXIST) break;
   }
   return {};
@@ -88,31 +67,31 @@ bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std
   std::error_code error;
   fs::create_directories(place.folder, error);
 
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool written = fd >= 0 && WriteAll(fd, bytes) && (!place.syncWrites || ::fsync(fd) == 0);
-  int savedErrno = errno;
-  if (fd >= 0 && ::close(fd) != 0) written = false;
-  if (!written) {
-    ::unlink(temporary.c_str());
-    EconomyLog("could not write save " + path.string() + ": " + std::strerror(savedErrno) +
+  std::string why;
+  if (!files::WriteDurably(temporary, bytes, place.syncWrites, why)) {
+    EconomyLog("could not write save " + path.string() + ": " + why +
                "; the previous save is kept and the next save tries again");
     return false;
   }
   // The current file is whole (it was written this way); it becomes the backup. Between the two
   // renames only the backup exists, and loading falls back to it.
-  if (fs::exists(path, error) && ::rename(path.c_str(), backup.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    EconomyLog("could not keep a backup of " + path.string() + ": " + std::strerror(errno) +
-               "; the previous save is kept");
-    return false;
+  if (fs::exists(path, error)) {
+    fs::rename(path, backup, error);
+    if (error) {
+      fs::remove(temporary, error);
+      EconomyLog("could not keep a backup of " + path.string() + ": " + error.message() +
+                 "; the previous save is kept");
+      return false;
+    }
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    EconomyLog("could not replace save " + path.string() + ": " + std::strerror(errno) +
+  fs::rename(temporary, path, error);
+  if (error) {
+    EconomyLog("could not replace save " + path.string() + ": " + error.message() +
                "; the previous save stays as the backup");
-    ::unlink(temporary.c_str());
+    fs::remove(temporary, error);
     return false;
   }
-  if (place.syncWrites) SyncFolder(place.folder);
+  if (place.syncWrites) files::SyncFolder(place.folder);
   return true;
 }
 

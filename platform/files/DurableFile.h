@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+// The few file operations that standard C++ lacks and saves need: writes that reach the disk,
+// and moves that never replace a file.
+namespace files {
+
+// Writes `bytes` to a new file at `path` (replacing one that is there), flushed to the disk
+// first when `sync` is set. On failure the partial file is removed and `error` says why.
+bool WriteDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
+                  std::string& error);
+
+// Flushes a folder's entries (a rename into it) to the disk; failures are ignored.
+void SyncFolder(const std::filesystem::path& folder);
+
+// Renames `from` to `to` only when `to` does not exist yet; false otherwise or on failure.
+bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+} // namespace files
