@@ -89,7 +89,7 @@ SceneObject* Scene::spawn(const std::string& id, Vec2 position, bool pooled) {
 }
 
 void Scene::release(SceneObject& object) {
-    if (object.destroyed_ || object.inPool_) return;
+    if (object.destroyed_ || object.destroying_ || object.inPool_) return;
     if (object.poolKey_.empty()) return destroy(object);
     object.setActive(false);
     object.inPool_ = true;
@@ -97,9 +97,12 @@ void Scene::release(SceneObject& object) {
 }
 
 void Scene::destroy(SceneObject& object) {
-    if (object.destroyed_) return;
+    // A callback below may ask for the same object again (a script that releases what it is
+    // bound to): that request is the one already under way.
+    if (object.destroyed_ || object.destroying_) return;
     std::vector<SceneObject*> tree;
     collect(object, tree);
+    for (SceneObject* o : tree) o->destroying_ = true;
     for (SceneObject* o : tree)
         if (o->enabledNotified_) notifyDisable(*o);
     for (SceneObject* o : tree)

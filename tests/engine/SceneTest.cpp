@@ -269,3 +269,33 @@ TEST(ModelName, TheTemplateRoutineIsTheNameAfterItsFirstFiveCharactersWithoutBla
 }
 
 } // namespace
+
+namespace {
+
+// Destroys its own object again from inside the destroy callbacks, as a script bound to an
+// entity does when the entity's release releases the object.
+struct SelfDestroyer : Script {
+    void onDestroy() override {
+        ++destroyCalls;
+        scene().destroy(object());
+    }
+    static inline int destroyCalls = 0;
+};
+
+TEST(SceneDestroy, ADestroyAskedForAgainFromItsCallbacksHappensOnce) {
+    ScriptTypes types;
+    types.add<SelfDestroyer>("SelfDestroyer");
+    Scene scene{types, SortingLayers{}};
+    SceneAsset asset;
+    auto o = std::make_unique<SceneObject>("o");
+    o->scriptSpecs.push_back({"SelfDestroyer", nlohmann::json::object(), "scripts[0]"});
+    asset.objects.push_back(std::move(o));
+    scene.load(asset);
+    SceneObject* object = scene.findByName("o");
+    scene.destroy(*object);
+    EXPECT_EQ(SelfDestroyer::destroyCalls, 1);
+    EXPECT_EQ(scene.findByName("o"), nullptr);
+    scene.flush(); // the object is freed once (AddressSanitizer catches a second time)
+}
+
+} // namespace
