@@ -26,6 +26,9 @@ struct Case {
     std::vector<TextSpan> spans;
 };
 
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class RichTextTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RichTextTest, Parses) {
