@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/ActorMono.h"
+#include "core/EntityObjects.h"
+#include "core/FrameLoop.h"
+#include "core/GameWorld.h"
+#include "core/Level.h"
+#include "platform/ecs/World.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/ScriptTypes.h"
+
+#include <memory>
+#include <string>
+
+// A live level scene bound to the game world, frames of 1/60 s, and helpers that build objects
+// carrying scripts as scene data does.
+class UiSceneFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60;
+
+    void SetUp() override {
+        // Script types register from their own files; a static library only links the files a
+        // test names, so name the plain actor here.
+        [[maybe_unused]] static ActorMono linkActor;
+        static bool installed = false;
+        if (!installed) EntityObjects::Install(GameWorld());
+        installed = true;
+        GameWorld().clear();
+        Level::scene = &scene;
+    }
+    void TearDown() override {
+        GameWorld().clear();
+        Level::scene = nullptr;
+    }
+
+    static std::unique_ptr<engine::SceneObject> Object(const std::string& name) {
+        auto o = std::make_unique<engine::SceneObject>(name);
+        o->origin = "test:" + name;
+        return o;
+    }
+    static engine::SceneObject& AddScript(engine::SceneObject& o, const std::string& type,
+                                          nlohmann::json fields = nlohmann::json::object()) {
+        o.scriptSpecs.push_back({type, std::move(fields), "scripts[" + std::to_string(o.scriptSpecs.size()) + "]"});
+        return o;
+    }
+    static engine::SceneObject& AddChild(engine::SceneObject& parent, std::unique_ptr<engine::SceneObject> child) {
+        return parent.addChild(std::move(child));
+    }
+    engine::SceneObject& Instantiate(const engine::SceneObject& prototype) { return scene.instantiate(prototype); }
+
+    void Frame(float dt = kFrame) { loop.RunFrame(dt); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    // Frames until `seconds` of frame time have passed (rounded to whole frames, down).
+    void Seconds(double seconds) { Frames(int(seconds / kFrame + 1e-6)); }
+    double Now() const { return GameWorld().time().time; }
+
+    engine::PrefabLibrary prefabs;
+    engine::Scene scene{engine::ScriptTypes::shared(), engine::SortingLayers{}, &prefabs};
+    FrameLoop loop{GameWorld()};
+};

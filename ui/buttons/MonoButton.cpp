@@ -1,0 +1,35 @@
+#include "ui/buttons/MonoButton.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/buttons/MonoUIButtonNoSignals.h"
+#include "ui/buttons/WidgetParts.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoButton>("MonoButton");
+    return true;
+}();
+} // namespace
+
+void MonoButton::configure(const engine::Fields& fields) { paths_ = WidgetParts::PathListField(fields, "buttons"); }
+
+void MonoButton::awake() { buttons = WidgetParts::ResolveAll(object(), paths_); }
+
+void MonoButton::setup() { Show(false); }
+void MonoButton::onEnable() { Show(false); }
+void MonoButton::onDisable() { Show(false); }
+
+void MonoButton::Show(bool boolIn) {
+    for (engine::SceneObject* b : buttons) {
+        if (!b) continue;
+        WidgetParts::SetImageEnabled(*b, boolIn);
+        if (b->button) b->button->interactable = boolIn;
+        for (size_t i = 0; i < b->childCount(); ++i) WidgetParts::SetTextEnabled(b->child(i), boolIn);
+    }
+}
+
+MonoUIButtonNoSignals* MonoButton::NoSignals(size_t index) const {
+    if (index >= buttons.size() || !buttons[index]) return nullptr;
+    return buttons[index]->script<MonoUIButtonNoSignals>();
+}

@@ -1,0 +1,60 @@
+#include "ui/buttons/MonoButtonLockTimer.h"
+
+#include "core/GameWorld.h"
+#include "platform/ecs/World.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/buttons/WidgetParts.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoButtonLockTimer>("MonoButtonLockTimer");
+    return true;
+}();
+} // namespace
+
+void MonoButtonLockTimer::configure(const engine::Fields& fields) {
+    timer = fields.get<int>("timer", 0);
+    textPath_ = WidgetParts::PathField(fields, "textButton");
+}
+
+void MonoButtonLockTimer::awake() {
+    textButton = WidgetParts::Resolve(object(), textPath_);
+    if (object().button) button = &*object().button;
+}
+
+void MonoButtonLockTimer::setup() {
+    if (object().activeInHierarchy() && button) button->interactable = false;
+    GameWorld().stop(handleCoroutine);
+}
+
+void MonoButtonLockTimer::onEnable() {
+    GameWorld().stop(handleCoroutine);
+    originalTxt = (textButton && textButton->text) ? textButton->text->text : std::string();
+    SetLabel("");
+    handleCoroutine = GameWorld().run(Countdown(timer));
+}
+
+void MonoButtonLockTimer::onDisable() {
+    GameWorld().stop(handleCoroutine);
+    SetLabel(originalTxt);
+}
+
+void MonoButtonLockTimer::onDestroy() { GameWorld().stop(handleCoroutine); }
+
+// The routine is stopped when the object is disabled or destroyed, so `this` outlives it.
+ecs::Routine MonoButtonLockTimer::Countdown(int n) {
+    co_await ecs::WaitSeconds{kFirstShow};
+    while (n > 0) {
+        SetLabel(std::to_string(n));
+        co_await ecs::WaitSeconds{1};
+        --n;
+    }
+    if (button) button->interactable = true;
+    SetLabel(originalTxt);
+}
+
+void MonoButtonLockTimer::SetLabel(const std::string& text) {
+    if (textButton && textButton->text) textButton->text->text = text;
+}

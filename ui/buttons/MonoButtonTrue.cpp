@@ -1,0 +1,68 @@
+#include "ui/buttons/MonoButtonTrue.h"
+
+#include "core/GameWorld.h"
+#include "platform/ecs/World.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/buttons/ButtonPress.h"
+#include "ui/buttons/WidgetParts.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoButtonTrue>("MonoButtonTrue");
+    return true;
+}();
+} // namespace
+
+void MonoButtonTrue::configure(const engine::Fields& fields) {
+    textPath_ = WidgetParts::PathField(fields, "textInButton");
+    iconPath_ = WidgetParts::PathField(fields, "iconInButton");
+}
+
+void MonoButtonTrue::awake() {
+    textInButton = WidgetParts::Resolve(object(), textPath_);
+    iconInButton = WidgetParts::Resolve(object(), iconPath_);
+    if (object().button) {
+        button = &*object().button;
+        button->onClick = [this] { OnButtonAction(); };
+    }
+}
+
+void MonoButtonTrue::setup() {
+    startScale = object().localScale;
+    WidgetParts::SetImageEnabled(object(), false);
+    if (button) button->interactable = false;
+}
+
+void MonoButtonTrue::onDestroy() {
+    GameWorld().stop(press_);
+    action = nullptr;
+    action2 = nullptr;
+}
+
+void MonoButtonTrue::OnButtonAction() {
+    GameWorld().stop(press_);
+    press_ = GameWorld().run(ButtonPress::Animate(object().id(), startScale, kPressFactor, [this] {
+        // Copies: an action may clear or replace both.
+        auto first = action, second = action2;
+        if (first) first();
+        if (second) second();
+    }));
+}
+
+void MonoButtonTrue::Show(bool mark) {
+    WidgetParts::SetImageEnabled(object(), mark);
+    if (button) button->interactable = mark;
+    WidgetParts::SetTextEnabled(textInButton, mark);
+    if (iconInButton) WidgetParts::SetImageEnabled(*iconInButton, mark);
+}
+
+void MonoButtonTrue::ShowImageButton(bool mark) { WidgetParts::SetImageEnabled(object(), mark); }
+
+void MonoButtonTrue::Interactable(bool mark) {
+    if (button) button->interactable = mark;
+    const float alpha = mark ? 1.0f : kDimmedAlpha;
+    if (textInButton) WidgetParts::SetAlpha(*textInButton, alpha);
+    if (iconInButton) WidgetParts::SetAlpha(*iconInButton, alpha);
+}

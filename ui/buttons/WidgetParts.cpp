@@ -1,0 +1,52 @@
+#include "ui/buttons/WidgetParts.h"
+
+#include <cstdio>
+
+namespace WidgetParts {
+
+void SetImageEnabled(engine::SceneObject& object, bool enabled) {
+    if (object.image)
+        object.image->enabled = enabled;
+    else if (object.sprite)
+        object.sprite->enabled = enabled;
+}
+
+bool ImageEnabled(const engine::SceneObject& object) {
+    if (object.image) return object.image->enabled;
+    return object.sprite && object.sprite->enabled;
+}
+
+void SetAlpha(engine::SceneObject& object, float alpha) {
+    if (object.text) object.text->color.a = alpha;
+    if (object.image) object.image->color.a = alpha;
+    if (object.sprite) object.sprite->color.a = alpha;
+}
+
+void SetTextEnabled(engine::SceneObject* object, bool enabled) {
+    if (object && object->text) object->text->enabled = enabled;
+}
+
+std::string PathField(const engine::Fields& fields, const std::string& key) {
+    return fields.get<std::string>(key, "");
+}
+
+std::vector<std::string> PathListField(const engine::Fields& fields, const std::string& key) {
+    return fields.get<std::vector<std::string>>(key, {});
+}
+
+engine::SceneObject* Resolve(engine::SceneObject& root, const std::string& path) {
+    if (path.empty()) return nullptr;
+    if (path == ".") return &root;
+    engine::SceneObject* found = root.find(path);
+    if (!found) std::fprintf(stderr, "%s: no child \"%s\" under \"%s\"\n", root.origin.c_str(), path.c_str(), root.name.c_str());
+    return found;
+}
+
+std::vector<engine::SceneObject*> ResolveAll(engine::SceneObject& root, const std::vector<std::string>& paths) {
+    std::vector<engine::SceneObject*> out;
+    out.reserve(paths.size());
+    for (const std::string& p : paths) out.push_back(Resolve(root, p));
+    return out;
+}
+
+} // namespace WidgetParts

@@ -1,0 +1,91 @@
+#include "ui/sound/MonoSound.h"
+
+#include "core/GameWorld.h"
+#include "platform/ecs/World.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/sound/DataSounds.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoSound>("MonoSound");
+    return true;
+}();
+} // namespace
+
+void MonoSound::configure(const engine::Fields& fields) {
+    const int value = fields.get<int>("nameClip", 0);
+    switch (NameClip(value)) {
+    case NameClip::none:
+    case NameClip::sound_back:
+    case NameClip::sound_onButton_on:
+    case NameClip::sound_onButton_cancel:
+    case NameClip::sound_poster:
+    case NameClip::sound_shop_button_on:
+    case NameClip::sound_explosionBuilding:
+    case NameClip::sound_gradeBilding:
+    case NameClip::sound_BuildingShotBoss: break;
+    default: fields.fail("nameClip", "not a sound number (0, 3, 5, 10 … 35)");
+    }
+    nameClip = NameClip(value);
+    autoPlay = fields.get<bool>("autoPlay", false);
+}
+
+void MonoSound::setup() {
+    // The scene hands its sink only to sources present when the object joins it, so a source
+    // added here stays silent: objects meant to sound carry "audio" in their data.
+    if (!object().audio) object().audio.emplace();
+    source = &*object().audio;
+}
+
+void MonoSound::onEnable() {
+    if (!DataSounds::Find(nameClip)) {
+        onReturn = true;
+        return;
+    }
+    SetSound(nameClip);
+    if (autoPlay) Play();
+}
+
+void MonoSound::onDisable() {
+    if (!onReturn && source && source->isPlaying()) source->stop();
+    GameWorld().stop(cut_);
+}
+
+void MonoSound::onDestroy() { GameWorld().stop(cut_); }
+
+void MonoSound::SetSound(NameClip clipName) {
+    const Sound* s = DataSounds::Find(clipName);
+    if (!s || !source) return;
+    _sound = *s;
+    source->clip = s->clip;
+    source->volume = s->volume;
+    source->pitch = s->pitch;
+    source->loop = s->loop;
+}
+
+void MonoSound::Play() {
+    if (onReturn) return;
+    Start();
+}
+
+void MonoSound::PlayThis(NameClip clipName) {
+    if (!DataSounds::Find(clipName)) return;
+    SetSound(clipName);
+    Start();
+}
+
+void MonoSound::Stop() {
+    if (!onReturn && source) source->stop();
+}
+
+void MonoSound::Start() {
+    if (!source) return;
+    source->play();
+    GameWorld().stop(cut_);
+    if (_sound.timerStop != 0)
+        cut_ = GameWorld().delay(_sound.timerStop, [this] {
+            if (source) source->stop();
+        });
+}

@@ -1,0 +1,28 @@
+#include "ui/texts/MonoProgressBarUp.h"
+
+#include "economy/DataGame.h"
+#include "economy/Ut_Offline.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/buttons/WidgetParts.h"
+
+#include <algorithm>
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoProgressBarUp>("MonoProgressBarUp");
+    return true;
+}();
+} // namespace
+
+void MonoProgressBarUp::configure(const engine::Fields& fields) { barPath_ = WidgetParts::PathField(fields, "imageBar"); }
+
+void MonoProgressBarUp::awake() { imageBar = WidgetParts::Resolve(object(), barPath_); }
+
+void MonoProgressBarUp::onEnable() { SetProgress(); }
+
+void MonoProgressBarUp::SetProgress() {
+    if (!imageBar || !imageBar->image || !DataGame::Use) return;
+    const double fill = DataGame::Use->limitOfflineSeconds / Ut::constSecondsMax;
+    imageBar->image->fillAmount = float(std::clamp(fill, 0.0, 1.0));
+}

@@ -1,0 +1,49 @@
+#include "ui/texts/MonoUI_ProgressBar.h"
+
+#include "core/GameWorld.h"
+#include "core/Level.h"
+#include "economy/ParamsZoneBuilding.h"
+#include "platform/ecs/World.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/buttons/WidgetParts.h"
+
+#include <algorithm>
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoUI_ProgressBar>("MonoUI_ProgressBar");
+    return true;
+}();
+} // namespace
+
+void MonoUI_ProgressBar::configure(const engine::Fields& fields) {
+    barPath_ = WidgetParts::PathField(fields, "imageBar");
+    bluePath_ = WidgetParts::PathField(fields, "goBarGetCoinBlue");
+    greenPath_ = WidgetParts::PathField(fields, "goBarGetCoinGreen");
+}
+
+void MonoUI_ProgressBar::awake() {
+    imageBar = WidgetParts::Resolve(object(), barPath_);
+    goBarGetCoinBlue = WidgetParts::Resolve(object(), bluePath_);
+    goBarGetCoinGreen = WidgetParts::Resolve(object(), greenPath_);
+}
+
+void MonoUI_ProgressBar::onDestroy() {
+    if (watcher_) GameWorld().watchers().unwatch(watcher_);
+    watcher_ = 0;
+}
+
+void MonoUI_ProgressBar::SetProgress(float value) {
+    if (imageBar && imageBar->image) imageBar->image->fillAmount = std::clamp(value, 0.0f, 1.0f);
+}
+
+void MonoUI_ProgressBar::ObserverUI(ecs::Entity, const ParamsZoneBuilding& param) {
+    if (watcher_) GameWorld().watchers().unwatch(watcher_);
+    const engine::ObjectId self = object().id();
+    watcher_ = GameWorld().watch([&param]() -> const float& { return param.curProgressBar; },
+                                 [self](float value) {
+                                     engine::SceneObject* o = Level::scene ? Level::scene->find(self) : nullptr;
+                                     if (auto* bar = o ? o->script<MonoUI_ProgressBar>() : nullptr) bar->SetProgress(value);
+                                 });
+}

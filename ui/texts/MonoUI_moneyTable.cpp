@@ -1,0 +1,60 @@
+#include "ui/texts/MonoUI_moneyTable.h"
+
+#include "core/GameWorld.h"
+#include "core/Level.h"
+#include "economy/DataGame.h"
+#include "economy/DataValueUtils.h"
+#include "platform/ecs/World.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/buttons/WidgetParts.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoUI_moneyTable>("MonoUI_moneyTable");
+    return true;
+}();
+
+// The watchers outlive nothing they touch: the text is looked up by id at each change.
+auto ShowIn(engine::SceneObject* target) {
+    engine::ObjectId id = target ? target->id() : 0;
+    return [id](const BigInteger& value) {
+        engine::SceneObject* o = Level::scene ? Level::scene->find(id) : nullptr;
+        if (o && o->text) o->text->text = DataValueUtils::BigIntToString(value);
+    };
+}
+
+const DataGame* Game() { return DataGame::Use.get(); }
+} // namespace
+
+void MonoUI_moneyTable::configure(const engine::Fields& fields) {
+    coinPath_ = WidgetParts::PathField(fields, "coinText");
+    crystalPath_ = WidgetParts::PathField(fields, "crystalText");
+    banditPath_ = WidgetParts::PathField(fields, "banditText");
+}
+
+void MonoUI_moneyTable::awake() {
+    coinText = WidgetParts::Resolve(object(), coinPath_);
+    crystalText = WidgetParts::Resolve(object(), crystalPath_);
+    banditText = WidgetParts::Resolve(object(), banditPath_);
+}
+
+void MonoUI_moneyTable::setup() {
+    ecs::World& w = GameWorld();
+    watchers_.push_back(w.watch(
+        []() -> const BigInteger& {
+            static const BigInteger zero;
+            return Game() ? Game()->curMoney : zero;
+        },
+        ShowIn(coinText)));
+    // Crystals are read as a double, as the counters always were.
+    watchers_.push_back(w.watch([] { return Game() ? double(Game()->curCrystal) : 0.0; },
+                                [show = ShowIn(crystalText)](double v) { show(BigIntegerFromDouble(v)); }));
+    watchers_.push_back(w.watch([] { return Game() ? Game()->moneyGangsters.ValMoneyGangsters() : uint64_t(0); },
+                                [show = ShowIn(banditText)](uint64_t v) { show(BigIntegerFromU64(v)); }));
+}
+
+void MonoUI_moneyTable::onDestroy() {
+    for (ecs::WatcherId id : watchers_) GameWorld().watchers().unwatch(id);
+    watchers_.clear();
+}
