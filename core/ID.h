@@ -7,7 +7,7 @@
 
 class Chief;
 class MonoLoad;
-class ActorCameraMain;
+class CameraMain_Actor;
 class ControllerMouseActor;
 class OnOffLine_Actor;
 class OnOffLineAutoSave_Mono;
@@ -25,7 +25,7 @@ struct ID {
     static inline Chief* actorChief = nullptr;
     static inline ecs::Entity entityChief = kUnassigned;
     static inline int keyStateGame = 203;
-    static inline ActorCameraMain* actorCameraMain = nullptr;
+    static inline CameraMain_Actor* actorCameraMain = nullptr;
     static inline ecs::Entity entityController = kUnassigned;
     static inline ControllerMouseActor* controllerMouseActor = nullptr;
     static inline OnOffLine_Actor* actorOnOffLine_Ads = nullptr;

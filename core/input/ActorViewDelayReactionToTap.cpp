@@ -1,0 +1,38 @@
+#include "core/input/ActorViewDelayReactionToTap.h"
+
+#include "core/GameWorld.h"
+#include "core/UtilsProcessor.h"
+#include "core/input/TapRules.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/ScriptTypes.h"
+
+namespace {
+
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<ActorViewDelayReactionToTap>("ActorViewDelayReactionToTap");
+    return true;
+}();
+
+ecs::Routine DelayReaction(ecs::Entity entity) {
+    const int key = TapRules::StateKey();
+    float left = ActorViewDelayReactionToTap::kDelay;
+    while (left >= 0) {
+        co_await ecs::NextFrame{};
+        if (TapRules::StateKey() != key) co_return;
+        left -= GameWorld().time().delta;
+    }
+    UtilsProcessor::EnableBeh(entity, TypeEnumAI::AI_OnTriggerEnter);
+}
+
+} // namespace
+
+void ActorViewDelayReactionToTap::configure(const engine::Fields& fields) {
+    typeActor = fields.get<int>("typeActor", 0);
+}
+
+void ActorViewDelayReactionToTap::onTriggerEnter(engine::SceneObject& other) {
+    if (!TapRules::IsTouch(other)) return;
+    ecs::World& w = GameWorld();
+    w.stop(handle);
+    handle = w.run(DelayReaction(entity()), entity());
+}
