@@ -1,0 +1,56 @@
+#include "core/utils/U.h"
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "core/Level.h"
+#include "platform/engine/Scene.h"
+
+namespace U {
+namespace {
+
+std::mt19937& Engine() {
+    static std::mt19937 engine{std::random_device{}()};
+    return engine;
+}
+
+float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(Engine()); }
+
+} // namespace
+
+Vec3 PosViewConvertingToPosWorld(const engine::SceneObject& camera, engine::Vec2 posCameraView) {
+    // The screen size only places the viewport on the screen; view → world ignores it.
+    return Vec3::From(engine::cameraView(camera, 720, 1280).viewToWorld(posCameraView));
+}
+
+Vec3 PosViewConvertingToPosWorld(engine::Vec2 posCameraView) {
+    const engine::SceneObject* camera = nullptr;
+    if (Level::scene)
+        Level::scene->forEach(
+            [&camera](engine::SceneObject& o) {
+                if (!camera && o.camera && o.camera->enabled) camera = &o;
+            },
+            true);
+    // Without a camera, the reference view: 720 x 1280 world units centred on (360, 640).
+    if (!camera) return Vec3::From(engine::CameraView{}.viewToWorld(posCameraView));
+    return PosViewConvertingToPosWorld(*camera, posCameraView);
+}
+
+Vec3 RandomDirection() {
+    const float x = Uniform(-1, 1);
+    const float y = Uniform(-1, 1);
+    const float length = std::sqrt(x * x + y * y);
+    if (length == 0) return {};
+    return {x / length, y / length, 0};
+}
+
+Vec3 RandomPosInCircle(Vec3 posObj, float radius) {
+    const float r = radius * std::sqrt(Uniform(0, 1));
+    const float theta = 2 * std::numbers::pi_v<float> * Uniform(0, 1);
+    return {posObj.x + r * std::cos(theta), posObj.y + r * std::sin(theta), posObj.z};
+}
+
+void SeedRandom(uint32_t seed) { Engine().seed(seed); }
+
+} // namespace U
