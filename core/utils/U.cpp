@@ -4,8 +4,7 @@
 #include <numbers>
 #include <random>
 
-#include "core/Level.h"
-#include "platform/engine/Scene.h"
+#include "core/input/ScreenView.h"
 
 namespace U {
 namespace {
@@ -25,16 +24,7 @@ Vec3 PosViewConvertingToPosWorld(const engine::SceneObject& camera, engine::Vec2
 }
 
 Vec3 PosViewConvertingToPosWorld(engine::Vec2 posCameraView) {
-    const engine::SceneObject* camera = nullptr;
-    if (Level::scene)
-        Level::scene->forEach(
-            [&camera](engine::SceneObject& o) {
-                if (!camera && o.camera && o.camera->enabled) camera = &o;
-            },
-            true);
-    // Without a camera, the reference view: 720 x 1280 world units centred on (360, 640).
-    if (!camera) return Vec3::From(engine::CameraView{}.viewToWorld(posCameraView));
-    return PosViewConvertingToPosWorld(*camera, posCameraView);
+    return Vec3::From(ScreenView::Current().viewToWorld(posCameraView));
 }
 
 Vec3 RandomDirection() {

@@ -12,7 +12,7 @@ namespace U {
 // bottom left and (1, 1) the top right of what the camera shows; z is 0. An orthographic camera
 // fitted to its viewport maps view to world independently of the screen size.
 Vec3 PosViewConvertingToPosWorld(const engine::SceneObject& camera, engine::Vec2 posCameraView);
-// The same through the level's first active, enabled camera, or the reference view without one.
+// The same through the level's main camera (ScreenView), or the reference view before there is one.
 Vec3 PosViewConvertingToPosWorld(engine::Vec2 posCameraView);
 
 // A unit vector (x, y, 0) from two draws uniform in [-1, 1]; the zero vector when both are 0.

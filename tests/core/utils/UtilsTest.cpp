@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/input/ScreenView.h"
 #include "core/utils/Common.h"
 #include "core/utils/ComponentParentChildBro.h"
 #include "core/utils/U.h"
@@ -118,12 +119,13 @@ TEST_F(UtilsTest, ViewPointsBecomeWorldPointsOfTheCamera) {
         engine::Vec2 view;
         Vec3 world;
     } cases[] = {{{0.5f, 0.5f}, {360, 1000, 0}}, {{0, 0}, {0, 360, 0}}, {{1, 1}, {720, 1640, 0}}};
+    EXPECT_EQ(U::PosViewConvertingToPosWorld({0.5f, 0.5f}), (Vec3{360, 640, 0})); // no main camera yet
+    ScreenView::SetMainCamera(camera.id());
     for (const Case& k : cases) {
         EXPECT_EQ(U::PosViewConvertingToPosWorld(camera, k.view), k.world);
-        EXPECT_EQ(U::PosViewConvertingToPosWorld(k.view), k.world); // the level's only camera
+        EXPECT_EQ(U::PosViewConvertingToPosWorld(k.view), k.world);
     }
-    camera.camera->enabled = false;
-    EXPECT_EQ(U::PosViewConvertingToPosWorld({0.5f, 0.5f}), (Vec3{360, 640, 0})); // reference view
+    ScreenView::SetMainCamera(0);
 }
 
 } // namespace
