@@ -1,0 +1,15 @@
+#include "characters/templates/TemplateParts.h"
+#include "core/EntityObjects.h"
+#include "core/Model.h"
+
+namespace {
+
+// A weapon thrown out of a building during the hand-over; the thrower configures the rest.
+void AnimWeapon(ecs::Entity e) {
+    if (engine::SceneObject* object = EntityObjects::Object(e)) object->localScale = {1, 1};
+    TemplateParts::AddObject(e);
+}
+
+const Model::Registration registration{"AnimWeapon", AnimWeapon};
+
+} // namespace

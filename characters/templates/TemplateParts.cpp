@@ -1,0 +1,46 @@
+#include "characters/templates/TemplateParts.h"
+
+#include "characters/animation/ComponentAnimator.h"
+#include "characters/animation/collectAnim.h"
+#include "core/GameWorld.h"
+#include "core/utils/ComponentObject.h"
+#include "core/utils/ComponentParentChildBro.h"
+#include "core/utils/UtilsComponent.h"
+#include "platform/ecs/World.h"
+
+namespace TemplateParts {
+namespace {
+
+template <class Has>
+engine::SceneObject* First(engine::SceneObject& object, Has has) {
+    if (has(object)) return &object;
+    for (size_t i = 0; i < object.childCount(); ++i)
+        if (engine::SceneObject* found = First(*object.child(i), has)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+engine::SceneObject* FirstSprite(engine::SceneObject& object) {
+    return First(object, [](const engine::SceneObject& o) { return o.sprite.has_value(); });
+}
+
+engine::SceneObject* FirstImage(engine::SceneObject& object) {
+    return First(object, [](const engine::SceneObject& o) { return o.image.has_value(); });
+}
+
+void AddObject(ecs::Entity entity) {
+    UtilsComponent::SetCache(GameWorld().add<ComponentObject>(entity), entity);
+}
+
+void AddFamily(ecs::Entity entity) { GameWorld().add<ComponentParentChildBro>(entity).Initialization(); }
+
+ComponentAnimator& AddPawnAnimator(ecs::Entity entity) {
+    ComponentAnimator& animator = GameWorld().add<ComponentAnimator>(entity);
+    animator.map = &collectAnim::animations_pawn_shovel;
+    animator.guide = &AnimatorGuidePawn::shared();
+    animator.frame = 0;
+    return animator;
+}
+
+} // namespace TemplateParts

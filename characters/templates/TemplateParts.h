@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/ecs/Entity.h"
+#include "platform/engine/SceneObject.h"
+
+struct ComponentAnimator;
+
+// The scene parts that templates pick up: the first one found on the object or below it,
+// depth first in hierarchy order; null when there is none.
+namespace TemplateParts {
+
+engine::SceneObject* FirstSprite(engine::SceneObject& object);
+engine::SceneObject* FirstImage(engine::SceneObject& object);
+// "Object": a ComponentObject bound to the entity's scene object.
+void AddObject(ecs::Entity entity);
+// "Family": an initialised ComponentParentChildBro.
+void AddFamily(ecs::Entity entity);
+// A sprite animator on the shared sequences with the pawn guide, at frame 0.
+ComponentAnimator& AddPawnAnimator(ecs::Entity entity);
+
+} // namespace TemplateParts
