@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "platform/localization/DeviceLanguage.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cmath>
@@ -47,7 +49,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         ->check([](const std::string& s) { return CheckLocalTime(s); });
     cli.add_option("--ads", ads, "How adverts end: watched, closed or unavailable")
         ->check(CLI::IsMember({"simulated", "watched", "closed", "unavailable"}));
-    cli.add_option("--language", o.language, "Language of the texts, e.g. English or Russian");
+    cli.add_option("--language", o.language, "Language of the texts, e.g. English or Russian, or a locale such as ru_RU.UTF-8")
+        ->check([](const std::string& s) {
+            return loc::deviceLanguage(s) ? std::string() : "unknown language: " + s + " (e.g. English, Russian, ru_RU.UTF-8)";
+        });
     cli.add_option("--dump", o.dumpFile, "Write a JSON snapshot of the game at quit");
     cli.add_option("--screenshot", o.screenshotFile, "Write the last frame as PNG at quit");
     cli.add_flag("--dev", o.dev, "Developer keys");
@@ -69,6 +74,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         return result;
     }
     if (*secondsOpt) o.seconds = seconds;
+    if (o.headless && !*secondsOpt && o.scriptFile.empty()) {
+        result.exitCode = 2;
+        result.message = "turf-tycoon: --headless runs until --seconds S or the end of --script FILE: give one of them";
+        return result;
+    }
     if (*seedOpt) o.seed = seed;
     if (*nowOpt) o.now = now;
     if (ads == "watched") o.ads = AdsOutcome::Watched;

@@ -1,7 +1,13 @@
+#include "app/AudioOutput.h"
+#include "app/Game.h"
 #include "app/Options.h"
+#include "app/Runner.h"
 #include "app/Script.h"
+#include "platform/present/AssetPaths.h"
+#include "platform/present/FrameTarget.h"
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv) {
     app::ParseResult parsed = app::ParseOptions(argc, argv);
@@ -11,13 +17,30 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const app::Options& options = *parsed.options;
+    // Everything the player gave is checked before the data folder is touched.
+    app::Script script;
     if (!options.scriptFile.empty()) {
-        app::ScriptParse script = app::LoadScript(options.scriptFile);
-        if (!script.error.empty()) {
-            std::fprintf(stderr, "turf-tycoon: %s\n", script.error.c_str());
+        app::ScriptParse loaded = app::LoadScript(options.scriptFile);
+        if (!loaded.error.empty()) {
+            std::fprintf(stderr, "turf-tycoon: %s\n", loaded.error.c_str());
             return 2;
         }
+        script = std::move(loaded.script);
     }
-    std::puts("turf-tycoon: the window is not built yet; running the headless frame loop.");
-    return 0;
+
+    std::string error;
+    std::unique_ptr<present::FrameTarget> target =
+        options.headless ? present::openHeadless({}, error) : present::openWindow({}, error);
+    if (!target) {
+        std::fprintf(stderr, "turf-tycoon: %s\n", error.c_str());
+        return 1;
+    }
+    app::AudioOutput audio(present::assetDir() + "/sounds", options.headless);
+    try {
+        app::Game game(options, &audio);
+        return app::Runner(game, *target, options, std::move(script), !options.headless).run();
+    } catch (const app::GameError& e) {
+        std::fprintf(stderr, "turf-tycoon: %s\n", e.what());
+        return 1;
+    }
 }

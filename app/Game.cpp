@@ -1,0 +1,201 @@
+#include "app/Game.h"
+
+#include "app/Processors.h"
+#include "core/EntityObjects.h"
+#include "core/GameWorld.h"
+#include "core/ID.h"
+#include "core/Level.h"
+#include "economy/DataGame.h"
+#include "economy/DataRegion.h"
+#include "economy/DataResources.h"
+#include "economy/DataShopRegion5.h"
+#include "economy/DataValue.h"
+#include "economy/DataValueUtils.h"
+#include "economy/OnOffLineAutoSave_Mono.h"
+#include "platform/engine/AssetError.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/ScriptTypes.h"
+#include "platform/localization/DeviceLanguage.h"
+#include "platform/localization/LanguageChoice.h"
+#include "platform/present/AssetPaths.h"
+#include "world/MonoLoad.h"
+#include "world/SceneChange.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace app {
+
+namespace {
+
+constexpr int kLoaderScene = 0;
+constexpr int kLevelScene = 1;
+// The remote terms are looked at once a second of real time.
+constexpr double kRemotePollSeconds = 1;
+
+engine::DeviceClock MakeClock(const Options& options) {
+    if (!options.now) return {};
+    // Checked by the command line already.
+    return engine::DeviceClock(*engine::parseLocalDateTime(*options.now));
+}
+
+engine::GameContent LoadContent(const std::filesystem::path& assetDir) {
+    try {
+        return engine::loadGameContent(engine::Resources(assetDir.string()), engine::ScriptTypes::shared());
+    } catch (const engine::AssetError& e) {
+        throw GameError(e.what());
+    }
+}
+
+std::filesystem::path OpenDataFolder(const std::string& override) {
+    std::string error;
+    std::string folder = engine::openDataFolder(override, error);
+    if (folder.empty()) throw GameError(error);
+    return folder;
+}
+
+} // namespace
+
+Game::Game(const Options& options, engine::AudioSink* audio)
+    : options_(options),
+      assetDir_(present::assetDir()),
+      content_(LoadContent(assetDir_)),
+      loop_(GameWorld()),
+      clock_(MakeClock(options)),
+      engineRandom_(options.seed ? *options.seed : std::random_device{}()) {
+    // The data folder is made only once everything the game reads has been found good.
+    dataDir_ = OpenDataFolder(options.dataDir);
+
+    scene_ = std::make_unique<engine::Scene>(engine::ScriptTypes::shared(), content_.layers, &content_.prefabs, audio);
+    physics_ = std::make_unique<engine::Physics>(*scene_);
+    Level::scene = scene_.get();
+    loop_.sceneObjectSteps = [this](float dt) { scene_->update(dt); };
+    loop_.physicsStep = [this](float) { physics_->step(); };
+    EntityObjects::Install(GameWorld());
+    RegisterProcessors();
+
+    SavePlace place{dataDir_, [this] { return deviceTime(); }};
+    autoSave_ = std::make_unique<OnOffLineAutoSave_Mono>(place);
+    autoSave_->levelStarted = [this] { return scene_->index() == kLevelScene && DataGame::Use != nullptr; };
+    ID::monoAutoSave = autoSave_.get();
+    life_.subscribe([this](engine::AppLife::Event event) {
+        switch (event) {
+        case engine::AppLife::Event::Pause: autoSave_->OnApplicationPause(true); break;
+        case engine::AppLife::Event::Resume: autoSave_->OnApplicationPause(false); break;
+        case engine::AppLife::Event::Focus: autoSave_->OnApplicationFocus(true); break;
+        }
+    });
+
+    l10n_.loadFolder(assetDir_ / "i18n");
+    l10n_.setDeviceLanguage(loc::deviceLanguage(options.language));
+    l10n_.setRemoteSource({dataDir_ / "remote_terms.json", assetDir_ / "i18n" / "remote" / "terms.json"});
+    l10n_.pollRemote();
+    const std::vector<std::string> languages = l10n_.availableLanguages();
+    l10n_.setLanguage(loc::chooseLanguage(l10n_.deviceLanguage(), languages));
+    DataValueUtils::SetTranslator([this](std::string_view key) { return l10n_.translate(key); });
+}
+
+Game::~Game() {
+    DataValueUtils::SetTranslator({});
+    GameWorld().clear();
+    if (ID::monoAutoSave == autoSave_.get()) ID::monoAutoSave = nullptr;
+    physics_.reset();
+    scene_.reset();
+    Level::scene = nullptr;
+    SceneChange::TakeRequest();
+}
+
+void Game::start() { enterScene(kLoaderScene, {}); }
+
+void Game::frame(float unscaledDelta) {
+    loop_.RunFrame(unscaledDelta);
+    const float dt = GameWorld().time().delta;
+    scene_->animate(dt);
+    scene_->flush();
+    clock_.tick(unscaledDelta);
+    time_ += dt;
+    ++frames_;
+    sinceRemotePoll_ += unscaledDelta;
+    if (sinceRemotePoll_ >= kRemotePollSeconds) {
+        sinceRemotePoll_ = 0;
+        l10n_.pollRemote();
+    }
+    if (std::optional<SceneChange::Request> request = SceneChange::TakeRequest())
+        enterScene(request->index, request->progress);
+}
+
+void Game::enterScene(int index, const std::function<void(float)>& progress) {
+    if (index < 0 || index >= int(content_.scenes.size())) return;
+    if (progress) progress(0);
+    // The scene end: every entity, processor and routine of the old scene goes.
+    GameWorld().clear();
+    scene_->flush();
+    if (index == kLevelScene) StarterLevel::Setup(levelHooks());
+    scene_->load(content_.scenes[std::size_t(index)]);
+    if (progress) progress(1);
+}
+
+StarterLevelHooks Game::levelHooks() {
+    StarterLevelHooks hooks;
+    // tweeny keeps no shared pool and Box2D no contact records to reuse: nothing to set up there.
+    hooks.engineRandom = [this] { return std::uniform_int_distribution<uint32_t>(1, 9999)(engineRandom_); };
+    hooks.collectAnimSetup = CollectAnimSetup;
+    SavePlace place = autoSave_->place();
+    hooks.loadDataRegion = [place] {
+        DataRegion::Use = std::make_unique<DataRegion>();
+        DataRegion::Use->Setup(place);
+    };
+    hooks.loadDataValue = [] {
+        DataValue::Use = std::make_unique<DataValue>();
+        DataValue::Use->Setup();
+    };
+    hooks.loadDataGame = [place] {
+        DataGame::Use = std::make_unique<DataGame>();
+        DataGame::Use->Setup(place);
+    };
+    hooks.loadDataResources = [] { DataResources::Use = std::make_unique<DataResources>(); };
+    hooks.loadDataShopRegion5 = [] {
+        DataShopRegion5::Use = std::make_unique<DataShopRegion5>();
+        DataShopRegion5::Use->Setup();
+    };
+    hooks.loadView = ID::monoLoad;
+    return hooks;
+}
+
+void Game::pause() { life_.pause(); }
+void Game::resume() { life_.resume(); }
+void Game::focus() { life_.focus(); }
+
+void Game::away(double seconds) {
+    pause();
+    clock_.skip(seconds);
+    resume();
+    focus();
+}
+
+void Game::quit() { pause(); }
+
+bool Game::save() { return autoSave_->Save(); }
+
+DeviceTime Game::deviceTime() const {
+    // The clock reads local wall time; saves keep the instant, so the local reading goes back
+    // through the device's time zone.
+    const double local = clock_.now();
+    const engine::LocalDateTime t = clock_.nowLocal();
+    std::tm tm{};
+    tm.tm_year = t.year - 1900;
+    tm.tm_mon = t.month - 1;
+    tm.tm_mday = t.day;
+    tm.tm_hour = t.hour;
+    tm.tm_min = t.minute;
+    tm.tm_sec = t.second;
+    tm.tm_isdst = -1;
+    const std::time_t utc = std::mktime(&tm);
+    const double fraction = local - std::floor(local);
+    return DeviceTime(std::chrono::milliseconds(int64_t(utc) * 1000 + int64_t(fraction * 1000)));
+}
+
+} // namespace app

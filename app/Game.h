@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/Options.h"
+#include "core/FrameLoop.h"
+#include "core/StarterLevel.h"
+#include "economy/DeviceClock.h"
+#include "platform/engine/AppLife.h"
+#include "platform/engine/DeviceClock.h"
+#include "platform/engine/GameContent.h"
+#include "platform/localization/Localization.h"
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+class AudioSink;
+class Physics;
+class Scene;
+} // namespace engine
+
+class OnOffLineAutoSave_Mono;
+
+namespace app {
+
+// A start that cannot go on: a missing or malformed asset, no data folder. The message names
+// what is wrong.
+struct GameError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The running game, window or headless alike: the content, the one scene and its physics, the
+// frame loop, the save object, the localisation and the device clock. Main thread only; one Game
+// at a time (the world, the registries and the data objects are shared).
+//
+// start() opens the loader scene; every frame() runs the frame loop, advances animations and the
+// clock, and then does a scene change that game code asked for (SceneChange), between frames.
+class Game {
+public:
+    // Options must be valid (ValidateOptions). Loads every asset and opens the data folder;
+    // GameError when either fails. `audio` may be null (silent).
+    explicit Game(const Options& options, engine::AudioSink* audio = nullptr);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    void start();
+    void frame(float unscaledDelta);
+
+    // App life; pausing saves the game record, focus measures the absence since it.
+    void pause();
+    void resume();
+    void focus();
+    // The return from an absence: pause, the device clock moves on, resume and focus.
+    void away(double seconds);
+    // Quitting is a pause (which saves).
+    void quit();
+    bool save();
+
+    engine::Scene& scene() { return *scene_; }
+    const engine::Scene& scene() const { return *scene_; }
+    const engine::GameContent& content() const { return content_; }
+    loc::Localization& localization() { return l10n_; }
+    const engine::DeviceClock& clock() const { return clock_; }
+    engine::AppLife& life() { return life_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    // Game time since start (scaled) and frames run.
+    double time() const { return time_; }
+    long frames() const { return frames_; }
+
+private:
+    void enterScene(int index, const std::function<void(float)>& progress);
+    StarterLevelHooks levelHooks();
+    DeviceTime deviceTime() const;
+
+    Options options_;
+    std::filesystem::path dataDir_;
+    std::filesystem::path assetDir_;
+    engine::GameContent content_;
+    std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<engine::Physics> physics_;
+    FrameLoop loop_;
+    engine::AppLife life_;
+    engine::DeviceClock clock_;
+    loc::Localization l10n_;
+    std::unique_ptr<OnOffLineAutoSave_Mono> autoSave_;
+    std::mt19937 engineRandom_;
+    double time_ = 0;
+    double sinceRemotePoll_ = 0;
+    long frames_ = 0;
+};
+
+} // namespace app
