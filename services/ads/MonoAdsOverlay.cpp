@@ -1,0 +1,107 @@
+#include "services/ads/MonoAdsOverlay.h"
+
+#include "core/EntityObjects.h"
+#include "core/ID.h"
+#include "core/Level.h"
+#include "core/utils/U.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/ScriptTypes.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+const bool registered = (engine::ScriptTypes::shared().add<MonoAdsOverlay>("MonoAdsOverlay"), true);
+}
+
+MonoAdsOverlay* MonoAdsOverlay::Open(Ending ending, bool closeEarly) {
+    if (!Level::scene) return nullptr;
+    Vec3 centre = U::PosViewConvertingToPosWorld(engine::Vec2{0.5f, 0.5f});
+    engine::SceneObject* object = Level::scene->spawn(kPrefab, {centre.x, centre.y}, false);
+    if (!object) return nullptr;
+    auto* overlay = object->script<MonoAdsOverlay>();
+    if (!overlay) {
+        Level::scene->destroy(*object);
+        return nullptr;
+    }
+    overlay->ending_ = std::move(ending);
+    overlay->closeEarly_ = closeEarly;
+    return overlay;
+}
+
+void MonoAdsOverlay::configure(const engine::Fields& fields) {
+    countdownPath_ = fields.require<std::string>("countdown");
+    closePath_ = fields.require<std::string>("close");
+    barPath_ = fields.get<std::string>("bar", "");
+    earnedPath_ = fields.get<std::string>("earned", "");
+}
+
+void MonoAdsOverlay::awake() {
+    countdown_ = object().find(countdownPath_);
+    close_ = object().find(closePath_);
+    if (!barPath_.empty()) bar_ = object().find(barPath_);
+    if (!earnedPath_.empty()) earned_ = object().find(earnedPath_);
+    if (close_ && close_->button) close_->button->onClick = [this] { Close(); };
+    if (earned_) earned_->setActive(false);
+    ShowCountdown();
+    HoldController();
+    enableUpdate(true);
+}
+
+void MonoAdsOverlay::update(float dt) {
+    if (closed_) return;
+    HoldController();
+    elapsed_ += dt;
+    if (!completed_) {
+        remaining_ = std::max(0.0f, kLength - elapsed_);
+        ShowCountdown();
+        if (closeEarly_ && elapsed_ >= kViewerCloses) {
+            Close();
+            return;
+        }
+        if (remaining_ <= 0) {
+            completed_ = true;
+            if (earned_) earned_->setActive(true);
+            if (ending_.completed) ending_.completed();
+        }
+        return;
+    }
+    if (elapsed_ >= kLength + kLinger) Close();
+}
+
+void MonoAdsOverlay::Close() {
+    if (closed_) return;
+    closed_ = true;
+    ReleaseController();
+    auto closed = std::move(ending_.closed);
+    ending_ = {};
+    if (closed) closed();
+    scene().destroy(object());
+}
+
+void MonoAdsOverlay::onDestroy() {
+    // Taken down with the level: nobody waits for it any more, but the controller comes back.
+    closed_ = true;
+    ReleaseController();
+}
+
+void MonoAdsOverlay::ShowCountdown() {
+    if (countdown_ && countdown_->text)
+        countdown_->text->text = completed_ ? std::string() : std::to_string(int(std::ceil(remaining_)));
+    if (bar_ && bar_->image) bar_->image->fillAmount = 1 - remaining_ / kLength;
+}
+
+void MonoAdsOverlay::HoldController() {
+    engine::SceneObject* controller = EntityObjects::Object(ID::entityController);
+    if (controller && controller->activeSelf()) {
+        controller->setActive(false);
+        heldController_ = true;
+    }
+}
+
+void MonoAdsOverlay::ReleaseController() {
+    if (!heldController_) return;
+    heldController_ = false;
+    if (engine::SceneObject* controller = EntityObjects::Object(ID::entityController)) controller->setActive(true);
+}

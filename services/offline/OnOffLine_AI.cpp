@@ -1,0 +1,179 @@
+#include "services/offline/OnOffLine_AI.h"
+
+#include "core/Chief.h"
+#include "core/ComponentAI.h"
+#include "core/EntityObjects.h"
+#include "core/GameWorld.h"
+#include "core/ID.h"
+#include "core/Rand.h"
+#include "core/Tag.h"
+#include "core/UtilityChief.h"
+#include "core/UtilsProcessor.h"
+#include "core/effects/Ut_Buffers.h"
+#include "core/utils/U.h"
+#include "economy/DataGame.h"
+#include "economy/DataRegion.h"
+#include "platform/ecs/World.h"
+#include "services/ServiceLog.h"
+#include "services/ads/Iads.h"
+#include "services/offline/OnOffLine_Actor.h"
+#include "ui/buttons/MonoButton.h"
+#include "ui/buttons/MonoUIButtonNoSignals.h"
+#include "ui/texts/GameLocalization.h"
+
+#include <span>
+
+namespace {
+
+constexpr float kBannerGrow = 0.13f;
+constexpr float kButtonDelay = 0.2f;
+
+bool Alive(ecs::Entity entity) { return GameWorld().exists(entity); }
+
+bool Ready(Iads* ads) { return ads && ads->AdIsReady(); }
+
+void ResumePlay() {
+    if (!UtilityChief::CheckStateGame(Chief::Use, Tag::GlobalState_OnAllBeh))
+        UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
+}
+
+// Analytics events and the social network's app events reach their services through this line
+// until those services are wired.
+void SendEvent(std::string_view name) { ServiceLog("event: " + std::string(name)); }
+
+} // namespace
+
+OnOffLine_AI::OnOffLine_AI(OnOffLine_Actor* actor, ComponentAI& cAI) : GenericActor(actor) {
+    Behaviour back;
+    back.name = TypeEnumAI::AI_Offline_to_Online;
+    back.trigger = [this](ecs::Entity e, TypeEnumAI) { return AbsenceTrigger(e); };
+    back.behaviour = [this](ecs::Entity e, ecs::Entity, TypeEnumAI) { return ReturnRoutine(e); };
+    UtilsProcessor::AddBehaviour(cAI, std::move(back));
+
+    Behaviour show;
+    show.name = TypeEnumAI::ADSChief_AI_ShowRewardedAd;
+    show.behaviour = [this](ecs::Entity e, ecs::Entity, TypeEnumAI) { return ShowRoutine(e); };
+    show.killBehaviour = [](ecs::Entity e, TypeEnumAI) {
+        if (ComponentAI* c = GameWorld().get<ComponentAI>(e)) c->continue_ = true;
+        UtilsProcessor::StopThisBeh(e);
+        return true;
+    };
+    UtilsProcessor::AddBehaviour(cAI, std::move(show));
+
+    Behaviour end;
+    end.name = TypeEnumAI::ADS_AI_ShowEnd;
+    end.trigger = [this](ecs::Entity e, TypeEnumAI) { return EndTrigger(e); };
+    end.behaviour = [this](ecs::Entity e, ecs::Entity, TypeEnumAI) { return EndRoutine(e); };
+    UtilsProcessor::AddBehaviour(cAI, std::move(end));
+}
+
+ecs::Routine OnOffLine_AI::Starter() {
+    actor->SubscribeRemoteRefresh();
+    if (GameLocalization().language() != "Russian") actor->ads_myTarget = actor->ironSourceADS;
+    co_await ecs::NextFrame{};
+}
+
+ecs::Routine OnOffLine_AI::AbsenceTrigger(ecs::Entity entity) {
+    if (!DataGame::Use || DataGame::Use->tempOfflineSeconds == 0) {
+        co_await ecs::NextFrame{};
+        co_return;
+    }
+    UtilsProcessor::EnableBeh(entity, TypeEnumAI::AI_Offline_to_Online);
+}
+
+ecs::Routine OnOffLine_AI::ReturnRoutine(ecs::Entity) {
+    DataGame& game = *DataGame::Use;
+    if (game.tempOnStartGame) {
+        game.tempOnStartGame = false;
+    } else if (game.tempDataSave) {
+        game.DataOfflineRelevantSave(*game.tempDataSave);
+        if (DataRegion::Use) DataRegion::Use->DataOfflineRelevantSave(*game.tempDataSave, game.place.clock());
+    }
+    if (game.tempOfflineSeconds >= kWelcomeBackSeconds)
+        UtilsProcessor::EnableBeh(ID::entityChief, TypeEnumAI::AI_BackOnLine, ecs::kNoEntity, ResumePlay);
+    game.tempOfflineSeconds = 0;
+    co_await ecs::NextFrame{};
+}
+
+ecs::Routine OnOffLine_AI::ShowRoutine(ecs::Entity entity) {
+    Iads* first = actor->ironSourceADS;
+    Iads* second = actor->ads_myTarget;
+    if (Ready(first) || Ready(second)) {
+        const ecs::IWeighted* items[] = {&actor->dices[0], &actor->dices[1]};
+        int drawn = ecs::WeightedChoice(std::span<const ecs::IWeighted* const>(items), Rand::rnd.NextFloat());
+        actor->nextDice = &actor->dices[drawn < 0 ? 0 : std::size_t(drawn)];
+        Iads* preferred = actor->nextDice->name == OnOffLine_Actor::kMyTarget ? second : first;
+        Iads* other = preferred == first ? second : first;
+        actor->tempADS = (Ready(preferred) ? preferred : other)->AdShow();
+    } else {
+        if (Alive(ID::entityRoulette)) GameWorld().release(ID::entityRoulette);
+        if (ComponentAI* c = GameWorld().get<ComponentAI>(entity)) c->callbackIsLoaded = {};
+        OpenInternetError(entity);
+    }
+    for (;;) {
+        ComponentAI* c = GameWorld().get<ComponentAI>(entity);
+        if (!c || c->Continue()) break;
+        co_await ecs::NextFrame{};
+    }
+}
+
+void OnOffLine_AI::OpenInternetError(ecs::Entity entity) {
+    Vec3 centre = U::PosViewConvertingToPosWorld(engine::Vec2{0.5f, 0.5f});
+    ecs::Entity banner = EntityObjects::Spawn(kBannerInternetError, {centre.x, centre.y}, true);
+    engine::SceneObject* object = EntityObjects::Object(banner);
+    if (!object) {
+        // Without the banner nobody could close it: play goes on as if it had been closed.
+        ServiceLog("OnOffLine_AI: the prefab monoBannerInternetError is missing");
+        ResumePlay();
+        if (ComponentAI* c = GameWorld().get<ComponentAI>(entity)) c->continue_ = true;
+        return;
+    }
+    auto* buttons = object->script<MonoButton>();
+    if (buttons) buttons->Show(true);
+    object->localScale = {0, 0};
+    Ut::AddBufferResizeObjectUp(object, {1, 1}, kBannerGrow, [entity, banner] {
+        engine::SceneObject* grown = EntityObjects::Object(banner);
+        auto* list = grown ? grown->script<MonoButton>() : nullptr;
+        MonoUIButtonNoSignals* close = list ? list->NoSignals(0) : nullptr;
+        if (!close) return;
+        close->legat = [entity, banner](ecs::Entity, ecs::Entity) {
+            GameWorld().delay(kButtonDelay, [entity, banner] {
+                ResumePlay();
+                Ut::AddBufferResizeObjectDown(EntityObjects::Object(banner), {0, 0}, kBannerGrow, [entity, banner] {
+                    if (ComponentAI* c = GameWorld().get<ComponentAI>(entity)) c->continue_ = true;
+                    if (Alive(banner)) GameWorld().release(banner);
+                });
+            });
+        };
+    });
+}
+
+ecs::Routine OnOffLine_AI::EndTrigger(ecs::Entity entity) {
+    co_await ecs::NextFrame{};
+    while (Alive(entity) && !actor->tempADS) co_await ecs::NextFrame{};
+    while (Alive(entity) && !actor->tempADS->ShowFinished() && !actor->tempADS->ShowFailed())
+        co_await ecs::NextFrame{};
+    if (Alive(entity)) UtilsProcessor::EnableBeh(entity, TypeEnumAI::ADS_AI_ShowEnd);
+}
+
+ecs::Routine OnOffLine_AI::EndRoutine(ecs::Entity entity) {
+    ComponentAI* c = GameWorld().get<ComponentAI>(entity);
+    if (!c || !actor->tempADS) co_return;
+    // Taken out before it runs, so a reward that asks for another advert can store its own.
+    std::function<void()> reward = std::move(c->callbackIsLoaded);
+    c->callbackIsLoaded = {};
+    Iads* shown = actor->tempADS;
+    if (shown->ShowFinished()) {
+        SendEvent("fb_mobile_content_view");
+        co_await ecs::WaitSeconds{0.07};
+        if (!Alive(entity)) co_return;
+        if (reward) reward();
+    } else {
+        SendEvent("ADS_Closed");
+        ResumePlay();
+    }
+    // Even a show without a stored reward is wound up, or the end trigger would fire forever.
+    shown->AdReset();
+    actor->tempADS = nullptr;
+    co_await ecs::NextFrame{};
+}
