@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ActorMono.h"
 #include "core/EntityObjects.h"
 #include "core/FrameLoop.h"
 #include "core/GameWorld.h"
@@ -21,9 +20,6 @@ protected:
     static constexpr float kFrame = 1.0f / 60;
 
     void SetUp() override {
-        // Script types register from their own files; a static library only links the files a
-        // test names, so name the plain actor here.
-        [[maybe_unused]] static ActorMono linkActor;
         static bool installed = false;
         if (!installed) EntityObjects::Install(GameWorld());
         installed = true;

@@ -1,0 +1,45 @@
+#include "ui/banners/MonoGo.h"
+
+#include "core/ActorMono.h"
+#include "core/EntityObjects.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/buttons/WidgetParts.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoGo>("MonoGo");
+    return true;
+}();
+
+void BindWhenUnbound(engine::SceneObject& o) {
+    if (o.script<ActorMono>() && EntityObjects::EntityOf(o).isNone()) EntityObjects::BindNew(o);
+}
+} // namespace
+
+void MonoGo::configure(const engine::Fields& fields) { paths_ = WidgetParts::PathListField(fields, "goList"); }
+
+void MonoGo::awake() { goList = WidgetParts::ResolveAll(object(), paths_); }
+
+void MonoGo::setup() {
+    for (engine::SceneObject* o : goList)
+        if (o) o->setActive(false);
+}
+
+void MonoGo::ShowAllGO(bool boolIn) {
+    for (engine::SceneObject* o : goList) {
+        if (!o) continue;
+        BindWhenUnbound(*o);
+        o->setActive(boolIn);
+    }
+}
+
+namespace MonoGoAccessories {
+
+void SetActiveGO(engine::SceneObject* go, bool boolIn) {
+    if (!go) return;
+    go->setActive(boolIn);
+    BindWhenUnbound(*go);
+}
+
+} // namespace MonoGoAccessories

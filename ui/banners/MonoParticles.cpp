@@ -1,0 +1,27 @@
+#include "ui/banners/MonoParticles.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/buttons/WidgetParts.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoParticles>("MonoParticles");
+    return true;
+}();
+} // namespace
+
+void MonoParticles::configure(const engine::Fields& fields) { path_ = WidgetParts::PathField(fields, "trailRenderer"); }
+
+void MonoParticles::awake() { trailRenderer = WidgetParts::Resolve(object(), path_); }
+
+void MonoParticles::setup() { LetsShow(false); }
+void MonoParticles::onEnable() { LetsShow(false); }
+void MonoParticles::onDisable() { LetsShow(false); }
+
+void MonoParticles::LetsShow(bool boolIn) {
+    if (!trailRenderer || !trailRenderer->trail) return;
+    trailRenderer->trail->emitting = boolIn;
+    // A trail switched on later starts where its object is, not where it was last shown.
+    if (!boolIn) trailRenderer->trail->clear();
+}

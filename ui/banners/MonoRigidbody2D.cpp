@@ -1,0 +1,25 @@
+#include "ui/banners/MonoRigidbody2D.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/buttons/WidgetParts.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoRigidbody2D>("MonoRigidbody2D");
+    return true;
+}();
+} // namespace
+
+void MonoRigidbody2D::configure(const engine::Fields& fields) { paths_ = WidgetParts::PathListField(fields, "rigidbodys"); }
+
+void MonoRigidbody2D::awake() { rigidbodys = WidgetParts::ResolveAll(object(), paths_); }
+
+void MonoRigidbody2D::setup() { LetsShow(false); }
+void MonoRigidbody2D::onEnable() { LetsShow(false); }
+void MonoRigidbody2D::onDisable() { LetsShow(false); }
+
+void MonoRigidbody2D::LetsShow(bool boolIn) {
+    for (engine::SceneObject* o : rigidbodys)
+        if (o && o->rigidBody) o->rigidBody->simulated = boolIn;
+}

@@ -1,0 +1,46 @@
+#include "ui/banners/MonoUI_bannerPurchaseSmall.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/buttons/MonoUIButtonNoSignals.h"
+#include "ui/buttons/WidgetParts.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoUI_bannerPurchaseSmall>("MonoUI_bannerPurchaseSmall");
+    return true;
+}();
+} // namespace
+
+void MonoUI_bannerPurchaseSmall::configure(const engine::Fields& fields) {
+    labelPaths_ = WidgetParts::PathListField(fields, "spriteLebelsArr");
+    okPath_ = WidgetParts::PathField(fields, "goOkActorView");
+    cancelPath_ = WidgetParts::PathField(fields, "goCancelActorView");
+}
+
+void MonoUI_bannerPurchaseSmall::awake() {
+    spriteLebelsArr = WidgetParts::ResolveAll(object(), labelPaths_);
+    goOkActorView = WidgetParts::Resolve(object(), okPath_);
+    goCancelActorView = WidgetParts::Resolve(object(), cancelPath_);
+}
+
+void MonoUI_bannerPurchaseSmall::setup() {
+    ShowImg(false);
+    if (goOkActorView) goOkActorView->setActive(true);
+    if (goCancelActorView) goCancelActorView->setActive(true);
+}
+
+void MonoUI_bannerPurchaseSmall::onDestroy() { ShowImg(false); }
+
+void MonoUI_bannerPurchaseSmall::ShowImg(bool boolIn) {
+    for (engine::SceneObject* s : spriteLebelsArr)
+        if (s) WidgetParts::SetImageEnabled(*s, boolIn);
+}
+
+MonoUIButtonNoSignals* MonoUI_bannerPurchaseSmall::Ok() const {
+    return goOkActorView ? goOkActorView->script<MonoUIButtonNoSignals>() : nullptr;
+}
+
+MonoUIButtonNoSignals* MonoUI_bannerPurchaseSmall::Cancel() const {
+    return goCancelActorView ? goCancelActorView->script<MonoUIButtonNoSignals>() : nullptr;
+}

@@ -1,0 +1,42 @@
+#include "ui/banners/StaticInternet.h"
+
+#include "core/Chief.h"
+#include "core/GameWorld.h"
+#include "core/Tag.h"
+#include "core/UtilityChief.h"
+#include "platform/ecs/World.h"
+#include "ui/banners/BannerParts.h"
+#include "ui/banners/StaticBanners.h"
+#include "ui/buttons/MonoButton.h"
+#include "ui/buttons/MonoUIButtonNoSignals.h"
+
+namespace StaticInternet {
+namespace {
+
+void Close(ecs::Entity banner) {
+    GameWorld().delay(StaticBanners::kButtonDelay, [banner] {
+        if (!UtilityChief::CheckStateGame(Chief::Use, Tag::GlobalState_OnAllBeh))
+            UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh, banner, "GlobalState_OnAllBeh");
+        StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds);
+    });
+}
+
+} // namespace
+
+bool ChecksInternetOn() { return engine::networkReachable(networkMode); }
+
+void ErrorInternet() {
+    const ecs::Entity banner = StaticBanners::CreateBanner("monoBannerInternetError", true);
+    BannerParts parts = BannerParts::Of(banner);
+    if (!parts.button) return;
+    // A pooled banner still holds the handler of its last showing.
+    if (MonoUIButtonNoSignals* close = parts.button->NoSignals(0)) close->legat = nullptr;
+    parts.button->Show(true);
+    StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [banner] {
+        BannerParts p = BannerParts::Of(banner);
+        MonoUIButtonNoSignals* close = p.button ? p.button->NoSignals(0) : nullptr;
+        if (close) close->legat = [banner](ecs::Entity, ecs::Entity) { Close(banner); };
+    });
+}
+
+} // namespace StaticInternet

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/engine/Reachability.h"
+
+// The connection test and the no-connection banner.
+namespace StaticInternet {
+
+// How reachability is decided: the setting "network", handed over by the app at start.
+inline engine::NetworkMode networkMode = engine::NetworkMode::Auto;
+
+// True when the network is reachable (a mobile or local network), false without any.
+bool ChecksInternetOn();
+
+// Opens "monoBannerInternetError" (pooled): its buttons show at once, its close button (button
+// 0) acts once the banner has grown. Closing waits 0.2 s, sets the global state to 211 (when it
+// is not already) and shrinks the banner away. The caller sets 210 where play must stop.
+void ErrorInternet();
+
+} // namespace StaticInternet
