@@ -19,7 +19,24 @@ function(tt_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   tt_target_options(${name})
+  set_property(GLOBAL APPEND PROPERTY TT_LIBRARIES ${name})
 endfunction()
+
+# Scripts and entity templates register themselves from static initialisers in their own files,
+# which a plain static link drops when nothing names them. An executable that runs game content
+# takes every library of ours whole, once, ahead of the ordinary link (which then adds nothing).
+function(tt_link_whole target)
+  get_property(libraries GLOBAL PROPERTY TT_LIBRARIES)
+  set(files)
+  foreach(library IN LISTS libraries)
+    list(APPEND files "$<TARGET_FILE:${library}>")
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${libraries})
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
+endfunction()
+
+# Libraries below the game code, whose tests need no game registrations.
+set(TT_BASE_LIBRARIES tt_ecs tt_files tt_engine tt_present tt_localization tt_economy tt_app_cli)
 
 # tt_test(NAME SOURCES ... [DEPS ...]): a GoogleTest executable registered with CTest.
 function(tt_test name)
@@ -28,6 +45,15 @@ function(tt_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   tt_target_options(${name})
+  set(base_only TRUE)
+  foreach(dep IN LISTS ARG_DEPS)
+    if(NOT dep IN_LIST TT_BASE_LIBRARIES AND NOT dep MATCHES "^\\$<")
+      set(base_only FALSE)
+    endif()
+  endforeach()
+  if(NOT base_only)
+    tt_link_whole(${name})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 

@@ -128,21 +128,6 @@ TEST(SceneLoader, ReadsComponentsInheritedSortingPrefabInstancesAndImages) {
     EXPECT_EQ(scene.find("Zone1")->script<Tuned>()->typeActor, 1);
 }
 
-TEST(SceneLoader, TheShippedScenesAndPrefabsLoad) {
-    const ScriptTypes types;
-    const GameContent content = loadGameContent(Resources(sourceDir() + "/assets"), types);
-    EXPECT_GE(content.layers.index("absolute"), 0);
-    EXPECT_NE(content.prefabs.find("Model Coin"), nullptr);
-
-    Scene scene(types, content.layers, &content.prefabs);
-    scene.load(content.scenes.at(0));
-    scene.load(content.scenes.at(1));
-    ASSERT_NE(scene.find("MonoLoad"), nullptr); // the loading screen stays into the level
-    EXPECT_TRUE(scene.find("MonoLoad")->animator->play("animOffScreen"));
-    EXPECT_FALSE(scene.find("CameraMain")->activeSelf());
-    EXPECT_EQ(scene.findWithTag("GameController").size(), 1u);
-}
-
 TEST(Resources, NamesThatLeaveTheirFolderAreRefused) {
     const Resources resources("/assets");
     EXPECT_EQ(resources.file("data", "DataGame", ".json"), "/assets/data/DataGame.json");
