@@ -2,21 +2,20 @@
 
 #include "core/Chief.h"
 #include "core/ComponentAI.h"
-#include "core/EntityObjects.h"
 #include "core/GameWorld.h"
 #include "core/ID.h"
 #include "core/Rand.h"
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
-#include "core/effects/Ut_Buffers.h"
-#include "core/utils/U.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "platform/ecs/World.h"
 #include "services/ServiceLog.h"
 #include "services/ads/Iads.h"
 #include "services/offline/OnOffLine_Actor.h"
+#include "ui/banners/BannerParts.h"
+#include "ui/banners/StaticBanners.h"
 #include "ui/buttons/MonoButton.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
 #include "ui/texts/GameLocalization.h"
@@ -24,9 +23,6 @@
 #include <span>
 
 namespace {
-
-constexpr float kBannerGrow = 0.13f;
-constexpr float kButtonDelay = 0.2f;
 
 bool Alive(ecs::Entity entity) { return GameWorld().exists(entity); }
 
@@ -118,30 +114,26 @@ ecs::Routine OnOffLine_AI::ShowRoutine(ecs::Entity entity) {
 }
 
 void OnOffLine_AI::OpenInternetError(ecs::Entity entity) {
-    Vec3 centre = U::PosViewConvertingToPosWorld(engine::Vec2{0.5f, 0.5f});
-    ecs::Entity banner = EntityObjects::Spawn(kBannerInternetError, {centre.x, centre.y}, true);
-    engine::SceneObject* object = EntityObjects::Object(banner);
-    if (!object) {
-        // Without the banner nobody could close it: play goes on as if it had been closed.
-        ServiceLog("OnOffLine_AI: the prefab monoBannerInternetError is missing");
+    ecs::Entity banner = StaticBanners::CreateBanner(kBannerInternetError, true);
+    BannerParts parts = BannerParts::Of(banner);
+    if (!parts.button) {
+        // Without its close button nobody could close it: play goes on as if it had been closed.
+        ServiceLog("OnOffLine_AI: the banner monoBannerInternetError is missing or has no buttons");
+        if (GameWorld().exists(banner)) GameWorld().release(banner);
         ResumePlay();
         if (ComponentAI* c = GameWorld().get<ComponentAI>(entity)) c->continue_ = true;
         return;
     }
-    auto* buttons = object->script<MonoButton>();
-    if (buttons) buttons->Show(true);
-    object->localScale = {0, 0};
-    Ut::AddBufferResizeObjectUp(object, {1, 1}, kBannerGrow, [entity, banner] {
-        engine::SceneObject* grown = EntityObjects::Object(banner);
-        auto* list = grown ? grown->script<MonoButton>() : nullptr;
-        MonoUIButtonNoSignals* close = list ? list->NoSignals(0) : nullptr;
+    parts.button->Show(true);
+    StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [entity, banner] {
+        BannerParts grown = BannerParts::Of(banner);
+        MonoUIButtonNoSignals* close = grown.button ? grown.button->NoSignals(0) : nullptr;
         if (!close) return;
         close->legat = [entity, banner](ecs::Entity, ecs::Entity) {
-            GameWorld().delay(kButtonDelay, [entity, banner] {
+            GameWorld().delay(StaticBanners::kButtonDelay, [entity, banner] {
                 ResumePlay();
-                Ut::AddBufferResizeObjectDown(EntityObjects::Object(banner), {0, 0}, kBannerGrow, [entity, banner] {
+                StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [entity] {
                     if (ComponentAI* c = GameWorld().get<ComponentAI>(entity)) c->continue_ = true;
-                    if (Alive(banner)) GameWorld().release(banner);
                 });
             });
         };

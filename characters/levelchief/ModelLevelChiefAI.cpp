@@ -1,0 +1,340 @@
+#include "characters/levelchief/ModelLevelChiefAI.h"
+
+#include "characters/cursors/StaticCursor.h"
+#include "characters/levelchief/DeveloperKeys.h"
+#include "core/Chief.h"
+#include "core/ComponentAI.h"
+#include "core/EntityObjects.h"
+#include "core/GameWorld.h"
+#include "core/ID.h"
+#include "core/Tag.h"
+#include "core/UtilityChief.h"
+#include "core/UtilsProcessor.h"
+#include "core/utils/U.h"
+#include "economy/DataGame.h"
+#include "economy/DataValueUtils.h"
+#include "economy/OnOffLineAutoSave_Mono.h"
+#include "platform/ecs/World.h"
+#include "platform/engine/AddressOpener.h"
+#include "platform/engine/Settings.h"
+#include "services/ServiceLog.h"
+#include "services/offline/OnOffLine_Actor.h"
+#include "ui/banners/BannerParts.h"
+#include "ui/banners/MonoBannerPopUpLike.h"
+#include "ui/banners/MonoGo.h"
+#include "ui/banners/StaticBanners.h"
+#include "ui/buttons/MonoButton.h"
+#include "ui/buttons/MonoUIButtonNoSignals.h"
+#include "ui/texts/GameLocalization.h"
+#include "ui/texts/MonoTxt.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kBannerRating = "monoBannerPopUpLikeOn";
+constexpr const char* kBannerWelcomeBack = "monoBannerInputGame";
+constexpr engine::Vec2 kRatingCursorView{0.81f, 0.67f};
+constexpr float kDimmed = 120.0f / 255.0f;
+
+// What the behaviours of one chief share. Reset on release: no cursor.
+struct ComponentLevelChiefShared {
+    ecs::Entity cursor;
+};
+
+ecs::World& W() { return GameWorld(); }
+bool Alive(ecs::Entity e) { return W().exists(e); }
+int State() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
+void SetState(int state) { UtilityChief::ChangeStateGame(state); }
+
+void SetContinue(ecs::Entity chief) {
+    if (ComponentAI* c = W().get<ComponentAI>(chief)) c->continue_ = true;
+}
+bool PeekContinue(ecs::Entity chief) {
+    ComponentAI* c = W().get<ComponentAI>(chief);
+    return c && c->continue_;
+}
+bool TakeContinue(ecs::Entity chief) {
+    ComponentAI* c = W().get<ComponentAI>(chief);
+    return !c || c->Continue(); // a chief that is gone waits for nothing
+}
+
+void Save() {
+    if (ID::monoAutoSave) ID::monoAutoSave->Save();
+}
+
+// The social network's app events go through this line until that service is wired.
+void SendAppEvent(std::string_view name, int value) {
+    ServiceLog("app event: " + std::string(name) + " " + std::to_string(value));
+}
+
+void ReleaseCursor(ecs::Entity chief) {
+    ComponentLevelChiefShared* shared = W().get<ComponentLevelChiefShared>(chief);
+    if (!shared) return;
+    if (Alive(shared->cursor)) W().release(shared->cursor);
+    shared->cursor = ecs::kNoEntity;
+}
+
+void ReleaseIfAlive(ecs::Entity e) {
+    if (Alive(e)) W().release(e);
+}
+
+void SetAlphaDeep(engine::SceneObject* object, float alpha) {
+    if (!object) return;
+    object->setAlpha(alpha);
+    for (size_t i = 0; i < object->childCount(); ++i) SetAlphaDeep(object->child(i), alpha);
+}
+
+engine::SceneObject* At(const std::vector<engine::SceneObject*>& list, size_t index) {
+    return index < list.size() ? list[index] : nullptr;
+}
+
+void SetText(engine::SceneObject* object, std::string text) {
+    if (object && object->text) object->text->text = std::move(text);
+}
+
+void OpenStorePage() {
+    using namespace LevelChiefLinks;
+    if (!settings || !opener || !settings->has(kStorePageSetting)) {
+        ServiceLog("rating: no store page to open");
+        return;
+    }
+    std::string error;
+    if (!opener->open(settings->text(kStorePageSetting), error)) ServiceLog("rating: " + error);
+}
+
+ecs::Routine Starter() { co_await ecs::NextFrame{}; }
+
+// --- AI_Debug
+
+ecs::Routine TriggerDebug(ecs::Entity chief) {
+    UtilsProcessor::EnableBeh(chief, TypeEnumAI::AI_Debug);
+    co_return;
+}
+
+ecs::Routine Debug(ecs::Entity) {
+    for (;;) {
+        bool changed = false;
+        if (DataGame::Use) {
+            DataGame& game = *DataGame::Use;
+            if (DeveloperKeys::TakePress('M')) {
+                game.curMoney *= 12;
+                changed = true;
+            }
+            if (DeveloperKeys::TakePress('K')) {
+                game.curMoney += BigInteger("30000000000000000");
+                changed = true;
+            }
+            if (DeveloperKeys::TakePress('N')) {
+                for (int z = 1; z <= 4; ++z)
+                    if (auto it = game.zoneBuildingDict.find(z); it != game.zoneBuildingDict.end())
+                        it->second.OnNumFriends(it->second.OnNumFriends() + 1);
+                changed = true;
+            }
+        }
+        if (changed) Save();
+        co_await ecs::NextFrame{};
+    }
+}
+
+// --- AI_canUse: the rating pop-up
+
+ecs::Routine TriggerCanBuy(ecs::Entity chief) {
+    const DataGame* game = DataGame::Use.get();
+    if (!game || !game->trainingOff || game->popUpLikeOn) co_return;
+    if (auto it = game->zoneBuildingDict.find(4); it != game->zoneBuildingDict.end() && it->second.onBildingZone)
+        UtilsProcessor::EnableBeh(chief, TypeEnumAI::AI_canUse);
+    co_await ecs::NextFrame{};
+}
+
+void BindRatingClose(ecs::Entity chief, ecs::Entity banner) {
+    BannerParts parts = BannerParts::Of(banner);
+    MonoUIButtonNoSignals* close = parts.button ? parts.button->NoSignals(0) : nullptr;
+    if (!close) return;
+    close->legat = [chief, banner](ecs::Entity, ecs::Entity) {
+        SendAppEvent("fb_mobile_rate", 0);
+        W().delay(StaticBanners::kButtonDelay, [chief, banner] {
+            SetState(Tag::GlobalState_OnAllBeh);
+            StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [chief] {
+                ReleaseCursor(chief);
+                SetContinue(chief);
+            });
+        });
+    };
+}
+
+ecs::Routine CanEnable(ecs::Entity chief) {
+    co_await ecs::NextFrame{};
+    while (State() != Tag::GlobalState_None) co_await ecs::NextFrame{};
+    if (!DataGame::Use) co_return;
+    DataGame::Use->popUpLikeOn = true;
+    Save();
+    SetState(Tag::GlobalState_OffAllBeh);
+    const ecs::Entity banner = StaticBanners::CreateBanner(kBannerRating, false);
+    BannerParts parts = BannerParts::Of(banner);
+    if (parts.txt) parts.txt->LetsShow(true);
+    if (parts.button) parts.button->Show(true);
+    StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [chief, banner] {
+        if (!Alive(banner) || !Alive(chief)) return;
+        ComponentLevelChiefShared& shared = W().add<ComponentLevelChiefShared>(chief);
+        if (!Alive(shared.cursor)) {
+            Vec3 at = U::PosViewConvertingToPosWorld(kRatingCursorView);
+            shared.cursor = StaticCursor::CreateCursorTraining({at.x, at.y});
+        }
+        BindRatingClose(chief, banner);
+    });
+
+    // The drop zones, every frame until the banner goes or a zone was hit.
+    while (Alive(banner) && !PeekContinue(chief)) {
+        BannerParts open = BannerParts::Of(banner);
+        MonoBannerPopUpLike* zones = open.popUpLike;
+        if (zones && zones->right_trigger && zones->right_trigger->onTrigger) {
+            SendAppEvent("fb_mobile_rate", 5);
+            W().delay(0.1, OpenStorePage);
+            W().delay(0.5, [chief] { ReleaseCursor(chief); });
+            SetContinue(chief);
+            W().release(banner);
+            break;
+        }
+        if (zones && zones->left_trigger && zones->left_trigger->onTrigger) {
+            for (MonoBannerPopUpLikeTrigger* zone : {zones->left_trigger, zones->right_trigger})
+                if (zone->object().collider) zone->object().collider->enabled = false;
+            if (open.txt) SetText(At(open.txt->descriptionsSmall, 0), GameLocalization().translate("txt_BannerPopUpLike_badRating"));
+            ReleaseCursor(chief);
+            break;
+        }
+        co_await ecs::NextFrame{};
+    }
+    while (!TakeContinue(chief)) co_await ecs::NextFrame{};
+    ReleaseCursor(chief);
+    SetState(Tag::GlobalState_OnAllBeh);
+}
+
+// --- AI_BackOnLine: the welcome-back banner
+
+void DoubleWaitingCoins() {
+    if (!DataGame::Use) return;
+    for (auto& [zone, params] : DataGame::Use->zoneBuildingDict)
+        if (params.onBildingZone) params.coinAccrued *= 2;
+    Save();
+    SetState(Tag::GlobalState_OnAllBeh);
+}
+
+void BindWelcomeBackButtons(ecs::Entity chief, ecs::Entity banner) {
+    BannerParts parts = BannerParts::Of(banner);
+    if (!parts.button) return;
+    MonoUIButtonNoSignals* doubling = parts.button->NoSignals(0);
+    MonoUIButtonNoSignals* take = parts.button->NoSignals(1);
+    // One answer per showing: the first press unbinds both buttons.
+    auto unbind = [banner] {
+        BannerParts p = BannerParts::Of(banner);
+        if (!p.button) return;
+        for (size_t i = 0; i < 2; ++i)
+            if (MonoUIButtonNoSignals* b = p.button->NoSignals(i)) b->legat = nullptr;
+    };
+    if (doubling)
+        doubling->legat = [chief, banner, unbind](ecs::Entity, ecs::Entity) {
+            unbind();
+            W().delay(StaticBanners::kButtonDelay, [chief, banner] {
+                StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [chief] {
+                    if (ID::actorOnOffLine_Ads)
+                        UtilsProcessor::EnableBeh(ID::actorOnOffLine_Ads->entity(), TypeEnumAI::ADSChief_AI_ShowRewardedAd,
+                                                  ecs::kNoEntity, DoubleWaitingCoins);
+                    else
+                        SetState(Tag::GlobalState_OnAllBeh);
+                    SetContinue(chief);
+                });
+            });
+        };
+    if (take)
+        take->legat = [chief, banner, unbind](ecs::Entity, ecs::Entity) {
+            unbind();
+            W().delay(StaticBanners::kButtonDelay, [chief, banner] {
+                StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [chief] {
+                    SetContinue(chief);
+                    SetState(Tag::GlobalState_OnAllBeh);
+                });
+            });
+        };
+}
+
+ecs::Routine BackOnLine(ecs::Entity chief) {
+    if (!DataGame::Use || !DataGame::Use->trainingOff) co_return;
+    bool anyBought = false;
+    for (const auto& [zone, params] : DataGame::Use->zoneBuildingDict) anyBought = anyBought || params.onBildingZone;
+    if (!anyBought) co_return;
+
+    SetState(Tag::GlobalState_OffAllBeh);
+    co_await ecs::WaitSeconds{0.2};
+    if (!DataGame::Use) co_return;
+    BigInteger payout = 0;
+    for (const auto& [zone, params] : DataGame::Use->zoneBuildingDict)
+        if (params.onBildingZone) payout += params.coinAccrued;
+    if (engine::SceneObject* controller = EntityObjects::Object(ID::entityController)) controller->setActive(false);
+
+    const ecs::Entity banner = StaticBanners::CreateBanner(kBannerWelcomeBack, true);
+    BannerParts parts = BannerParts::Of(banner);
+    if (parts.txt) {
+        parts.txt->LetsShow(true);
+        SetText(At(parts.txt->descriptionsSmall, 0), DataValueUtils::BigIntToString(payout));
+    }
+    if (parts.button) parts.button->Show(true);
+    if (parts.go) {
+        parts.go->ShowAllGO(true);
+        // The ten-hour limit is the one in force: its line bright and ticked, the basic one dimmed.
+        SetAlphaDeep(At(parts.go->goList, 3), 1);
+        SetAlphaDeep(At(parts.go->goList, 4), 1);
+        if (engine::SceneObject* tick = At(parts.go->goList, 5)) tick->setActive(true);
+        SetAlphaDeep(At(parts.go->goList, 0), kDimmed);
+        SetAlphaDeep(At(parts.go->goList, 1), kDimmed);
+        if (engine::SceneObject* tick = At(parts.go->goList, 2)) tick->setActive(false);
+    }
+    if (!parts.button) {
+        // A banner nobody can answer would stop play for good.
+        ServiceLog("level chief: the banner monoBannerInputGame is missing or has no buttons");
+        SetContinue(chief);
+        SetState(Tag::GlobalState_OnAllBeh);
+    }
+    StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [chief, banner] {
+        if (Alive(banner)) BindWelcomeBackButtons(chief, banner);
+    });
+
+    while (!TakeContinue(chief)) co_await ecs::NextFrame{};
+    ReleaseIfAlive(banner);
+    if (engine::SceneObject* controller = EntityObjects::Object(ID::entityController)) controller->setActive(true);
+}
+
+bool StopAndAgree(ecs::Entity e, TypeEnumAI) {
+    UtilsProcessor::StopThisBeh(e);
+    return true;
+}
+
+} // namespace
+
+namespace AI {
+
+void ModelLevelChiefAI(ecs::Entity entity) {
+    ComponentAI& cAI = W().add<ComponentAI>(entity);
+    W().add<ComponentLevelChiefShared>(entity);
+    cAI.handleStarter = W().run(Starter(), entity);
+
+    Behaviour debug;
+    debug.name = TypeEnumAI::AI_Debug;
+    debug.trigger = [](ecs::Entity e, TypeEnumAI) { return TriggerDebug(e); };
+    debug.behaviour = [](ecs::Entity e, ecs::Entity, TypeEnumAI) { return Debug(e); };
+    debug.killBehaviour = StopAndAgree;
+    UtilsProcessor::AddBehaviour(cAI, std::move(debug));
+
+    Behaviour rating;
+    rating.name = TypeEnumAI::AI_canUse;
+    rating.trigger = [](ecs::Entity e, TypeEnumAI) { return TriggerCanBuy(e); };
+    rating.behaviour = [](ecs::Entity e, ecs::Entity, TypeEnumAI) { return CanEnable(e); };
+    UtilsProcessor::AddBehaviour(cAI, std::move(rating));
+
+    Behaviour back;
+    back.name = TypeEnumAI::AI_BackOnLine;
+    back.behaviour = [](ecs::Entity e, ecs::Entity, TypeEnumAI) { return BackOnLine(e); };
+    UtilsProcessor::AddBehaviour(cAI, std::move(back));
+}
+
+} // namespace AI
