@@ -7,11 +7,36 @@
 #include "core/GameWorld.h"
 #include "core/Level.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/AudioSink.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptTypes.h"
 
+#include <map>
 #include <memory>
 #include <string>
+
+// Voices that play until stopped; every play is kept.
+class RecordingSink : public engine::AudioSink {
+public:
+    struct Played {
+        std::string clip;
+        float volume, pitch;
+    };
+    uint32_t play(const std::string& clip, float volume, float pitch, bool) override {
+        played.push_back({clip, volume, pitch});
+        live[++last] = true;
+        return last;
+    }
+    void stop(uint32_t voice) override { live[voice] = false; }
+    bool isPlaying(uint32_t voice) const override {
+        auto it = live.find(voice);
+        return it != live.end() && it->second;
+    }
+    void setVolume(uint32_t, float) override {}
+    std::vector<Played> played;
+    std::map<uint32_t, bool> live;
+    uint32_t last = 0;
+};
 
 // A live level scene bound to the game world, frames of 1/60 s, and helpers that build objects
 // carrying scripts as scene data does.
@@ -55,6 +80,7 @@ protected:
     double Now() const { return GameWorld().time().time; }
 
     engine::PrefabLibrary prefabs;
-    engine::Scene scene{engine::ScriptTypes::shared(), engine::SortingLayers{}, &prefabs};
+    RecordingSink sink;
+    engine::Scene scene{engine::ScriptTypes::shared(), engine::SortingLayers{}, &prefabs, &sink};
     FrameLoop loop{GameWorld()};
 };
