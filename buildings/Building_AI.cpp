@@ -1,0 +1,791 @@
+#include "buildings/Building_AI.h"
+
+#include <algorithm>
+
+#include "buildings/BuildingBanner.h"
+#include "buildings/BuildingMotion.h"
+#include "buildings/Building_Actor.h"
+#include "buildings/ComponentBuilding.h"
+#include "buildings/ModelLevelBuildingMono.h"
+#include "buildings/MonoFriendsBilding.h"
+#include "buildings/MonoLevelBuildingLevelUp.h"
+#include "buildings/MonoPriceZone.h"
+#include "buildings/MonoSignZone.h"
+#include "core/Chief.h"
+#include "core/ComponentAI.h"
+#include "core/EntityObjects.h"
+#include "core/GameWorld.h"
+#include "core/ID.h"
+#include "core/IDForTraining.h"
+#include "core/Rand.h"
+#include "core/Tag.h"
+#include "core/TimerSafe.h"
+#include "core/UtilityChief.h"
+#include "core/UtilsProcessor.h"
+#include "core/input/ScreenView.h"
+#include "economy/DataConstants.h"
+#include "economy/DataGame.h"
+#include "economy/DataRegion.h"
+#include "economy/DataValueUtils.h"
+#include "economy/OnOffLineAutoSave_Mono.h"
+#include "platform/engine/Bounds.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/buttons/MonoUIButton.h"
+#include "ui/sound/MonoSound.h"
+#include "ui/texts/MonoUI_ProgressBar.h"
+
+namespace {
+
+using T = TypeEnumAI;
+using UtilsProcessor::EnableBeh;
+
+constexpr const char* kBirthClip = "animtion0";
+constexpr const char* kClipTablet = "animleveling_up_tablet";
+constexpr const char* kClipBossGetZone = "animleveling_boss_get_zone";
+constexpr const char* kClipBossToDell = "animleveling_boss_get_zoneToDell";
+constexpr const char* kClipBossToDell2 = "animleveling_boss_get_zoneToDell2";
+
+// Prefab identifiers of what the buildings create.
+constexpr const char* kCoinId = "Model Coin";
+constexpr const char* kCoinTemplate = "ModelCoin";
+constexpr const char* kSignId = "monoSignZone";
+constexpr const char* kInfoUpId = "Model InfoUpCool";
+constexpr const char* kInfoUpTemplate = "InfoUpCool";
+constexpr const char* kWeaponId = "Model AnimWeapon";
+constexpr const char* kWeaponTemplate = "AnimWeapon";
+constexpr const char* kBannerPurchase = "Building BannerPurchase";
+constexpr const char* kBannerFreeLevels = "Building BannerFreeLevels";
+constexpr const char* kBannerFriendsInfo = "monoBannerInfoFriendsInBilding";
+
+ecs::World& W() { return GameWorld(); }
+int Key() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
+void SetState(int state) {
+    if (Key() != state) UtilityChief::ChangeStateGame(state);
+}
+float Rnd(float a, float b) { return Rand::rnd.NextFloat(a, b); }
+bool TrainingOff() { return DataGame::Use && DataGame::Use->trainingOff; }
+BigInteger& Money() { return DataGame::Use->curMoney; }
+void Save() {
+    if (ID::monoAutoSave) ID::monoAutoSave->Save();
+}
+void ReleaseIfExists(ecs::Entity& e) {
+    if (W().exists(e)) W().release(e);
+    e = ecs::kNoEntity;
+}
+engine::Vec2 CounterPoint() { return ScreenView::Current().viewToWorld({0.1f, 0.9f}); }
+
+Behaviour Record(T name, TriggerFactory trigger, BehaviourFactory behaviour, bool interruptible) {
+    Behaviour b;
+    b.name = name;
+    b.trigger = std::move(trigger);
+    b.behaviour = std::move(behaviour);
+    if (interruptible)
+        b.killBehaviour = [](ecs::Entity e, T) {
+            UtilsProcessor::StopThisBeh(e);
+            return true;
+        };
+    return b;
+}
+
+ecs::Routine WaitFrames() {
+    for (;;) co_await ecs::NextFrame{};
+}
+
+} // namespace
+
+// ---- access ----
+
+ComponentAI* Building_AI::AI() const { return W().get<ComponentAI>(entity); }
+ComponentBuilding* Building_AI::Building() const { return W().get<ComponentBuilding>(entity); }
+ParamsZoneBuilding& Building_AI::Param() const { return *actor->param; }
+bool Building_AI::Alive() const { return W().exists(entity); }
+BigInteger Building_AI::PriceZone() const { return MonoPriceZone::Price(actor->typeActor); }
+
+// ---- set-up ----
+
+void Building_AI::Setup(ecs::Entity e) {
+    entity = e;
+    ComponentAI& cAI = *AI();
+    AddBehaviours(cAI);
+    cAI.handleStarter = W().run(StartRoutine(this), e);
+    SubscribeStates();
+}
+
+void Building_AI::AddBehaviours(ComponentAI& cAI) {
+    auto trig = [this](ecs::Routine (*f)(Building_AI*)) -> TriggerFactory {
+        return [this, f](ecs::Entity, T) { return f(this); };
+    };
+    auto beh = [this](ecs::Routine (*f)(Building_AI*)) -> BehaviourFactory {
+        return [this, f](ecs::Entity, ecs::Entity, T) { return f(this); };
+    };
+    Behaviour canUse = Record(T::AI_canUse, trig(TriggerCanUse), beh(CanUse), false);
+    canUse.killBehaviour = [this](ecs::Entity e, T) {
+        if (ComponentBuilding* cb = Building()) ReleaseIfExists(cb->entCursor);
+        UtilsProcessor::StopThisBeh(e);
+        return true;
+    };
+    UtilsProcessor::AddBehaviour(cAI, std::move(canUse));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnTriggerEnter, {}, beh(PurchaseBanner), false));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnPauseLowBehavior, {}, beh(PauseLow), true));
+    UtilsProcessor::AddBehaviour(cAI,
+                                 Record(T::AI_AccumulationCoins, trig(TriggerAccumulation), beh(Accumulation), true));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_TapAndGetCoins, {}, beh(TapAndGetCoins), false));
+    UtilsProcessor::AddBehaviour(cAI,
+                                 Record(T::AI_OnUpgradeLevel, trig(TriggerUpgradeMode), beh(UpgradeMode), true));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_TapUpgradeLevel, {}, beh(TapUpgradeLevel), false));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnFriendsBilding, {}, beh(FriendsMode), true));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_TAP_FriendsBilding, {}, beh(ShareTap), false));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::GlobalState_OffAllBeh, {}, beh(Idle), true));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_BuyZoneEnd, {}, beh(BuyZoneEnd), false));
+    UtilsProcessor::AddBehaviour(cAI,
+                                 Record(T::AI_OnPauseHighBehavior, trig(TriggerBossAtWork), beh(PauseHigh), true));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_TapAndGetBildings, {}, beh(HandOverTap), false));
+    UtilsProcessor::AddBehaviour(cAI,
+                                 Record(T::AI_GlobalState_OnAllBeh, trig(TriggerPlayResumes), beh(Resume), false));
+}
+
+void Building_AI::SubscribeStates() {
+    ecs::Entity e = entity;
+    UtilityChief::ThisStateOn(e, Tag::GlobalState_AuditorOnWork, 0, "GlobalState_AuditorOnWork", [e] {
+        if (W().exists(e)) EnableBeh(e, T::AI_OnPauseLowBehavior);
+    });
+    UtilityChief::ThisStateOn(e, Tag::GlobalState_OnFriendsBilding, 0, "GlobalState_OnFriendsBilding", [this, e] {
+        if (W().exists(e)) FriendsModeEntry();
+    });
+    // A window opened from level-up mode (the free-levels offer) leaves the building as it is.
+    UtilityChief::ThisStateOn(e, Tag::GlobalState_OffAllBeh, 0, "GlobalState_OffAllBeh", [e] {
+        if (!W().exists(e)) return;
+        if (UtilsProcessor::CheckTagLastBehWork(e, T::AI_TapUpgradeLevel) ||
+            UtilsProcessor::CheckTagLastBehWork(e, T::AI_OnUpgradeLevel))
+            return;
+        EnableBeh(e, T::GlobalState_OffAllBeh);
+    });
+    UtilityChief::ThisStateOn(e, Tag::GlobalState_None, 0, "GlobalState_None", [this, e] {
+        if (!W().exists(e)) return;
+        if (!Param().onBildingZone) actor->monoBuilding->goPriceZone->setActive(true);
+        EnableBeh(e, T::AI_OnRestart);
+    });
+}
+
+// ---- start ----
+
+ecs::Routine Building_AI::StartRoutine(Building_AI* self) {
+    Building_Actor* a = self->actor;
+    if (a->typeActor == 1) IDForTraining::ent1Zone = self->entity;
+    co_await ecs::WaitSeconds{TrainingOff() ? 0.9 : 1.2};
+
+    ModelLevelBuildingMono* mono = a->monoBuilding;
+    if (a->monoProgressBar) a->monoProgressBar->ObserverUI(self->entity, *a->param);
+    mono->ObserverUI(self->entity, a->param);
+    if (mono->levelingUpTablet) mono->levelingUpTablet->ObserverUI(self->entity, a->typeActor);
+    if (mono->monoFriendsBilding) mono->monoFriendsBilding->ObserverUI(self->entity, a->param);
+    mono->goLeveling_up_tablet->setActive(false);
+    mono->goFriendsBilding->setActive(false);
+
+    if (self->Param().onBildingZone) {
+        mono->goPriceZone->setActive(false);
+        mono->ArmatureOnWork(true);
+        self->BarGetCoinGreen();
+        if (self->Param().coinAccrued > 0) {
+            self->CreateMoney();
+            self->StopWorkAtEnd();
+        }
+        SetState(Tag::GlobalState_None);
+    } else {
+        mono->ArmatureOnWork(false);
+        mono->goPriceZone->setActive(true);
+    }
+    co_await ecs::NextFrame{};
+}
+
+// ---- production (accumulation, coin, collecting) ----
+
+ecs::Routine Building_AI::TriggerAccumulation(Building_AI* self) {
+    ParamsZoneBuilding& p = self->Param();
+    if (p.onBildingZone) {
+        if (p.onAutoHarvest || p.coinAccrued == 0)
+            EnableBeh(self->entity, T::AI_AccumulationCoins);
+        else if (ComponentBuilding* cb = self->Building(); cb && !W().exists(cb->chest) && p.curProgressBar >= 1)
+            self->CreateMoney();
+    }
+    co_await ecs::NextFrame{};
+}
+
+ecs::Routine Building_AI::Accumulation(Building_AI* self) {
+    self->BarGetCoinGreen();
+    engine::SceneObject* work = self->actor->monoBuilding->goArmatureOnWork;
+    const std::string& clip = self->actor->monoBuilding->nameAnimOnWork;
+    auto playWork = [work, &clip] {
+        if (work->animator && !work->animator->isPlaying()) work->animator->play(clip);
+    };
+    if (self->Param().onAutoHarvest) {
+        for (;;) {
+            playWork();
+            self->CoinNumberUp(W().time().delta);
+            co_await ecs::NextFrame{};
+        }
+    }
+    if (self->Param().curProgressBar >= 1) self->Param().curProgressBar = 0;
+    for (;;) {
+        playWork();
+        self->CoinNumberUp(W().time().delta);
+        co_await ecs::NextFrame{};
+        if (self->Param().coinAccrued >= 1) {
+            self->StopWorkAtEnd();
+            co_return;
+        }
+    }
+}
+
+void Building_AI::CoinNumberUp(float delta) {
+    ParamsZoneBuilding& p = Param();
+    int z = actor->typeActor;
+    int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
+    float speed = DataConstants::GetSpeedProductionZone(z, region);
+    p.curProgressBar = std::min(1.0f, delta * speed + p.curProgressBar);
+    if (p.curProgressBar == 1) {
+        if (p.onAutoHarvest) p.curProgressBar = 0;
+        p.coinAccrued += DataConstants::GetProductionMoneyToThisLevelBilding(z, region);
+    }
+    ComponentBuilding* cb = Building();
+    if (p.coinAccrued >= 1 && cb && !W().exists(cb->chest)) CreateMoney();
+}
+
+void Building_AI::BarGetCoinGreen() {
+    int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
+    bool green = Param().onAutoHarvest && DataConstants::GetSpeedProductionZone(actor->typeActor, region) >= 3;
+    actor->monoBuilding->SetBarGreen(green);
+}
+
+void Building_AI::CreateMoney() {
+    ComponentBuilding* cb = Building();
+    if (!cb) return;
+    ModelLevelBuildingMono* mono = actor->monoBuilding;
+    engine::Bounds b = engine::spriteBounds(*mono->goArmatureOnWork);
+    ecs::Entity coin = EntityObjects::Spawn(kCoinId, b.centre, false, kCoinTemplate);
+    engine::SceneObject* o = EntityObjects::Object(coin);
+    if (!o) return;
+    cb->chest = coin;
+    if (mono->goPlaceCoin->sprite) {
+        const std::string& layer = mono->goPlaceCoin->sprite->sorting.layer;
+        if (o->sprite) o->sprite->sorting.layer = layer;
+        for (size_t i = 0; i < o->childCount(); ++i)
+            if (o->child(i)->sprite) o->child(i)->sprite->sorting.layer = layer;
+    }
+    float w = b.extents.x * 2;
+    engine::Vec2 control{b.centre.x - w / 2, b.centre.y + w};
+    BuildingMotion::Fly(o->id(), mono->goPlaceCoin->position(), 0.3f, control);
+    o->localScale = {0, 0};
+    BuildingMotion::Scale(o->id(), {0, 0}, {0.8f, 0.8f}, 0.2f);
+}
+
+void Building_AI::FlyToCounter(ecs::Entity e, float seconds, bool curve) {
+    engine::SceneObject* o = EntityObjects::Object(e);
+    if (!o) return;
+    engine::Vec2 from = o->position(), to = CounterPoint();
+    std::optional<engine::Vec2> control;
+    if (curve) control = engine::Vec2{(from.x + to.x) / 2 + 120, std::max(from.y, to.y) + 80};
+    BuildingMotion::Fly(o->id(), to, seconds, control, [e] {
+        if (W().exists(e)) W().release(e);
+    });
+}
+
+ecs::Routine Building_AI::TapAndGetCoins(Building_AI* self) {
+    ComponentBuilding* cb = self->Building();
+    engine::SceneObject* coin = cb ? EntityObjects::Object(cb->chest) : nullptr;
+    if (!coin || BuildingMotion::IsMoving(coin->id())) co_return;
+    ParamsZoneBuilding& p = self->Param();
+    Money() += p.coinAccrued;
+    p.coinAccrued = 0;
+    self->FlyToCounter(cb->chest, Rnd(0.5f, 0.9f), false);
+    co_await ecs::NextFrame{};
+}
+
+// ---- zone purchase ----
+
+ecs::Routine Building_AI::TriggerCanUse(Building_AI* self) {
+    ParamsZoneBuilding& p = self->Param();
+    engine::SceneObject* sign = self->actor->monoBuilding->goPriceZone;
+    if (p.onBildingZone) {
+        if (sign->sprite) sign->sprite->enabled = true;
+        co_return;
+    }
+    BigInteger price = self->PriceZone();
+    ComponentBuilding* cb = self->Building();
+    if (cb && !W().exists(cb->entCursor) && Money() >= price) {
+        EnableBeh(self->entity, T::AI_canUse);
+        co_await ecs::NextFrame{};
+        co_return;
+    }
+    if (Money() < price) {
+        if (sign->sprite) sign->sprite->enabled = true;
+        if (cb) ReleaseIfExists(cb->entCursor);
+    }
+    co_await ecs::NextFrame{};
+}
+
+ecs::Routine Building_AI::CanUse(Building_AI* self) {
+    engine::SceneObject* sign = self->actor->monoBuilding->goPriceZone;
+    sign->setActive(true);
+    if (sign->sprite) sign->sprite->enabled = false;
+    // The tutorial's pointing cursor comes with the tutorial's StaticCursor; until then the
+    // affordable look alone shows that the zone can be bought.
+    BigInteger price = self->PriceZone();
+    for (;;) {
+        if (Money() < price) co_return;
+        co_await ecs::NextFrame{};
+    }
+}
+
+ecs::Routine Building_AI::PurchaseBanner(Building_AI* self) {
+    if (W().exists(ID::entBildingBannerBuySelf)) co_return;
+    if (Money() < self->PriceZone() || self->Param().onBildingZone) co_return;
+    int z = self->actor->typeActor;
+    ecs::Entity banner = BuildingBanner::Open(kBannerPurchase, [self, e = self->entity](ecs::Entity b) {
+        if (!W().exists(e)) return;
+        BuildingBanner::Bind(b, "ButtonOk", [self, e] {
+            if (W().exists(e)) self->PurchaseOk();
+        });
+        BuildingBanner::Bind(b, "ButtonCancel", [self, e] {
+            if (W().exists(e)) self->PurchaseCancel();
+        });
+    });
+    if (banner.isNone()) co_return;
+    ID::entBildingBannerBuySelf = banner;
+    BuildingBanner::ShowOnly(banner, "Labels", z - 1);
+    BuildingBanner::ShowOnly(banner, "Headers", z - 1);
+    if (engine::SceneObject* price = BuildingBanner::Part(banner, "Price"); price && price->text)
+        price->text->text = DataValueUtils::BigIntToString(self->PriceZone());
+    SetState(Tag::GlobalState_OffAllBeh);
+    for (;;) {
+        ComponentAI* cAI = self->AI();
+        if (cAI && cAI->Continue()) break;
+        co_await ecs::NextFrame{};
+    }
+    BuildingBanner::Release(banner);
+}
+
+void Building_AI::PurchaseOk() {
+    ecs::Entity banner = ID::entBildingBannerBuySelf;
+    // Both answers are one-shot: the buttons go dead until the banner is gone.
+    BuildingBanner::Bind(banner, "ButtonOk", {});
+    BuildingBanner::Bind(banner, "ButtonCancel", {});
+    Param().onBildingZone = true;
+    Money() -= PriceZone();
+    TimerSafe::Add(0.2f, [this, e = entity, banner] {
+        if (!W().exists(e)) return;
+        if (ComponentAI* cAI = AI()) cAI->continue_ = true;
+        EnableBeh(e, T::AI_BuyZoneEnd);
+        ReleaseIfExists(cursorPurchase);
+        BuildingBanner::Release(banner);
+    });
+}
+
+void Building_AI::PurchaseCancel() {
+    ecs::Entity banner = ID::entBildingBannerBuySelf;
+    BuildingBanner::Bind(banner, "ButtonOk", {});
+    BuildingBanner::Bind(banner, "ButtonCancel", {});
+    TimerSafe::Add(0.2f, [this, e = entity, banner] {
+        if (!W().exists(e)) return;
+        if (ComponentAI* cAI = AI()) cAI->continue_ = true;
+        SetState(Tag::GlobalState_OnAllBeh);
+        ReleaseIfExists(cursorPurchase);
+        BuildingBanner::Release(banner);
+    });
+}
+
+ecs::Routine Building_AI::BuyZoneEnd(Building_AI* self) {
+    Save();
+    if (DataGame::Use) {
+        // Marked as sent: the analytics service reads the table when it sends.
+        auto it = DataGame::Use->buildingSingle.find(self->actor->typeActor);
+        if (it != DataGame::Use->buildingSingle.end()) it->second.enable = true;
+    }
+    ModelLevelBuildingMono* mono = self->actor->monoBuilding;
+    ecs::Entity e = self->entity;
+    TimerSafe::Add(0.2f, [mono, e] {
+        if (W().exists(e)) mono->goPriceZone->setActive(false);
+    });
+    mono->goLeveling_up_tablet->setActive(false);
+    self->PlayBirth();
+    self->PlaySound(int(NameClip::sound_explosionBuilding));
+    co_await self->WaitBirthEnd(self);
+    co_await ecs::NextFrame{};
+    SetState(Tag::GlobalState_None);
+}
+
+void Building_AI::PlayBirth() {
+    engine::SceneObject* birth = actor->monoBuilding->goArmatureBirth;
+    birth->setActive(true);
+    if (birth->animator) {
+        birth->animator->rewind(*birth);
+        birth->animator->play(kBirthClip);
+    }
+}
+
+ecs::Routine Building_AI::WaitBirthEnd(Building_AI* self) {
+    co_await ecs::WaitSeconds{0.2};
+    engine::SceneObject* birth = self->actor->monoBuilding->goArmatureBirth;
+    while (birth->animator && birth->animator->isPlaying()) co_await ecs::NextFrame{};
+    if (birth->animator) {
+        birth->animator->setToEnd(*birth);
+        birth->animator->rewind(*birth);
+    }
+    birth->setActive(false);
+    self->actor->monoBuilding->ArmatureOnWork(true);
+}
+
+void Building_AI::StopWorkAtEnd() {
+    engine::SceneObject* work = actor->monoBuilding->goArmatureOnWork;
+    if (!work->animator) return;
+    work->animator->setToEnd(*work);
+    work->animator->stop();
+}
+
+void Building_AI::PlaySound(int nameClip) {
+    if (actor->monoSound) actor->monoSound->PlayThis(NameClip(nameClip));
+}
+
+void Building_AI::PlayBuildingClip(const char* clip) {
+    if (!actor->cAnim) return;
+    actor->cAnim->enabled = true;
+    actor->cAnim->play(clip);
+}
+
+// ---- level-up ----
+
+ecs::Routine Building_AI::TriggerUpgradeMode(Building_AI* self) {
+    for (;;) {
+        if (Key() == Tag::GlobalState_OnUpgradeBilding) {
+            EnableBeh(self->entity, T::AI_OnUpgradeLevel);
+            co_return;
+        }
+        co_await ecs::NextFrame{};
+    }
+}
+
+ecs::Routine Building_AI::UpgradeMode(Building_AI* self) {
+    if (!self->Param().onBildingZone) {
+        EnableBeh(self->entity, T::GlobalState_OffAllBeh);
+    } else {
+        self->StopWorkAtEnd();
+        ModelLevelBuildingMono* mono = self->actor->monoBuilding;
+        mono->ArmatureOnWork(false);
+        engine::SceneObject* tablet = mono->goLeveling_up_tablet;
+        tablet->setActive(true);
+        BuildingMotion::Scale(tablet->id(), {0, 0}, {1, 1}, Rnd(0.06f, 0.20f));
+        if (engine::Collider* c = self->actor->coll) {
+            c->offset = {0, 40};
+            c->radius = kLevelUpColliderRadius;
+        }
+    }
+    co_await WaitFrames();
+}
+
+ecs::Routine Building_AI::TapUpgradeLevel(Building_AI* self) {
+    int z = self->actor->typeActor;
+    BigInteger price = DataConstants::GetPricesNextUpgradeBilding(z);
+    ParamsZoneBuilding& p = self->Param();
+    if (Money() < price) {
+        if (p.levelZone < 5) co_return;
+        self->PlayBuildingClip(kClipTablet);
+        co_await ecs::WaitSeconds{0.1};
+        ecs::Entity banner = BuildingBanner::Open(kBannerFreeLevels, [self, e = self->entity](ecs::Entity b) {
+            if (!W().exists(e)) return;
+            BuildingBanner::Bind(b, "ButtonOk", [self, e, b] {
+                BuildingBanner::Bind(b, "ButtonOk", {});
+                BuildingBanner::Bind(b, "ButtonCancel", {});
+                TimerSafe::Add(0.2f, [self, e, b] {
+                    BuildingBanner::Shrink(b, [self, e, b] {
+                        if (!W().exists(e)) return;
+                        // The advert comes with the offline entity; without it play resumes.
+                        SetState(Tag::GlobalState_OnAllBeh);
+                        if (ComponentAI* cAI = self->AI()) cAI->continue_ = true;
+                        BuildingBanner::Release(b);
+                    });
+                });
+            });
+            BuildingBanner::Bind(b, "ButtonCancel", [self, e, b] {
+                BuildingBanner::Bind(b, "ButtonOk", {});
+                BuildingBanner::Bind(b, "ButtonCancel", {});
+                TimerSafe::Add(0.2f, [self, e, b] {
+                    BuildingBanner::Shrink(b, [self, e, b] {
+                        if (!W().exists(e)) return;
+                        self->ShowLevelCancelButton(true);
+                        SetState(Tag::GlobalState_OnUpgradeBilding);
+                        if (ComponentAI* cAI = self->AI()) cAI->continue_ = true;
+                        BuildingBanner::Release(b);
+                    });
+                });
+            });
+        });
+        if (banner.isNone()) co_return;
+        SetState(Tag::GlobalState_OffAllBeh);
+        for (;;) {
+            ComponentAI* cAI = self->AI();
+            if (cAI && cAI->Continue()) break;
+            co_await ecs::NextFrame{};
+        }
+        co_return;
+    }
+    Money() -= price;
+    self->PlaySound(int(NameClip::sound_gradeBilding));
+    p.pricesUpgrade = price;
+    self->PlayBuildingClip(kClipTablet);
+    self->FlyingSign();
+    self->LevelUpSegment(true);
+    p.levelZone += 1;
+    co_await ecs::NextFrame{};
+}
+
+void Building_AI::RewardTenLevels() {
+    ParamsZoneBuilding& p = Param();
+    p.levelZone += 10;
+    for (int i = 0; i < 10; ++i) {
+        p.pricesUpgrade = DataConstants::GetPricesNextUpgradeBilding(actor->typeActor);
+        LevelUpSegment(false);
+    }
+    SetState(Tag::GlobalState_OnUpgradeBilding);
+}
+
+void Building_AI::LevelUpSegment(bool withSign) {
+    ParamsZoneBuilding& p = Param();
+    p.curSegmentNumer = std::min(DataConstants::segmentUpgradeNumerMax, p.curSegmentNumer + 1);
+    if (p.curSegmentNumer != DataConstants::segmentUpgradeNumerMax) return;
+    p.multiZoneSpeedX *= 2;
+    p.curSegmentNumer = 0;
+    if (!withSign) return;
+    engine::Bounds b = engine::spriteBounds(*actor->monoBuilding->goArmatureOnWork);
+    float w = b.extents.x * 2;
+    ecs::Entity info = EntityObjects::Spawn(kInfoUpId, {b.centre.x, b.centre.y * 1.35f}, false, kInfoUpTemplate);
+    engine::SceneObject* o = EntityObjects::Object(info);
+    if (!o) return;
+    o->localScale = {0, 0};
+    BuildingMotion::Scale(o->id(), {0, 0}, {0.6f, 0.6f}, 0.5f);
+    BuildingMotion::Fly(o->id(), {b.centre.x, b.centre.y * 1.4f + w / 2}, 0.7f, std::nullopt, [info] {
+        if (W().exists(info)) W().release(info);
+    });
+}
+
+void Building_AI::FlyingSign() {
+    engine::Bounds b = engine::spriteBounds(*actor->monoBuilding->goArmatureOnWork);
+    float x = Rnd(b.min().x + 1.5f, b.max().x - 1.5f);
+    ecs::Entity sign = EntityObjects::Spawn(kSignId, {x, b.centre.y + b.extents.x}, true);
+    engine::SceneObject* o = EntityObjects::Object(sign);
+    if (!o) return;
+    MonoSignZone* mono = o->script<MonoSignZone>();
+    engine::SceneObject* emblem = mono ? mono->Show(actor->typeActor) : nullptr;
+    ecs::RoutineHandle spin;
+    if (emblem) spin = BuildingMotion::Spin(emblem->id(), Rnd(40, 200));
+    float s = Rnd(0.5f, 0.9f);
+    o->localScale = {s, s};
+    float force = Rnd(500, 900);
+    BuildingMotion::Throw(o->id(), {0, force}, 1, 2 * force / 1962.0f, [sign, spin] {
+        W().stop(spin);
+        if (W().exists(sign)) W().release(sign);
+    });
+}
+
+void Building_AI::ShowLevelCancelButton(bool show) {
+    engine::SceneObject* o = EntityObjects::Object(ID::buttonLevelCancelBildUpgrade);
+    if (!o) return;
+    if (MonoUIButton* b = o->script<MonoUIButton>()) {
+        o->setActive(true);
+        b->ShowButton(show);
+    } else {
+        o->setActive(show);
+    }
+}
+
+// ---- pauses, idle, resume ----
+
+ecs::Routine Building_AI::PauseLow(Building_AI* self) {
+    engine::SceneObject* sign = self->actor->monoBuilding->goPriceZone;
+    if (!self->Param().onBildingZone && sign->sprite) sign->sprite->enabled = true;
+    co_await WaitFrames();
+}
+
+ecs::Routine Building_AI::Idle(Building_AI*) { co_await WaitFrames(); }
+
+ecs::Routine Building_AI::TriggerPlayResumes(Building_AI* self) {
+    if (Key() == Tag::GlobalState_OnAllBeh) EnableBeh(self->entity, T::AI_GlobalState_OnAllBeh);
+    co_await ecs::NextFrame{};
+}
+
+ecs::Routine Building_AI::Resume(Building_AI* self) {
+    co_await ecs::WaitSeconds{Rnd(0.03f, 0.04f)};
+    SetState(Tag::GlobalState_None);
+    ModelLevelBuildingMono* mono = self->actor->monoBuilding;
+    if (!self->Param().onBildingZone) {
+        mono->goPriceZone->setActive(true);
+        co_await ecs::NextFrame{};
+        EnableBeh(self->entity, T::AI_OnRestart);
+        co_return;
+    }
+    mono->goArmatureOnWork->setActive(false);
+    co_await ecs::WaitSeconds{0.03};
+    mono->goFriendsBilding->setActive(false);
+    mono->goLeveling_up_tablet->setActive(false);
+    self->PlayBirth();
+    self->PlaySound(int(NameClip::sound_explosionBuilding));
+    co_await self->WaitBirthEnd(self);
+    if (engine::Collider* c = self->actor->coll) c->offset = {0, 0};
+    co_await ecs::NextFrame{};
+    EnableBeh(self->entity, T::AI_OnRestart);
+}
+
+ecs::Routine Building_AI::TriggerBossAtWork(Building_AI* self) {
+    if (Key() == Tag::GlobalState_BossOnWork) EnableBeh(self->entity, T::AI_OnPauseHighBehavior);
+    co_await ecs::NextFrame{};
+}
+
+ecs::Routine Building_AI::PauseHigh(Building_AI* self) {
+    self->HideAnimBilding();
+    co_await WaitFrames();
+}
+
+void Building_AI::HideAnimBilding() {
+    ModelLevelBuildingMono* mono = actor->monoBuilding;
+    ParamsZoneBuilding& p = Param();
+    engine::SceneObject* work = mono->goArmatureOnWork;
+    if (p.onBildingZone && work->animator && work->animator->isPlaying()) StopWorkAtEnd();
+    if (!p.onBildingZone) {
+        mono->goPriceZone->setActive(false);
+    } else if (ComponentBuilding* cb = Building(); cb && p.coinAccrued > 0) {
+        engine::SceneObject* coin = EntityObjects::Object(cb->chest);
+        if (coin && !BuildingMotion::IsMoving(coin->id())) {
+            p.coinAccrued = 0;
+            FlyToCounter(cb->chest, Rnd(0.5f, 0.9f), false);
+        }
+    }
+    mono->goOnWorkCoinNumber->setActive(false);
+}
+
+// ---- hand-over ----
+
+ecs::Routine Building_AI::HandOverTap(Building_AI* self) {
+    Building_Actor* a = self->actor;
+    self->PlayBuildingClip(kClipBossGetZone);
+    self->PlaySound(int(NameClip::sound_BuildingShotBoss));
+    engine::Bounds b = engine::spriteBounds(*a->monoBuilding->goArmatureOnWork);
+    int count = (Rand::rnd.NextRaw() >> 31) ? 2 : 1;
+    for (int i = 0; i < count; ++i) {
+        float x = Rnd(b.min().x + 1.5f, b.max().x - 1.5f);
+        ecs::Entity weapon = EntityObjects::Spawn(kWeaponId, {x, b.centre.y + b.extents.x}, false, kWeaponTemplate);
+        engine::SceneObject* o = EntityObjects::Object(weapon);
+        if (!o) continue;
+        a->cEnts.push_back(weapon);
+        float s = Rnd(0.5f, 0.9f);
+        BuildingMotion::Scale(o->id(), {0, 0}, {s, s}, 0.6f);
+        ecs::RoutineHandle spin;
+        if (o->childCount() > 1) {
+            o->child(1)->setActive(true);
+            spin = BuildingMotion::Spin(o->child(1)->id(), Rnd(40, 200));
+        }
+        engine::Vec2 dir{Rnd(-100, 100), Rnd(10, 100)};
+        dir = dir * (1.0f / dir.length());
+        float force = Rnd(500, 700);
+        BuildingMotion::Throw(o->id(), dir * force, 1, 1.0f, [spin] { W().stop(spin); });
+    }
+    co_await ecs::WaitSeconds{0.3};
+    ComponentBuilding* cb = self->Building();
+    cb->bossTapSelfNum = std::min(3, cb->bossTapSelfNum + 1);
+    if (cb->bossTapSelfNum != 3) co_return;
+
+    for (ecs::Entity fx : a->cEnts) self->FlyToCounter(fx, Rnd(0.6f, 0.7f), true);
+    co_await ecs::WaitSeconds{0.3};
+
+    ParamsZoneBuilding& p = self->Param();
+    auto factor = DataConstants::constBossGungster.find(a->typeActor);
+    uint64_t gangsters = factor == DataConstants::constBossGungster.end()
+                             ? 0
+                             : uint64_t(float(factor->second) * float(p.levelZone));
+    MoneyGangsters& mg = DataGame::Use->moneyGangsters;
+    mg.ValMoneyGangsters(mg.ValMoneyGangsters() + gangsters);
+    // The boss side adds what it will pay before the taps; never wrap below zero.
+    uint64_t owed = mg.TempMoneyGangstersBossWork();
+    mg.TempMoneyGangstersBossWork(owed > gangsters ? owed - gangsters : 0);
+    for (ecs::Entity& fx : a->cEnts) ReleaseIfExists(fx);
+    a->cEnts.clear();
+    self->Building()->bossTapSelfNum = 0;
+    self->PlayBuildingClip(kClipBossToDell);
+    co_await ecs::WaitSeconds{0.3};
+    co_await ecs::NextFrame{};
+
+    a->monoBuilding->ArmatureOnWork(false);
+    self->PlayBuildingClip(kClipBossToDell2);
+    co_await ecs::WaitSeconds{0.3};
+    if (ComponentAI* cAI = self->AI()) cAI->continue_ = true;
+    co_await ecs::NextFrame{};
+    if (ComponentAI* cAI = self->AI()) cAI->continue_ = false;
+
+    a->object().localScale = {1, 1};
+    int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
+    p.onBildingZone = false;
+    p.curProgressBar = 0;
+    p.pricesUpgrade = DataConstants::GetParamsZone(a->typeActor, region).pricesUpgrade;
+    p.levelZone = 1;
+    p.curSegmentNumer = 1;
+    p.OnNumFriends(0);
+    p.onAutoHarvest = false;
+    p.multiZoneCountMoneyToOneTimeX = 1;
+    p.multiZoneSpeedX = 1;
+    self->BarGetCoinGreen();
+    Save();
+    EnableBeh(self->entity, T::AI_OnPause);
+    co_await ecs::NextFrame{};
+}
+
+// ---- friends ----
+
+void Building_AI::FriendsModeEntry() {
+    if (!Param().onBildingZone) {
+        EnableBeh(entity, T::GlobalState_OffAllBeh);
+        return;
+    }
+    StopWorkAtEnd();
+    ModelLevelBuildingMono* mono = actor->monoBuilding;
+    mono->ArmatureOnWork(false);
+    mono->goFriendsBilding->setActive(true);
+    BuildingMotion::Scale(mono->goFriendsBilding->id(), {0, 0}, {1, 1}, Rnd(0.06f, 0.20f));
+    EnableBeh(entity, T::AI_OnFriendsBilding);
+    if (engine::Collider* c = actor->coll) {
+        c->offset = {0, 40};
+        c->radius = kLevelUpColliderRadius;
+    }
+}
+
+ecs::Routine Building_AI::FriendsMode(Building_AI* self) {
+    DataGame& game = *DataGame::Use;
+    if (game.FBLoggedInOn || self->actor->typeActor != 1 || game.onBunnerFriendsInfo) {
+        self->ShowLevelCancelButton(true);
+    } else {
+        self->ShowLevelCancelButton(false);
+        co_await ecs::WaitSeconds{0.2};
+        co_await ecs::WaitSeconds{0.2};
+        BuildingBanner::Open(kBannerFriendsInfo, [self, e = self->entity](ecs::Entity b) {
+            BuildingBanner::Bind(b, "Close", [self, e, b] {
+                TimerSafe::Add(0.15f, [self, e, b] {
+                    BuildingBanner::Bind(b, "Close", {});
+                    BuildingBanner::Shrink(b, [self, e, b] {
+                        if (DataGame::Use) DataGame::Use->onBunnerFriendsInfo = true;
+                        BuildingBanner::Release(b);
+                        TimerSafe::Add(0.5f, [self, e] {
+                            if (W().exists(e)) self->ShowLevelCancelButton(true);
+                        });
+                    });
+                });
+            });
+        });
+    }
+    co_await WaitFrames();
+}
+
+ecs::Routine Building_AI::ShareTap(Building_AI*) {
+    // Sharing goes through the social network's actor; the share's success raises every
+    // zone's friends there. Without a signed-in player, or within the share timer, nothing.
+    DataGame& game = *DataGame::Use;
+    bool timerOver = !DataRegion::Use || DataRegion::Use->timerFBsharing <= 0;
+    if (!game.FBLoggedInOn || !timerOver || !ID::actorFB) co_return;
+    co_await ecs::NextFrame{};
+}

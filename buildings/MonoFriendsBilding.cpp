@@ -1,0 +1,35 @@
+#include "buildings/MonoFriendsBilding.h"
+
+#include "core/GameWorld.h"
+#include "economy/DataConstants.h"
+#include "economy/DataValueUtils.h"
+#include "economy/ParamsZoneBuilding.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/buttons/WidgetParts.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoFriendsBilding>("MonoFriendsBilding");
+    return true;
+}();
+} // namespace
+
+void MonoFriendsBilding::configure(const engine::Fields& fields) {
+    textPath_ = WidgetParts::PathField(fields, "textNumFriends");
+}
+
+void MonoFriendsBilding::awake() {
+    engine::SceneObject* o = WidgetParts::Resolve(object(), textPath_);
+    textNumFriends = o && o->text ? &*o->text : nullptr;
+}
+
+void MonoFriendsBilding::ObserverUI(ecs::Entity entity, const ParamsZoneBuilding* param) {
+    GameWorld().watch([param] { return param->OnNumFriends(); },
+                      [this, entity](int n) {
+                          if (!GameWorld().exists(entity) || !textNumFriends) return;
+                          textNumFriends->text = DataValueUtils::BigIntToString(n) + "/" +
+                                                 std::to_string(DataConstants::constFriendsMaxNum);
+                      });
+}

@@ -1,0 +1,39 @@
+#include "buildings/MonoPriceZone.h"
+
+#include "core/GameWorld.h"
+#include "economy/DataConstants.h"
+#include "economy/DataRegion.h"
+#include "economy/DataValueUtils.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/buttons/WidgetParts.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoPriceZone>("MonoPriceZone");
+    return true;
+}();
+} // namespace
+
+void MonoPriceZone::configure(const engine::Fields& fields) { coinTextPath_ = WidgetParts::PathField(fields, "coinText"); }
+
+void MonoPriceZone::awake() {
+    engine::SceneObject* o = WidgetParts::Resolve(object(), coinTextPath_);
+    coinText = o && o->text ? &*o->text : nullptr;
+}
+
+BigInteger MonoPriceZone::Price(int typeActor) {
+    int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
+    if (region < 0 || region >= DataConstants::regionCount || typeActor < 1 || typeActor > DataConstants::zoneCount)
+        return 0;
+    return DataConstants::pricesForZone[std::size_t(region)][std::size_t(typeActor - 1)].Price();
+}
+
+void MonoPriceZone::ObserverUI(int typeActor) {
+    // The sign is destroyed with the level, and the world's watchers are cleared with it.
+    GameWorld().watch([] { return DataRegion::Use ? DataRegion::Use->iRegion : 0; },
+                      [this, typeActor](int) {
+                          if (coinText) coinText->text = DataValueUtils::BigIntToString(Price(typeActor));
+                      });
+}

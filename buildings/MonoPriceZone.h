@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "economy/BigInteger.h"
+#include "platform/engine/Script.h"
+
+namespace engine {
+struct Text;
+}
+
+// The price sign of an unbought zone ("MonoPriceZone" in scene data, on the sign object whose
+// sprite is the board). Field "coinText": child path of the price text.
+class MonoPriceZone : public engine::Script {
+public:
+    void configure(const engine::Fields& fields) override;
+    void awake() override;
+
+    engine::Text* coinText = nullptr;
+
+    // The zone's price in the current region, recomputed whenever the region changes.
+    void ObserverUI(int typeActor);
+    static BigInteger Price(int typeActor);
+
+private:
+    std::string coinTextPath_;
+};

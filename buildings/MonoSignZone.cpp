@@ -1,0 +1,29 @@
+#include "buildings/MonoSignZone.h"
+
+#include "platform/engine/Fields.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "ui/buttons/WidgetParts.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoSignZone>("MonoSignZone");
+    return true;
+}();
+} // namespace
+
+void MonoSignZone::configure(const engine::Fields& fields) { paths_ = WidgetParts::PathListField(fields, "goWithSprite"); }
+
+void MonoSignZone::awake() { goWithSprite = WidgetParts::ResolveAll(object(), paths_); }
+
+void MonoSignZone::OffGo() {
+    for (engine::SceneObject* o : goWithSprite)
+        if (o) o->setActive(false);
+}
+
+engine::SceneObject* MonoSignZone::Show(int zone) {
+    OffGo();
+    if (zone < 0 || size_t(zone) >= goWithSprite.size() || !goWithSprite[size_t(zone)]) return nullptr;
+    goWithSprite[size_t(zone)]->setActive(true);
+    return goWithSprite[size_t(zone)];
+}
