@@ -106,6 +106,12 @@ Game::~Game() {
     scene_.reset();
     Level::scene = nullptr;
     SceneChange::TakeRequest();
+    // The shared data objects belong to this run's level.
+    DataShopRegion5::Use.reset();
+    DataResources::Use.reset();
+    DataGame::Use.reset();
+    DataValue::Use.reset();
+    DataRegion::Use.reset();
 }
 
 void Game::start() { enterScene(kLoaderScene, {}); }

@@ -4,7 +4,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <regex>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
@@ -25,6 +28,18 @@ std::string CheckLocalTime(const std::string& text) {
     if (std::mktime(&check) == -1 || check.tm_mday != tm.tm_mday || check.tm_mon != tm.tm_mon)
         return "no such date: " + text;
     return {};
+}
+
+// A language of the device table by name (any case), or a POSIX locale ("ru_RU.UTF-8", "de",
+// "C"). The locale reader takes anything unreadable for English, so a typo is caught here.
+std::string CheckLanguage(const std::string& text) {
+    for (std::string_view name : loc::kDeviceLanguages)
+        if (std::equal(name.begin(), name.end(), text.begin(), text.end(),
+                       [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+            return {};
+    static const std::regex locale("[a-z]{2,3}([_-][A-Za-z]{2})?(\\.[A-Za-z0-9-]+)?(@[A-Za-z0-9]+)?|C|POSIX");
+    if (std::regex_match(text, locale)) return {};
+    return "unknown language: " + text + " (a name such as English or Russian, or a locale such as ru_RU.UTF-8)";
 }
 
 } // namespace
@@ -50,9 +65,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     cli.add_option("--ads", ads, "How adverts end: watched, closed or unavailable")
         ->check(CLI::IsMember({"simulated", "watched", "closed", "unavailable"}));
     cli.add_option("--language", o.language, "Language of the texts, e.g. English or Russian, or a locale such as ru_RU.UTF-8")
-        ->check([](const std::string& s) {
-            return loc::deviceLanguage(s) ? std::string() : "unknown language: " + s + " (e.g. English, Russian, ru_RU.UTF-8)";
-        });
+        ->check([](const std::string& s) { return CheckLanguage(s); });
     cli.add_option("--dump", o.dumpFile, "Write a JSON snapshot of the game at quit");
     cli.add_option("--screenshot", o.screenshotFile, "Write the last frame as PNG at quit");
     cli.add_flag("--dev", o.dev, "Developer keys");

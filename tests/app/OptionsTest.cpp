@@ -36,6 +36,7 @@ TEST(Options, WrongValuesExitWithTwo) {
         {"--dt", "0"},          {"--dt", "abc"},      {"--seconds", "-1"},
         {"--seed", "-3"},       {"--ads", "maybe"},   {"--now", "2026-02-30T00:00:00"},
         {"--now", "yesterday"}, {"--script", "/no/such/file"}, {"--bogus"},
+        {"--language", "Klingon"}, {"--headless"},
     };
     for (const auto& args : bad) {
         auto r = Parse(args);

@@ -1,0 +1,138 @@
+#include "app/Game.h"
+#include "app/GameDump.h"
+#include "app/Runner.h"
+#include "core/ID.h"
+#include "core/ProcessorAI.h"
+#include "platform/engine/Scene.h"
+#include "platform/present/FrameTarget.h"
+#include "world/MonoLoad.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kDt = 1.0f / 60;
+
+struct GameRun : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("tt-app-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    app::Options options;
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        options.headless = true;
+        options.dataDir = (dir / "data").string();
+        options.seed = 7;
+        options.now = "2026-03-01T08:30:00";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+// The launch timeline: the level is asked for 1.5 s after start, its bar runs from 0.5 to 1 over
+// 5 s, and behaviours may run from 1.5 + 5 + 0.8 s on, never before; quitting saves.
+TEST_F(GameRun, StartsTheLevelThroughTheLoaderTimelineAndSavesAtQuit) {
+    app::Game game(options);
+    game.start();
+    EXPECT_EQ(game.scene().index(), 0);
+    ASSERT_NE(ID::monoLoad, nullptr);
+    EXPECT_FLOAT_EQ(ID::monoLoad->fill(), 0);
+
+    double levelAt = -1, workAt = -1;
+    float firstLevelFill = -1;
+    while (game.time() < 9) {
+        game.frame(kDt);
+        if (levelAt < 0 && game.scene().index() == 1) levelAt = game.time();
+        else if (levelAt >= 0 && firstLevelFill < 0) firstLevelFill = ID::monoLoad->fill();
+        if (workAt < 0 && ProcessorAI::onWorkStarter) workAt = game.time();
+    }
+    EXPECT_NEAR(levelAt, 1.5, 2.5 * kDt);
+    EXPECT_GE(levelAt, 1.5 - 1e-6);
+    EXPECT_FLOAT_EQ(firstLevelFill, 0.5f);
+    EXPECT_NEAR(ID::monoLoad->fill(), 1.0f, 1e-4);
+    EXPECT_GE(workAt, 1.5 + 5 + 0.8 - 1e-6);
+    EXPECT_LT(workAt, 1.5 + 5 + 0.8 + 4 * kDt);
+
+    // The main camera took over from the loading screen's own.
+    const engine::SceneObject* mainCamera = game.scene().find(std::string_view("CameraMain"));
+    ASSERT_NE(mainCamera, nullptr);
+    EXPECT_TRUE(mainCamera->activeInHierarchy());
+    EXPECT_TRUE(mainCamera->camera->enabled);
+    EXPECT_FALSE(game.scene().find(std::string_view("MonoLoad/CameraLoader"))->activeInHierarchy());
+
+    EXPECT_FALSE(fs::exists(dir / "data" / "DataSave.dat.dat"));
+    game.quit();
+    EXPECT_TRUE(fs::exists(dir / "data" / "DataSave.dat.dat"));
+
+    const nlohmann::json dump = app::DumpGame(game);
+    EXPECT_EQ(dump["scene"], 1);
+    EXPECT_EQ(dump["onWorkStarter"], true);
+    EXPECT_EQ(dump["deviceTime"], "2026-03-01T08:30:09");
+    ASSERT_TRUE(dump["game"].is_object());
+    EXPECT_EQ(dump["game"]["curMoney"], "0");
+    EXPECT_EQ(dump["game"]["curCrystal"], 150);
+    EXPECT_EQ(dump["game"]["zoneBuildingDict"].size(), 9u);
+    EXPECT_TRUE(dump["game"]["zoneBuildingDict"]["9"]["pricesUpgrade"].is_string());
+    EXPECT_EQ(dump["region"]["iRegion"], 0);
+    bool sawBar = false;
+    for (const auto& o : dump["objects"]) {
+        if (o["path"] != "Canvas/CountersBar") continue;
+        sawBar = true;
+        EXPECT_NEAR(o["view"][0].get<double>(), 0.5, 1e-4);
+        EXPECT_NEAR(o["view"][1].get<double>(), 1230.0 / 1280, 1e-4);
+        EXPECT_EQ(o["visible"], true);
+    }
+    EXPECT_TRUE(sawBar);
+}
+
+// A second start reads back what the first one saved, through the same data folder.
+TEST_F(GameRun, AGameAwayAndBackMeasuresTheAbsence) {
+    app::Game game(options);
+    game.start();
+    while (game.time() < 2) game.frame(kDt);
+    ASSERT_EQ(game.scene().index(), 1);
+    game.away(600);
+    EXPECT_EQ(app::DumpGame(game)["deviceTime"], "2026-03-01T08:40:02");
+    EXPECT_TRUE(fs::exists(dir / "data" / "DataSave.dat.dat"));
+}
+
+bool IsPng(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    return in && std::string(magic + 1, 3) == "PNG";
+}
+
+// The headless runner: a script's shots and dump, then the quit's screenshot and save.
+TEST_F(GameRun, HeadlessScriptWritesShotsDumpAndTheLastFrame) {
+    std::string error;
+    std::unique_ptr<present::FrameTarget> target = present::openHeadless({}, error);
+    ASSERT_TRUE(target) << error;
+    const std::string loading = (dir / "loading.png").string(), dumpFile = (dir / "early.json").string();
+    const app::ScriptParse script = app::ParseScript(
+        "wait 0.5\nshot " + loading + "\ndump " + dumpFile + "\nwait 8\ntap 0.5 0.5\npress NoSuchButton\nwait 1\n",
+        "test.txt");
+    ASSERT_TRUE(script.error.empty()) << script.error;
+    options.scriptFile = "test.txt";
+    options.screenshotFile = (dir / "level.png").string();
+    options.dumpFile = (dir / "end.json").string();
+    app::Game game(options);
+    const int code = app::Runner(game, *target, options, script.script, false).run();
+    EXPECT_EQ(code, 2); // the missing button stops the run at its line
+    EXPECT_TRUE(IsPng(loading));
+    EXPECT_TRUE(IsPng(options.screenshotFile));
+    std::ifstream early(dumpFile);
+    const nlohmann::json first = nlohmann::json::parse(early);
+    EXPECT_EQ(first["scene"], 0);
+    EXPECT_TRUE(first["game"].is_null());
+    std::ifstream end(options.dumpFile);
+    EXPECT_EQ(nlohmann::json::parse(end)["scene"], 1);
+    EXPECT_TRUE(fs::exists(dir / "data" / "DataSave.dat.dat"));
+    EXPECT_NEAR(game.time(), 8.5 + 0.07, 0.05);
+}
+
+} // namespace
