@@ -66,6 +66,8 @@ public:
 
     const SortingLayers& layers() const { return layers_; }
     const ScriptTypes& types() const { return types_; }
+    // Where this scene's sounds play; null when nothing sounds. Give it to sources added by code.
+    AudioSink* audioSink() const { return audio_; }
 
 private:
     friend class SceneObject;

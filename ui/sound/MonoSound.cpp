@@ -33,9 +33,11 @@ void MonoSound::configure(const engine::Fields& fields) {
 }
 
 void MonoSound::setup() {
-    // The scene hands its sink only to sources present when the object joins it, so a source
-    // added here stays silent: objects meant to sound carry "audio" in their data.
-    if (!object().audio) object().audio.emplace();
+    // The scene hands its sink only to sources present when the object joins it.
+    if (!object().audio) {
+        object().audio.emplace();
+        object().audio->sink = scene().audioSink();
+    }
     source = &*object().audio;
 }
 
