@@ -3,6 +3,7 @@
 #include "core/GameWorld.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "ui/sound/DataSounds.h"
