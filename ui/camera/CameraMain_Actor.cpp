@@ -6,6 +6,8 @@
 #include "core/Model.h"
 #include "core/Tag.h"
 #include "core/input/ScreenView.h"
+#include "core/utils/ComponentObject.h"
+#include "core/utils/UtilsComponent.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "ui/camera/ComponentCamera.h"
@@ -15,11 +17,11 @@ namespace {
 
 // The main camera entity (template "CameraMain"): tagged TypeCamera; its legat switches the
 // object's camera on when ProcessorCamera sees the entity join, so it draws nothing before.
-// TODO: add ComponentObject (UtilsComponent::SetCache) once core/utils has landed.
 void CameraMain(ecs::Entity entity) {
     ecs::World& w = GameWorld();
     engine::SceneObject* object = EntityObjects::Object(entity);
     if (!object) return;
+    UtilsComponent::SetCache(w.add<ComponentObject>(entity), entity);
     w.addTag(entity, Tag::TypeCamera);
     ComponentCamera& c = w.add<ComponentCamera>(entity);
     c.camera = object->camera ? &*object->camera : nullptr;
