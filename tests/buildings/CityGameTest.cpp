@@ -1,0 +1,271 @@
+#include "app/Game.h"
+#include "buildings/Building_AI.h"
+#include "buildings/Building_Actor.h"
+#include "buildings/ComponentBuilding.h"
+#include "core/Chief.h"
+#include "core/EntityObjects.h"
+#include "core/GameWorld.h"
+#include "core/ID.h"
+#include "core/ProcessorAI.h"
+#include "core/Tag.h"
+#include "core/UtilityChief.h"
+#include "core/input/TouchInput.h"
+#include "economy/DataConstants.h"
+#include "economy/DataGame.h"
+#include "platform/engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float kDt = 1.0f / 60;
+
+// Lot centres of the level, as view points of the 720 × 1280 reference view.
+engine::Vec2 LotView(int zone) {
+    const float xs[3] = {112, 317, 522}, ys[3] = {460, 720, 980};
+    return {xs[(zone - 1) % 3] / 720, ys[(zone - 1) / 3] / 1280};
+}
+
+ParamsZoneBuilding& Zone(int z) { return DataGame::Use->zoneBuildingDict.at(z); }
+
+Building_Actor* Actor(int z) {
+    for (Building_Actor* a : ID::listBuilding_Actor)
+        if (a->typeActor == z) return a;
+    return nullptr;
+}
+
+engine::SceneObject* Find(Building_Actor* a, const char* path) { return a->object().find(path); }
+
+// The real game in-process, on a fresh data folder, with touches fed as the window would.
+class CityGame : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("tt-city-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    app::Options options;
+    std::unique_ptr<app::Game> game;
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        options.headless = true;
+        options.dataDir = (dir / "data").string();
+        options.seed = 11;
+        options.now = "2026-03-01T08:30:00";
+    }
+    void TearDown() override {
+        game.reset();
+        fs::remove_all(dir);
+    }
+
+    // Callers stop at a fatal failure (ASSERT_NO_FATAL_FAILURE(Start())).
+    void Start() {
+        game = std::make_unique<app::Game>(options);
+        game->start();
+        auto running = [this] { return game->scene().index() == 1 && ProcessorAI::onWorkStarter && DataGame::Use; };
+        for (int i = 0; i < 60 * 20 && !running(); ++i) Frame();
+        ASSERT_TRUE(running()) << "at " << game->time() << " s, frames " << game->frames();
+        Seconds(1.5); // the buildings' start routines
+    }
+    void Frame() { game->frame(kDt); }
+    void Seconds(double s) {
+        for (int i = 0; i < int(s / kDt + 0.5); ++i) Frame();
+    }
+    void Touch(engine::Vec2 view, double seconds) {
+        TouchInput::SetAtView(present::TouchPhase::Began, view.x, view.y);
+        Frame();
+        for (int i = 0; i < int(seconds / kDt); ++i) {
+            TouchInput::SetAtView(present::TouchPhase::Stationary, view.x, view.y);
+            Frame();
+        }
+        TouchInput::SetAtView(present::TouchPhase::Ended, view.x, view.y);
+        Frame();
+        TouchInput::Clear();
+    }
+    void Tap(int zone) {
+        Touch(LotView(zone), 0.1);
+        Seconds(0.1);
+    }
+    void Press(ecs::Entity banner, const char* path) {
+        engine::SceneObject* o = EntityObjects::Object(banner);
+        ASSERT_NE(o, nullptr);
+        engine::SceneObject* b = o->find(path);
+        ASSERT_TRUE(b && b->button);
+        EXPECT_TRUE(b->button->click());
+    }
+    int Key() const { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
+
+    void BuyZone(int z) {
+        Tap(z);
+        Seconds(0.3); // grown
+        ecs::Entity banner = ID::entBildingBannerBuySelf;
+        ASSERT_TRUE(GameWorld().exists(banner));
+        EXPECT_EQ(Key(), Tag::GlobalState_OffAllBeh);
+        Press(banner, "ButtonOk");
+        Seconds(1.5); // the appearance
+        EXPECT_TRUE(Zone(z).onBildingZone);
+        EXPECT_FALSE(GameWorld().exists(banner));
+        EXPECT_EQ(Key(), Tag::GlobalState_None);
+    }
+    // Until zone z has a coin resting at its spot.
+    void WaitForCoin(int z) {
+        for (int i = 0; i < 60 * 20; ++i) {
+            ComponentBuilding* cb = GameWorld().get<ComponentBuilding>(Actor(z)->entity());
+            if (cb && GameWorld().exists(cb->chest) && Zone(z).coinAccrued > 0) break;
+            Frame();
+        }
+        Seconds(0.5); // the coin's flight into place
+    }
+};
+
+// A new game buys zone 1, collects, levels it to 25 (its speed doubles) by tapping and by
+// holding, buys zone 2; the game quits, is reloaded, and every zone record is as it was.
+TEST_F(CityGame, BuyCollectLevelUpBuyAgainThenReloadUnchanged) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(ID::listBuilding_Actor.size(), 9u);
+    ASSERT_FALSE(Zone(1).onBildingZone);
+    const BigInteger price1 = DataConstants::pricesForZone[0][0].Price();
+    DataGame::Use->curMoney = price1;
+
+    BuyZone(1);
+    EXPECT_EQ(DataGame::Use->curMoney, 0);
+
+    // A bar fills, a coin appears, a tap takes the waiting money into the counter.
+    WaitForCoin(1);
+    EXPECT_FLOAT_EQ(Zone(1).curProgressBar, 1.0f);
+    BigInteger waiting = Zone(1).coinAccrued;
+    ASSERT_GT(waiting, 0);
+    Tap(1);
+    EXPECT_EQ(DataGame::Use->curMoney, waiting);
+    EXPECT_EQ(Zone(1).coinAccrued, 0);
+    Seconds(0.2);
+    EXPECT_LT(Zone(1).curProgressBar, 1.0f); // production restarted
+
+    // Level-up mode: the tablet shows; a touch that only begins does nothing, staying levels up.
+    DataGame::Use->curMoney = BigInteger("1000000000");
+    UtilityChief::ChangeStateGame(Tag::GlobalState_OnUpgradeBilding);
+    Seconds(0.5);
+    EXPECT_TRUE(Find(Actor(1), "Tablet")->activeInHierarchy());
+    const float speed1 = DataConstants::GetSpeedProductionZone(1, 0);
+    const BigInteger before = DataGame::Use->curMoney;
+    Touch(LotView(1) + engine::Vec2{0, 40.0f / 1280}, 0.0);
+    Seconds(0.2);
+    uint64_t afterTap = Zone(1).levelZone;
+    EXPECT_LE(afterTap, 2u);
+    Touch(LotView(1) + engine::Vec2{0, 40.0f / 1280}, 3.0);
+    Seconds(0.2);
+    ASSERT_GE(Zone(1).levelZone, 25u) << "holding levels up level after level";
+    EXPECT_LT(DataGame::Use->curMoney, before);
+    EXPECT_FLOAT_EQ(Zone(1).multiZoneSpeedX, 2.0f);
+    EXPECT_FLOAT_EQ(DataConstants::GetSpeedProductionZone(1, 0), speed1 * 2);
+
+    // Leaving the mode replays the appearance and play resumes.
+    UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
+    Seconds(1.5);
+    EXPECT_EQ(Key(), Tag::GlobalState_None);
+    EXPECT_FALSE(Find(Actor(1), "Tablet")->activeInHierarchy());
+    EXPECT_TRUE(Find(Actor(1), "Work")->activeInHierarchy());
+
+    DataGame::Use->curMoney += DataConstants::pricesForZone[0][1].Price();
+    BuyZone(2);
+    Seconds(1);
+
+    std::map<int, ParamsZoneBuilding> zones = DataGame::Use->zoneBuildingDict;
+    BigInteger money = DataGame::Use->curMoney;
+    game->quit();
+    game.reset();
+
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // Production went on between the quit and the reload only for the absence the clock saw
+    // (none here): the records are the saved ones, apart from the bars that kept running.
+    for (int z = 1; z <= 9; ++z) {
+        SCOPED_TRACE(z);
+        const ParamsZoneBuilding& now = Zone(z);
+        EXPECT_EQ(now.onBildingZone, zones[z].onBildingZone);
+        EXPECT_EQ(now.levelZone, zones[z].levelZone);
+        EXPECT_EQ(now.curSegmentNumer, zones[z].curSegmentNumer);
+        EXPECT_EQ(now.multiZoneSpeedX, zones[z].multiZoneSpeedX);
+        EXPECT_EQ(now.pricesUpgrade, zones[z].pricesUpgrade);
+    }
+    EXPECT_GE(DataGame::Use->curMoney, money);
+    EXPECT_TRUE(Find(Actor(2), "Work")->activeInHierarchy());
+    EXPECT_FALSE(Find(Actor(2), "PriceZone")->activeInHierarchy());
+}
+
+// A drag across an unbought zone does not open its banner; Cancel resumes play and pays nothing.
+TEST_F(CityGame, DragDoesNotBuyAndCancelPaysNothing) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    DataGame::Use->curMoney = DataConstants::pricesForZone[0][1].Price();
+    // From the street below up to the street above: the finger only ever drags over the lot.
+    engine::Vec2 a = LotView(2) - engine::Vec2{0, 150.0f / 1280}, b = LotView(2) + engine::Vec2{0, 130.0f / 1280};
+    TouchInput::SetAtView(present::TouchPhase::Began, a.x, a.y);
+    Frame();
+    for (int i = 1; i <= 20; ++i) {
+        engine::Vec2 p = a + (b - a) * (i / 20.0f);
+        TouchInput::SetAtView(present::TouchPhase::Moved, p.x, p.y);
+        Frame();
+    }
+    TouchInput::SetAtView(present::TouchPhase::Ended, b.x, b.y);
+    Frame();
+    TouchInput::Clear();
+    Seconds(0.3);
+    EXPECT_FALSE(GameWorld().exists(ID::entBildingBannerBuySelf));
+
+    Tap(2);
+    Seconds(0.3);
+    ecs::Entity banner = ID::entBildingBannerBuySelf;
+    ASSERT_TRUE(GameWorld().exists(banner));
+    Press(banner, "ButtonCancel");
+    Seconds(0.6);
+    EXPECT_FALSE(GameWorld().exists(banner));
+    EXPECT_FALSE(Zone(2).onBildingZone);
+    EXPECT_EQ(DataGame::Use->curMoney, DataConstants::pricesForZone[0][1].Price());
+    EXPECT_EQ(Key(), Tag::GlobalState_None);
+}
+
+// Boss at work: waiting coins are forfeited; two taps only play effects, the third hands the
+// zone over for truncate(factor × level) gangsters and resets it.
+TEST_F(CityGame, HandOverOnTheThirdTap) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    DataGame::Use->curMoney = DataConstants::pricesForZone[0][0].Price();
+    BuyZone(1);
+    WaitForCoin(1);
+    Zone(1).levelZone = 40;
+    UtilityChief::ChangeStateGame(Tag::GlobalState_BossOnWork);
+    Seconds(0.2);
+    EXPECT_EQ(Zone(1).coinAccrued, 0);
+    Tap(1);
+    Seconds(0.5);
+    Tap(1);
+    Seconds(0.5);
+    EXPECT_TRUE(Zone(1).onBildingZone);
+    EXPECT_EQ(DataGame::Use->moneyGangsters.ValMoneyGangsters(), 0u);
+    Tap(1);
+    Seconds(2);
+    EXPECT_FALSE(Zone(1).onBildingZone);
+    EXPECT_EQ(Zone(1).levelZone, 1u);
+    uint64_t expected = uint64_t(DataConstants::constBossGungster.at(1) * 40.0f);
+    EXPECT_EQ(DataGame::Use->moneyGangsters.ValMoneyGangsters(), MoneyGangsters::RoundToSingle(expected));
+}
+
+// Ten free levels at level 7 give level 17, ten price raises and ten segment steps.
+TEST_F(CityGame, TenFreeLevels) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    DataGame::Use->curMoney = DataConstants::pricesForZone[0][0].Price();
+    BuyZone(1);
+    Zone(1).levelZone = 7;
+    Zone(1).curSegmentNumer = 7;
+    BigInteger price = Zone(1).pricesUpgrade;
+    for (int i = 0; i < 10; ++i) {
+        BigInteger tenth = price + price / 10, one = price + 1;
+        price = tenth > one ? tenth : one;
+    }
+    Actor(1)->building_AI->RewardTenLevels();
+    EXPECT_EQ(Zone(1).levelZone, 17u);
+    EXPECT_EQ(Zone(1).curSegmentNumer, 17);
+    EXPECT_EQ(Zone(1).pricesUpgrade, price);
+    EXPECT_EQ(Key(), Tag::GlobalState_OnUpgradeBilding);
+}
+
+} // namespace
