@@ -22,6 +22,20 @@ function(tt_library name)
   set_property(GLOBAL APPEND PROPERTY TT_LIBRARIES ${name})
 endfunction()
 
+# tt_folder_library(NAME DEPS ...): the library of a game folder, made of every source file of
+# the folder and its subfolders, so a subsystem grows without shared build edits. A folder with no
+# sources yet is an interface library that passes its dependencies on.
+function(tt_folder_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    tt_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
 # Scripts and entity templates register themselves from static initialisers in their own files,
 # which a plain static link drops when nothing names them. An executable that runs game content
 # takes every library of ours whole, once, ahead of the ordinary link (which then adds nothing).
