@@ -65,6 +65,9 @@ OnOffLine_AI::OnOffLine_AI(OnOffLine_Actor* actor, ComponentAI& cAI) : GenericAc
 
 ecs::Routine OnOffLine_AI::Starter() {
     actor->SubscribeRemoteRefresh();
+    // A start without an absence leaves nothing for the start-up mark to stand for: were it
+    // kept, the first return from the background would be taken for the start and not paid.
+    if (DataGame::Use && DataGame::Use->tempOfflineSeconds == 0) DataGame::Use->tempOnStartGame = false;
     if (GameLocalization().language() != "Russian") actor->ads_myTarget = actor->ironSourceADS;
     co_await ecs::NextFrame{};
 }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/Game.h"
+#include "core/ID.h"
+#include "core/ProcessorAI.h"
+#include "economy/DataGame.h"
+#include "platform/engine/DrawListBuilder.h"
+#include "platform/engine/Scene.h"
+#include "platform/present/FrameTarget.h"
+#include "services/ads/AdsServices.h"
+#include "ui/texts/GameLocalization.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// The whole game, headless, played up to the moment behaviours run in the level, with the
+// adverts ending as `outcome` says. Shared by the advert and the level chief tests.
+class LevelGame : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60;
+
+    void StartLevel(AdViewerOutcome outcome = AdViewerOutcome::Watched, const std::string& language = "English") {
+        dir = std::filesystem::temp_directory_path() /
+              ("tt-level-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        AdsServices::SetOutcome(outcome);
+        const char* source = std::getenv("TT_SOURCE_DIR");
+        GameLocalization().loadFolder(std::filesystem::path(source ? source : ".") / "assets" / "i18n");
+        GameLocalization().setLanguage(language);
+        app::Options options;
+        options.headless = true;
+        options.dataDir = (dir / "data").string();
+        options.seed = 11;
+        options.now = "2026-03-01T08:30:00";
+        ProcessorAI::onWorkStarter = false; // a flag of the world, left set by an earlier level
+        game = std::make_unique<app::Game>(options);
+        game->start();
+        while (!ProcessorAI::onWorkStarter && game->time() < 20) Frame();
+        ASSERT_TRUE(ProcessorAI::onWorkStarter);
+    }
+    void TearDown() override {
+        game.reset();
+        ProcessorAI::onWorkStarter = false;
+        AdsServices::SetOutcome(AdViewerOutcome::Player);
+        GameLocalization().setLanguage("English");
+        std::filesystem::remove_all(dir);
+    }
+
+    void Frame() { game->frame(kDt); }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += kDt) Frame();
+    }
+    // Runs until `done` holds, at most `seconds`; whether it held.
+    template <class F>
+    bool RunUntil(F done, double seconds) {
+        for (double t = 0; t < seconds; t += kDt) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    // An active object of that name, or null.
+    engine::SceneObject* Shown(const std::string& name) {
+        engine::SceneObject* o = game->scene().findByName(name);
+        return o && o->activeInHierarchy() ? o : nullptr;
+    }
+
+    DataGame& data() { return *DataGame::Use; }
+    ParamsZoneBuilding& zone(int z) { return data().zoneBuildingDict.at(z); }
+
+    // A screenshot of the current frame for looking at by eye.
+    void Screenshot(const std::string& file) {
+        std::string error;
+        auto target = present::openHeadless({}, error);
+        ASSERT_TRUE(target) << error;
+        const present::OutputSize size = target->outputSize();
+        target->draw(engine::buildDrawList(game->scene(), size.width, size.height));
+        ASSERT_TRUE(target->screenshot(file, error)) << error;
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<app::Game> game;
+};
