@@ -472,8 +472,12 @@ ecs::Routine Building_AI::UpgradeMode(Building_AI* self) {
         ModelLevelBuildingMono* mono = self->actor->monoBuilding;
         mono->ArmatureOnWork(false);
         engine::SceneObject* tablet = mono->goLeveling_up_tablet;
-        tablet->setActive(true);
-        BuildingMotion::Scale(tablet->id(), {0, 0}, {1, 1}, Rnd(0.06f, 0.20f));
+        // The mode restarts after every level bought; the tablet pops in only when it appears,
+        // so holding a finger on it does not make it flicker.
+        if (!tablet->activeSelf()) {
+            tablet->setActive(true);
+            BuildingMotion::Scale(tablet->id(), {0, 0}, {1, 1}, Rnd(0.06f, 0.20f));
+        }
         if (engine::Collider* c = self->actor->coll) {
             c->offset = {0, 40};
             c->radius = kLevelUpColliderRadius;

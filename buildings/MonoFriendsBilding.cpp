@@ -20,7 +20,10 @@ void MonoFriendsBilding::configure(const engine::Fields& fields) {
     textPath_ = WidgetParts::PathField(fields, "textNumFriends");
 }
 
-void MonoFriendsBilding::awake() {
+void MonoFriendsBilding::awake() { Bind(); }
+
+void MonoFriendsBilding::Bind() {
+    if (textNumFriends) return;
     engine::SceneObject* o = WidgetParts::Resolve(object(), textPath_);
     textNumFriends = o && o->text ? &*o->text : nullptr;
 }
@@ -28,7 +31,9 @@ void MonoFriendsBilding::awake() {
 void MonoFriendsBilding::ObserverUI(ecs::Entity entity, const ParamsZoneBuilding* param) {
     GameWorld().watch([param] { return param->OnNumFriends(); },
                       [this, entity](int n) {
-                          if (!GameWorld().exists(entity) || !textNumFriends) return;
+                          if (!GameWorld().exists(entity)) return;
+                          Bind();
+                          if (!textNumFriends) return;
                           textNumFriends->text = DataValueUtils::BigIntToString(n) + "/" +
                                                  std::to_string(DataConstants::constFriendsMaxNum);
                       });

@@ -22,5 +22,7 @@ public:
     void ObserverUI(ecs::Entity entity, const ParamsZoneBuilding* param);
 
 private:
+    // The panel starts hidden (awoken only when first shown): its text is also found on use.
+    void Bind();
     std::string textPath_;
 };

@@ -32,7 +32,11 @@ void MonoLevelBuildingLevelUp::configure(const engine::Fields& fields) {
     for (int i = 0; i < 5; ++i) paths_[i] = WidgetParts::PathField(fields, kKeys[i]);
 }
 
-void MonoLevelBuildingLevelUp::awake() {
+void MonoLevelBuildingLevelUp::awake() { Bind(); }
+
+void MonoLevelBuildingLevelUp::Bind() {
+    if (bound_) return;
+    bound_ = true;
     textLvl = TextOf(WidgetParts::Resolve(object(), paths_[0]));
     textPriceNextLevel = TextOf(WidgetParts::Resolve(object(), paths_[1]));
     engine::SceneObject* fill = WidgetParts::Resolve(object(), paths_[2]);
@@ -46,6 +50,7 @@ void MonoLevelBuildingLevelUp::SetProgress(float cur, float max) {
 }
 
 void MonoLevelBuildingLevelUp::Redraw(int z, bool onLevelChange) {
+    Bind();
     DataGame* game = DataGame::Use.get();
     if (!game || !game->zoneBuildingDict.contains(z)) return;
     const ParamsZoneBuilding& param = game->zoneBuildingDict.at(z);

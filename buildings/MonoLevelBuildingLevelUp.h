@@ -34,5 +34,9 @@ public:
     void Redraw(int z, bool onLevelChange);
 
 private:
+    // The tablet starts hidden, and a hidden object is awoken only when first shown, so its
+    // parts are also found on the first redraw.
+    void Bind();
     std::string paths_[5];
+    bool bound_ = false;
 };
