@@ -92,6 +92,12 @@ void EventMapper::handle(const SDL_Event& e) {
         default: break;
         }
         break;
+    case SDL_KEYDOWN: {
+        const SDL_Keycode key = e.key.keysym.sym;
+        if (!e.key.repeat && ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)))
+            pending_.keys.push_back(char(key));
+        break;
+    }
     case SDL_QUIT:
         pause();
         pending_.quit = true;

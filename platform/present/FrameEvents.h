@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace present {
 
@@ -22,6 +23,8 @@ struct FrameEvents {
     bool resume = false;
     bool focus = false;
     bool quit = false;
+    // Letter and digit keys pressed this frame, lower case, in order (developer keys).
+    std::string keys;
 };
 
 } // namespace present

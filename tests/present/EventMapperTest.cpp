@@ -134,5 +134,20 @@ TEST_F(EventMapperTest, QuitWhilePausedDoesNotPauseTwice) {
     EXPECT_TRUE(last.quit);
 }
 
+SDL_Event keyDown(SDL_Keycode key, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+TEST_F(EventMapperTest, LetterAndDigitKeysArriveOnceInOrder) {
+    frame({keyDown(SDLK_m), keyDown(SDLK_m, true), keyDown(SDLK_ESCAPE), keyDown(SDLK_7)});
+    EXPECT_EQ(last.keys, "m7");
+    frame({});
+    EXPECT_EQ(last.keys, "");
+}
+
 } // namespace
 } // namespace present
