@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Processors.h"
+#include "characters/levelchief/ModelLevelChiefAI.h"
 #include "core/EntityObjects.h"
 #include "core/GameWorld.h"
 #include "core/ID.h"
@@ -15,12 +16,16 @@
 #include "platform/engine/AssetError.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/Reachability.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptTypes.h"
 #include "platform/localization/DeviceLanguage.h"
-#include "platform/localization/LanguageChoice.h"
 #include "platform/present/AssetPaths.h"
+#include "services/ads/AdsServices.h"
+#include "ui/banners/StaticInternet.h"
+#include "ui/buttons/MonoOnPointerClick.h"
+#include "ui/texts/GameLocalization.h"
 #include "world/MonoLoad.h"
 #include "world/SceneChange.h"
 
@@ -57,6 +62,31 @@ std::filesystem::path OpenDataFolder(const std::string& override) {
     return folder;
 }
 
+engine::Settings LoadSettings(const std::filesystem::path& assetDir, const std::filesystem::path& dataDir) {
+    const std::string defaults = engine::Resources(assetDir.string()).settingsFile();
+    try {
+        return engine::Settings::load(defaults, (dataDir / "settings.json").string());
+    } catch (const engine::AssetError& e) {
+        throw GameError(e.what());
+    }
+}
+
+engine::NetworkMode ReadNetworkMode(const engine::Settings& settings) {
+    const std::string text = settings.has("network") ? settings.text("network") : "auto";
+    if (std::optional<engine::NetworkMode> mode = engine::parseNetworkMode(text)) return *mode;
+    throw GameError("settings.json: \"network\" is \"" + text + "\"; expected auto, online or offline");
+}
+
+AdViewerOutcome ViewerOutcome(AdsOutcome ads) {
+    switch (ads) {
+    case AdsOutcome::Watched: return AdViewerOutcome::Watched;
+    case AdsOutcome::Closed: return AdViewerOutcome::Closed;
+    case AdsOutcome::Unavailable: return AdViewerOutcome::Unavailable;
+    case AdsOutcome::Simulated: break;
+    }
+    return AdViewerOutcome::Player;
+}
+
 } // namespace
 
 Game::Game(const Options& options, engine::AudioSink* audio)
@@ -68,6 +98,18 @@ Game::Game(const Options& options, engine::AudioSink* audio)
       engineRandom_(options.seed ? *options.seed : std::random_device{}()) {
     // The data folder is made only once everything the game reads has been found good.
     dataDir_ = OpenDataFolder(options.dataDir);
+    settings_ = LoadSettings(assetDir_, dataDir_);
+    StaticInternet::networkMode = ReadNetworkMode(settings_);
+    if (options.headless) opener_ = std::make_unique<engine::RecordingAddressOpener>();
+    else opener_ = std::make_unique<engine::SystemAddressOpener>();
+    MonoOnPointerClick::settings = &settings_;
+    MonoOnPointerClick::opener = opener_.get();
+    LevelChiefLinks::settings = &settings_;
+    LevelChiefLinks::opener = opener_.get();
+    AdsServices::settings = &settings_;
+    AdsServices::appLife = &life_;
+    // Without --ads the advert ending stays as it was set (the player decides, by default).
+    if (options.ads != AdsOutcome::Simulated) AdsServices::SetOutcome(ViewerOutcome(options.ads));
 
     scene_ = std::make_unique<engine::Scene>(engine::ScriptTypes::shared(), content_.layers, &content_.prefabs, audio);
     physics_ = std::make_unique<engine::Physics>(*scene_);
@@ -89,17 +131,31 @@ Game::Game(const Options& options, engine::AudioSink* audio)
         }
     });
 
-    l10n_.loadFolder(assetDir_ / "i18n");
-    l10n_.setDeviceLanguage(loc::deviceLanguage(options.language));
-    l10n_.setRemoteSource({dataDir_ / "remote_terms.json", assetDir_ / "i18n" / "remote" / "terms.json"});
-    l10n_.pollRemote();
-    const std::vector<std::string> languages = l10n_.availableLanguages();
-    l10n_.setLanguage(loc::chooseLanguage(l10n_.deviceLanguage(), languages));
-    DataValueUtils::SetTranslator([this](std::string_view key) { return l10n_.translate(key); });
+    loc::Localization& l10n = GameLocalization();
+    l10n.loadFolder(assetDir_ / "i18n");
+    l10n.setDeviceLanguage(loc::deviceLanguage(options.language));
+    l10n.setRemoteSource({dataDir_ / "remote_terms.json", assetDir_ / "i18n" / "remote" / "terms.json"});
+    l10n.pollRemote();
+    // The package starts in English (a fresh one, or as the last Game left it); the loading screen
+    // already speaks the device's language when we ship it, and the level's language widget
+    // confirms the choice once the remote terms are in.
+    const std::optional<std::string>& device = l10n.deviceLanguage();
+    if (device && *device != loc::kEnglish && l10n.hasLanguage(*device)) l10n.setLanguage(*device);
+    UseGameLocalizationForMoneyText();
 }
 
 Game::~Game() {
     DataValueUtils::SetTranslator({});
+    // The next Game starts from a fresh package's state.
+    GameLocalization().setRemoteSource({});
+    GameLocalization().setDeviceLanguage(std::nullopt);
+    GameLocalization().setLanguage(loc::kEnglish);
+    MonoOnPointerClick::settings = nullptr;
+    MonoOnPointerClick::opener = nullptr;
+    LevelChiefLinks::settings = nullptr;
+    LevelChiefLinks::opener = nullptr;
+    AdsServices::settings = nullptr;
+    AdsServices::appLife = nullptr;
     GameWorld().clear();
     if (ID::monoAutoSave == autoSave_.get()) ID::monoAutoSave = nullptr;
     physics_.reset();
@@ -114,6 +170,8 @@ Game::~Game() {
     DataRegion::Use.reset();
 }
 
+loc::Localization& Game::localization() { return GameLocalization(); }
+
 void Game::start() { enterScene(kLoaderScene, {}); }
 
 void Game::frame(float unscaledDelta) {
@@ -127,7 +185,7 @@ void Game::frame(float unscaledDelta) {
     sinceRemotePoll_ += unscaledDelta;
     if (sinceRemotePoll_ >= kRemotePollSeconds) {
         sinceRemotePoll_ = 0;
-        l10n_.pollRemote();
+        GameLocalization().pollRemote();
     }
     if (std::optional<SceneChange::Request> request = SceneChange::TakeRequest())
         enterScene(request->index, request->progress);

@@ -6,7 +6,9 @@
 #include "economy/DeviceClock.h"
 #include "platform/engine/AppLife.h"
 #include "platform/engine/DeviceClock.h"
+#include "platform/engine/AddressOpener.h"
 #include "platform/engine/GameContent.h"
+#include "platform/engine/Settings.h"
 #include "platform/localization/Localization.h"
 
 #include <filesystem>
@@ -31,16 +33,23 @@ struct GameError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The running game, window or headless alike: the content, the one scene and its physics, the
-// frame loop, the save object, the localisation and the device clock. Main thread only; one Game
-// at a time (the world, the registries and the data objects are shared).
+// The running game, window or headless alike: the content, the settings, the one scene and its
+// physics, the frame loop, the save object, the device clock, and the game's one localisation
+// package (GameLocalization: translations, device language, the remote terms polled once a
+// second, money suffixes). Main thread only; one Game at a time (the world, the registries, the
+// localisation package and the data objects are shared).
+//
+// The settings and the address opener are handed to the widgets and services that need them;
+// headless runs get an opener that only records addresses, so no run without a window opens a
+// browser.
 //
 // start() opens the loader scene; every frame() runs the frame loop, advances animations and the
 // clock, and then does a scene change that game code asked for (SceneChange), between frames.
 class Game {
 public:
-    // Options must be valid (ValidateOptions). Loads every asset and opens the data folder;
-    // GameError when either fails. `audio` may be null (silent).
+    // Options must be valid (ValidateOptions). Loads every asset, opens the data folder and reads
+    // the settings (the shipped ones overlaid by the data folder's settings.json); GameError when
+    // any of them fails. `audio` may be null (silent).
     explicit Game(const Options& options, engine::AudioSink* audio = nullptr);
     ~Game();
     Game(const Game&) = delete;
@@ -62,7 +71,9 @@ public:
     engine::Scene& scene() { return *scene_; }
     const engine::Scene& scene() const { return *scene_; }
     const engine::GameContent& content() const { return content_; }
-    loc::Localization& localization() { return l10n_; }
+    loc::Localization& localization();
+    const engine::Settings& settings() const { return settings_; }
+    engine::AddressOpener& opener() { return *opener_; }
     const engine::DeviceClock& clock() const { return clock_; }
     engine::AppLife& life() { return life_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -84,7 +95,8 @@ private:
     FrameLoop loop_;
     engine::AppLife life_;
     engine::DeviceClock clock_;
-    loc::Localization l10n_;
+    engine::Settings settings_;
+    std::unique_ptr<engine::AddressOpener> opener_;
     std::unique_ptr<OnOffLineAutoSave_Mono> autoSave_;
     std::mt19937 engineRandom_;
     double time_ = 0;

@@ -5,6 +5,9 @@
 #include "core/ProcessorAI.h"
 #include "platform/engine/Scene.h"
 #include "platform/present/FrameTarget.h"
+#include "ui/banners/StaticInternet.h"
+#include "ui/buttons/MonoOnPointerClick.h"
+#include "ui/texts/GameLocalization.h"
 #include "world/MonoLoad.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +136,66 @@ TEST_F(GameRun, HeadlessScriptWritesShotsDumpAndTheLastFrame) {
     EXPECT_EQ(nlohmann::json::parse(end)["scene"], 1);
     EXPECT_TRUE(fs::exists(dir / "data" / "DataSave.dat.dat"));
     EXPECT_NEAR(game.time(), 8.5 + 0.07, 0.05);
+}
+
+// The text of the scene object at `path` in a dump; empty when it has none.
+std::string DumpedText(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+        if (o["path"] == path && o.contains("text")) return o["text"];
+    return {};
+}
+
+// The language comes from --language from the first frame and holds through the level's own
+// choice (2 s into the level); money suffixes follow it, and the remote terms of the data folder
+// are read again within a second of changing.
+TEST_F(GameRun, PlaysInTheLanguageAskedForAndFollowsTheRemoteTerms) {
+    const struct {
+        const char* language;
+        const char* zone4Price;
+    } cases[] = {{"Russian", "250<size=70%>\u00a0тыс."}, {"English", "250<size=70%>K"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        options.language = c.language;
+        app::Game game(options);
+        EXPECT_EQ(GameLocalization().language(), c.language);
+        game.start();
+        while (game.time() < 9) game.frame(kDt);
+        EXPECT_EQ(GameLocalization().language(), c.language);
+        EXPECT_EQ(DumpedText(app::DumpGame(game), "Building_4/PriceZone/Text"), c.zone4Price);
+    }
+
+    app::Game game(options);
+    game.start();
+    game.frame(kDt);
+    std::ofstream(dir / "data" / "remote_terms.json") << R"({"txt_UI_money_thousand": "k"})";
+    for (int i = 0; i < 70; ++i) game.frame(kDt);
+    EXPECT_EQ(GameLocalization().translate("txt_UI_money_thousand"), "k");
+}
+
+// The settings reach the widgets and services: the network mode, and an opener that only
+// records in a headless run; a bad network mode stops the start with a message.
+TEST_F(GameRun, HandsTheSettingsToWidgetsAndRejectsABadNetworkMode) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "settings.json") << R"({"network": "offline"})";
+    {
+        app::Game game(options);
+        EXPECT_EQ(StaticInternet::networkMode, engine::NetworkMode::Offline);
+        ASSERT_EQ(MonoOnPointerClick::settings, &game.settings());
+        ASSERT_EQ(MonoOnPointerClick::opener, &game.opener());
+        std::string error;
+        EXPECT_TRUE(MonoOnPointerClick::opener->open(game.settings().text("addresses.privacyPolicy"), error));
+        auto* recording = dynamic_cast<engine::RecordingAddressOpener*>(&game.opener());
+        ASSERT_NE(recording, nullptr);
+        EXPECT_EQ(recording->opened.size(), 1u);
+    }
+    StaticInternet::networkMode = engine::NetworkMode::Auto;
+    std::ofstream(dir / "data" / "settings.json") << R"({"network": "sometimes"})";
+    try {
+        app::Game game(options);
+        ADD_FAILURE() << "a bad network mode was taken";
+    } catch (const app::GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("network"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace
