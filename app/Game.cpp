@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Processors.h"
+#include "characters/levelchief/DeveloperKeys.h"
 #include "characters/levelchief/ModelLevelChiefAI.h"
 #include "core/EntityObjects.h"
 #include "core/GameWorld.h"
@@ -110,6 +111,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     AdsServices::appLife = &life_;
     // Without --ads the advert ending stays as it was set (the player decides, by default).
     if (options.ads != AdsOutcome::Simulated) AdsServices::SetOutcome(ViewerOutcome(options.ads));
+    DeveloperKeys::SetEnabled(options.dev);
 
     scene_ = std::make_unique<engine::Scene>(engine::ScriptTypes::shared(), content_.layers, &content_.prefabs, audio);
     physics_ = std::make_unique<engine::Physics>(*scene_);
@@ -156,6 +158,7 @@ Game::~Game() {
     LevelChiefLinks::opener = nullptr;
     AdsServices::settings = nullptr;
     AdsServices::appLife = nullptr;
+    DeveloperKeys::SetEnabled(false);
     GameWorld().clear();
     if (ID::monoAutoSave == autoSave_.get()) ID::monoAutoSave = nullptr;
     physics_.reset();

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/GameDump.h"
+#include "characters/levelchief/DeveloperKeys.h"
 #include "core/input/ScreenView.h"
 #include "core/input/TouchInput.h"
 #include "platform/engine/Button.h"
@@ -95,6 +96,7 @@ bool Runner::startActions() {
                        [&](const action::Save&) { game_.save(); },
                        [&](const action::Dump& a) { dump(a.file); },
                        [&](const action::Shot& a) { shot(a.file); },
+                       [&](const action::Key& a) { DeveloperKeys::Press(a.key); },
                    },
                    line.action);
         if (!ok) return false;
@@ -133,6 +135,7 @@ int Runner::run() {
         if (events.resume) game_.resume();
         if (events.focus) game_.focus();
         if (events.quit) break;
+        for (char key : events.keys) DeveloperKeys::Press(key);
         const present::OutputSize size = target_.outputSize();
         ScreenView::SetOutputSize(size.width, size.height);
 

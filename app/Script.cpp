@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -96,6 +97,12 @@ bool ParseLine(LineReader& r, ScriptAction& out) {
         action::Shot a;
         if (!r.Word(a.file, "file name")) return false;
         out = a;
+    } else if (verb == "key") {
+        std::string key;
+        if (!r.Word(key, "key")) return false;
+        if (key.size() != 1 || !std::isalnum(static_cast<unsigned char>(key[0])))
+            return r.Fail("a key is one letter or digit, got '" + key + "'");
+        out = action::Key{char(std::tolower(static_cast<unsigned char>(key[0])))};
     } else {
         return r.Fail("unknown action '" + verb + "'");
     }

@@ -18,10 +18,12 @@ struct Away { double seconds; };
 struct Save {};
 struct Dump { std::string file; };
 struct Shot { std::string file; };
+struct Key { char key; }; // a letter or digit, lower case
 } // namespace action
 
 using ScriptAction = std::variant<action::Wait, action::Tap, action::Hold, action::Drag, action::TapObject,
-                                  action::Press, action::Away, action::Save, action::Dump, action::Shot>;
+                                  action::Press, action::Away, action::Save, action::Dump, action::Shot,
+                                  action::Key>;
 
 struct ScriptLine {
     int lineNumber;

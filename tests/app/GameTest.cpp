@@ -198,4 +198,22 @@ TEST_F(GameRun, HandsTheSettingsToWidgetsAndRejectsABadNetworkMode) {
     }
 }
 
+// Developer keys act only with --dev, whether from the keyboard or a script's "key" line.
+TEST_F(GameRun, DeveloperKeysOnlyWithDev) {
+    std::string error;
+    std::unique_ptr<present::FrameTarget> target = present::openHeadless({}, error);
+    ASSERT_TRUE(target) << error;
+    const app::ScriptParse script = app::ParseScript("wait 8\nkey K\nwait 0.2\n", "keys.txt");
+    ASSERT_TRUE(script.error.empty()) << script.error;
+    for (bool dev : {false, true}) {
+        SCOPED_TRACE(dev);
+        fs::remove_all(dir);
+        options.dev = dev;
+        options.scriptFile = "keys.txt";
+        app::Game game(options);
+        EXPECT_EQ(app::Runner(game, *target, options, script.script, false).run(), 0);
+        EXPECT_EQ(app::DumpGame(game)["game"]["curMoney"], dev ? "30000000000000000" : "0");
+    }
+}
+
 } // namespace

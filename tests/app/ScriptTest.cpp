@@ -17,10 +17,11 @@ away 600
 save
 dump out/state.json
 shot frame.png
+key K
 )",
                               "s.txt");
     ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.script.lines.size(), 10u);
+    ASSERT_EQ(r.script.lines.size(), 11u);
     EXPECT_EQ(r.script.lines[0].lineNumber, 2);
     EXPECT_DOUBLE_EQ(std::get<app::action::Wait>(r.script.lines[0].action).seconds, 1.5);
     auto tap = std::get<app::action::Tap>(r.script.lines[1].action);
@@ -35,6 +36,7 @@ shot frame.png
     EXPECT_TRUE(std::holds_alternative<app::action::Save>(r.script.lines[7].action));
     EXPECT_EQ(std::get<app::action::Dump>(r.script.lines[8].action).file, "out/state.json");
     EXPECT_EQ(std::get<app::action::Shot>(r.script.lines[9].action).file, "frame.png");
+    EXPECT_EQ(std::get<app::action::Key>(r.script.lines[10].action).key, 'k');
 }
 
 TEST(Script, BadLineNamesItsNumber) {
@@ -48,6 +50,7 @@ TEST(Script, BadLineNamesItsNumber) {
         {"\n\nsave now\n", "s.txt:3: unexpected 'now'"},
         {"press\n", "s.txt:1: missing button name"},
         {"hold 0.1 0.1 nan\n", "s.txt:1: seconds is not a number: nan"},
+        {"key F1\n", "s.txt:1: a key is one letter or digit, got 'F1'"},
     };
     for (const Case& c : cases) {
         auto r = app::ParseScript(c.text, "s.txt");
