@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "buildings/BuildingBanner.h"
-#include "buildings/BuildingMotion.h"
 #include "buildings/Building_Actor.h"
 #include "buildings/ComponentBuilding.h"
 #include "buildings/ModelLevelBuildingMono.h"
@@ -11,6 +9,8 @@
 #include "buildings/MonoLevelBuildingLevelUp.h"
 #include "buildings/MonoPriceZone.h"
 #include "buildings/MonoSignZone.h"
+#include "characters/cursors/StaticCursor.h"
+#include "characters/templates/ComponentAnimKinet.h"
 #include "core/Chief.h"
 #include "core/ComponentAI.h"
 #include "core/EntityObjects.h"
@@ -22,7 +22,11 @@
 #include "core/TimerSafe.h"
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
-#include "core/input/ScreenView.h"
+#include "core/effects/Ut_Buffers.h"
+#include "core/movement/ComponentMoveBezier.h"
+#include "core/utils/ComponentObject.h"
+#include "core/utils/U.h"
+#include "core/utils/UtilsComponent.h"
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
@@ -30,8 +34,16 @@
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/banners/BannerParts.h"
+#include "ui/banners/MonoPng.h"
+#include "ui/banners/MonoUI_bannerPurchaseSmall.h"
+#include "ui/banners/StaticBanners.h"
+#include "ui/buttons/MonoButton.h"
 #include "ui/buttons/MonoUIButton.h"
+#include "ui/buttons/MonoUIButtonNoSignals.h"
+#include "ui/buttons/WidgetParts.h"
 #include "ui/sound/MonoSound.h"
+#include "ui/texts/MonoTxt.h"
 #include "ui/texts/MonoUI_ProgressBar.h"
 
 namespace {
@@ -53,9 +65,11 @@ constexpr const char* kInfoUpId = "Model InfoUpCool";
 constexpr const char* kInfoUpTemplate = "InfoUpCool";
 constexpr const char* kWeaponId = "Model AnimWeapon";
 constexpr const char* kWeaponTemplate = "AnimWeapon";
-constexpr const char* kBannerPurchase = "Building BannerPurchase";
-constexpr const char* kBannerFreeLevels = "Building BannerFreeLevels";
+constexpr const char* kBannerUniversal = "Model BannerUniversal";
 constexpr const char* kBannerFriendsInfo = "monoBannerInfoFriendsInBilding";
+
+// What the ten-free-levels offer switches on in the universal banner.
+constexpr size_t kOfferLabel = 2, kOfferHeader = 6, kOfferDescriptionBig = 1, kOfferOk = 5;
 
 ecs::World& W() { return GameWorld(); }
 int Key() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
@@ -72,7 +86,66 @@ void ReleaseIfExists(ecs::Entity& e) {
     if (W().exists(e)) W().release(e);
     e = ecs::kNoEntity;
 }
-engine::Vec2 CounterPoint() { return ScreenView::Current().viewToWorld({0.1f, 0.9f}); }
+// The money counter in the top-left corner, where collected coins fly.
+Vec3 CounterPoint() { return U::PosViewConvertingToPosWorld(engine::Vec2{0.1f, 0.9f}); }
+
+std::function<void()> Releaser(ecs::Entity e) {
+    return [e] {
+        if (W().exists(e)) W().release(e);
+    };
+}
+
+// A flight of an entity with a ComponentObject from where its object is now. A curve with the
+// control point all zero gets one beside the line from the movement.
+void Fly(ecs::Entity e, TypeBezier type, Vec3 to, float seconds, std::function<void()> arrived, Vec3 control = {}) {
+    engine::SceneObject* o = EntityObjects::Object(e);
+    if (!o || !W().has<ComponentObject>(e)) return;
+    ComponentMoveBezier& move = W().add<ComponentMoveBezier>(e);
+    move = ComponentMoveBezier{};
+    move.typeBezier = type;
+    move.posToMove = {Vec3::From(o->position()), to, control};
+    move.timeToFinish = seconds;
+    move.callBack = std::move(arrived);
+}
+
+bool Flying(ecs::Entity e) { return W().has<ComponentMoveBezier>(e); }
+
+void GrowFromZero(engine::SceneObject* o, engine::Vec2 to, float seconds) {
+    o->localScale = {0, 0};
+    Ut::AddBufferResizeObjectUp(o, to, seconds);
+}
+
+// The coin's idle animation: started when it is shown, ended when it leaves.
+void CoinAnimation(ecs::Entity coin, bool start) {
+    const ComponentAnimKinet* kinet = W().get<ComponentAnimKinet>(coin);
+    if (!kinet) return;
+    const Legat& legat = start ? kinet->startMiniAnimationLegat : kinet->endMiniAnimationLegat;
+    if (legat) legat(coin, ecs::kNoEntity);
+}
+
+// A thrown body comes to rest where it is and leaves the physics.
+void StopBody(ecs::Entity e) {
+    engine::SceneObject* o = EntityObjects::Object(e);
+    if (!o || !o->rigidBody) return;
+    o->rigidBody->velocity = {};
+    o->rigidBody->angularVelocity = 0;
+    o->rigidBody->simulated = false;
+}
+
+// Binds (or, with empty legats, unbinds) the OK and Cancel buttons of a banner's label widget.
+void SetAnswers(ecs::Entity banner, Legat ok, Legat cancel) {
+    MonoUI_bannerPurchaseSmall* labels = BannerParts::Of(banner).labels;
+    if (!labels) return;
+    if (MonoUIButtonNoSignals* b = labels->Ok()) b->legat = std::move(ok);
+    if (MonoUIButtonNoSignals* b = labels->Cancel()) b->legat = std::move(cancel);
+}
+
+void ShowImageAt(const std::vector<engine::SceneObject*>& list, size_t i) {
+    if (i < list.size() && list[i]) WidgetParts::SetImageEnabled(*list[i], true);
+}
+void ShowTextAt(const std::vector<engine::SceneObject*>& list, size_t i) {
+    if (i < list.size()) WidgetParts::SetTextEnabled(list[i], true);
+}
 
 Behaviour Record(T name, TriggerFactory trigger, BehaviourFactory behaviour, bool interruptible) {
     Behaviour b;
@@ -266,38 +339,29 @@ void Building_AI::CreateMoney() {
     engine::SceneObject* o = EntityObjects::Object(coin);
     if (!o) return;
     cb->chest = coin;
-    if (mono->goPlaceCoin->sprite) {
-        const std::string& layer = mono->goPlaceCoin->sprite->sorting.layer;
-        if (o->sprite) o->sprite->sorting.layer = layer;
-        for (size_t i = 0; i < o->childCount(); ++i)
-            if (o->child(i)->sprite) o->child(i)->sprite->sorting.layer = layer;
-    }
+    CoinAnimation(coin, true);
+    const ComponentAnimKinet* kinet = W().get<ComponentAnimKinet>(coin);
+    engine::SceneObject* sprite = kinet ? UtilsComponent::Find(kinet->rendererSr) : nullptr;
+    if (mono->goPlaceCoin->sprite && sprite && sprite->sprite)
+        sprite->sprite->sorting.layer = mono->goPlaceCoin->sprite->sorting.layer;
     float w = b.extents.x * 2;
-    engine::Vec2 control{b.centre.x - w / 2, b.centre.y + w};
-    BuildingMotion::Fly(o->id(), mono->goPlaceCoin->position(), 0.3f, control);
-    o->localScale = {0, 0};
-    BuildingMotion::Scale(o->id(), {0, 0}, {0.8f, 0.8f}, 0.2f);
+    Vec3 control{b.centre.x - w / 2, b.centre.y + w, 0};
+    Fly(coin, TypeBezier::n2, Vec3::From(mono->goPlaceCoin->position()), 0.3f, {}, control);
+    GrowFromZero(o, {0.8f, 0.8f}, 0.2f);
 }
 
-void Building_AI::FlyToCounter(ecs::Entity e, float seconds, bool curve) {
-    engine::SceneObject* o = EntityObjects::Object(e);
-    if (!o) return;
-    engine::Vec2 from = o->position(), to = CounterPoint();
-    std::optional<engine::Vec2> control;
-    if (curve) control = engine::Vec2{(from.x + to.x) / 2 + 120, std::max(from.y, to.y) + 80};
-    BuildingMotion::Fly(o->id(), to, seconds, control, [e] {
-        if (W().exists(e)) W().release(e);
-    });
+void Building_AI::SendCoinToCounter(ecs::Entity coin) {
+    CoinAnimation(coin, false);
+    Fly(coin, TypeBezier::n1, CounterPoint(), Rnd(0.5f, 0.9f), Releaser(coin));
 }
 
 ecs::Routine Building_AI::TapAndGetCoins(Building_AI* self) {
     ComponentBuilding* cb = self->Building();
-    engine::SceneObject* coin = cb ? EntityObjects::Object(cb->chest) : nullptr;
-    if (!coin || BuildingMotion::IsMoving(coin->id())) co_return;
+    if (!cb || !EntityObjects::Object(cb->chest) || Flying(cb->chest)) co_return;
     ParamsZoneBuilding& p = self->Param();
     Money() += p.coinAccrued;
     p.coinAccrued = 0;
-    self->FlyToCounter(cb->chest, Rnd(0.5f, 0.9f), false);
+    self->SendCoinToCounter(cb->chest);
     co_await ecs::NextFrame{};
 }
 
@@ -325,11 +389,14 @@ ecs::Routine Building_AI::TriggerCanUse(Building_AI* self) {
 }
 
 ecs::Routine Building_AI::CanUse(Building_AI* self) {
-    engine::SceneObject* sign = self->actor->monoBuilding->goPriceZone;
+    ModelLevelBuildingMono* mono = self->actor->monoBuilding;
+    engine::SceneObject* sign = mono->goPriceZone;
     sign->setActive(true);
     if (sign->sprite) sign->sprite->enabled = false;
-    // The tutorial's pointing cursor comes with the tutorial's StaticCursor; until then the
-    // affordable look alone shows that the zone can be bought.
+    int z = self->actor->typeActor;
+    ComponentBuilding* cb = self->Building();
+    if (!TrainingOff() && (z == 1 || z == 2) && cb)
+        cb->entCursor = StaticCursor::CreateCursorBindOnZone(*mono->goPlaceCoin);
     BigInteger price = self->PriceZone();
     for (;;) {
         if (Money() < price) co_return;
@@ -341,56 +408,63 @@ ecs::Routine Building_AI::PurchaseBanner(Building_AI* self) {
     if (W().exists(ID::entBildingBannerBuySelf)) co_return;
     if (Money() < self->PriceZone() || self->Param().onBildingZone) co_return;
     int z = self->actor->typeActor;
-    ecs::Entity banner = BuildingBanner::Open(kBannerPurchase, [self, e = self->entity](ecs::Entity b) {
-        if (!W().exists(e)) return;
-        BuildingBanner::Bind(b, "ButtonOk", [self, e] {
+    ecs::Entity e = self->entity;
+    if (!TrainingOff())
+        self->cursorPurchase = StaticCursor::CreateCursorTraining(U::PosViewConvertingToPosWorld(engine::Vec2{0.5f, 0.15f}).xy());
+    MonoUI_bannerPurchaseSmall* labels = StaticBanners::CreateBannerSmall(
+        ID::entBildingBannerBuySelf,
+        [self, e](ecs::Entity, ecs::Entity) {
             if (W().exists(e)) self->PurchaseOk();
-        });
-        BuildingBanner::Bind(b, "ButtonCancel", [self, e] {
+        },
+        [self, e](ecs::Entity, ecs::Entity) {
             if (W().exists(e)) self->PurchaseCancel();
         });
-    });
-    if (banner.isNone()) co_return;
-    ID::entBildingBannerBuySelf = banner;
-    BuildingBanner::ShowOnly(banner, "Labels", z - 1);
-    BuildingBanner::ShowOnly(banner, "Headers", z - 1);
-    if (engine::SceneObject* price = BuildingBanner::Part(banner, "Price"); price && price->text)
-        price->text->text = DataValueUtils::BigIntToString(self->PriceZone());
+    if (!labels) {
+        ReleaseIfExists(ID::entBildingBannerBuySelf);
+        ReleaseIfExists(self->cursorPurchase);
+        co_return;
+    }
+    ShowImageAt(labels->spriteLebelsArr, size_t(z - 1));
+    if (MonoTxt* txt = BannerParts::Of(ID::entBildingBannerBuySelf).txt) ShowTextAt(txt->headers, size_t(z - 1));
     SetState(Tag::GlobalState_OffAllBeh);
     for (;;) {
         ComponentAI* cAI = self->AI();
         if (cAI && cAI->Continue()) break;
         co_await ecs::NextFrame{};
     }
-    BuildingBanner::Release(banner);
+    self->ClosePurchaseBanner();
+}
+
+void Building_AI::ClosePurchaseBanner() {
+    // The registry names the open banner only: one that is closing no longer counts.
+    ecs::Entity banner = ID::entBildingBannerBuySelf;
+    if (!W().exists(banner)) return;
+    ID::entBildingBannerBuySelf = ecs::kNoEntity;
+    StaticBanners::ReleaseBannerSmall(banner);
 }
 
 void Building_AI::PurchaseOk() {
-    ecs::Entity banner = ID::entBildingBannerBuySelf;
     // Both answers are one-shot: the buttons go dead until the banner is gone.
-    BuildingBanner::Bind(banner, "ButtonOk", {});
-    BuildingBanner::Bind(banner, "ButtonCancel", {});
+    SetAnswers(ID::entBildingBannerBuySelf, {}, {});
     Param().onBildingZone = true;
     Money() -= PriceZone();
-    TimerSafe::Add(0.2f, [this, e = entity, banner] {
+    TimerSafe::Add(0.2f, [this, e = entity] {
         if (!W().exists(e)) return;
         if (ComponentAI* cAI = AI()) cAI->continue_ = true;
         EnableBeh(e, T::AI_BuyZoneEnd);
         ReleaseIfExists(cursorPurchase);
-        BuildingBanner::Release(banner);
+        ClosePurchaseBanner();
     });
 }
 
 void Building_AI::PurchaseCancel() {
-    ecs::Entity banner = ID::entBildingBannerBuySelf;
-    BuildingBanner::Bind(banner, "ButtonOk", {});
-    BuildingBanner::Bind(banner, "ButtonCancel", {});
-    TimerSafe::Add(0.2f, [this, e = entity, banner] {
+    SetAnswers(ID::entBildingBannerBuySelf, {}, {});
+    TimerSafe::Add(0.2f, [this, e = entity] {
         if (!W().exists(e)) return;
         if (ComponentAI* cAI = AI()) cAI->continue_ = true;
         SetState(Tag::GlobalState_OnAllBeh);
         ReleaseIfExists(cursorPurchase);
-        BuildingBanner::Release(banner);
+        ClosePurchaseBanner();
     });
 }
 
@@ -476,7 +550,7 @@ ecs::Routine Building_AI::UpgradeMode(Building_AI* self) {
         // so holding a finger on it does not make it flicker.
         if (!tablet->activeSelf()) {
             tablet->setActive(true);
-            BuildingMotion::Scale(tablet->id(), {0, 0}, {1, 1}, Rnd(0.06f, 0.20f));
+            GrowFromZero(tablet, {1, 1}, Rnd(0.06f, 0.20f));
         }
         if (engine::Collider* c = self->actor->coll) {
             c->offset = {0, 40};
@@ -494,36 +568,42 @@ ecs::Routine Building_AI::TapUpgradeLevel(Building_AI* self) {
         if (p.levelZone < 5) co_return;
         self->PlayBuildingClip(kClipTablet);
         co_await ecs::WaitSeconds{0.1};
-        ecs::Entity banner = BuildingBanner::Open(kBannerFreeLevels, [self, e = self->entity](ecs::Entity b) {
-            if (!W().exists(e)) return;
-            BuildingBanner::Bind(b, "ButtonOk", [self, e, b] {
-                BuildingBanner::Bind(b, "ButtonOk", {});
-                BuildingBanner::Bind(b, "ButtonCancel", {});
-                TimerSafe::Add(0.2f, [self, e, b] {
-                    BuildingBanner::Shrink(b, [self, e, b] {
-                        if (!W().exists(e)) return;
-                        // The advert comes with the offline entity; without it play resumes.
-                        SetState(Tag::GlobalState_OnAllBeh);
-                        if (ComponentAI* cAI = self->AI()) cAI->continue_ = true;
-                        BuildingBanner::Release(b);
+        ecs::Entity banner = StaticBanners::CreateBanner(kBannerUniversal, false);
+        BannerParts parts = BannerParts::Of(banner);
+        if (!parts.object) co_return;
+        if (parts.labels) {
+            parts.labels->ShowImg(false);
+            ShowImageAt(parts.labels->spriteLebelsArr, kOfferLabel);
+        }
+        if (parts.png) ShowImageAt(parts.png->images, 0);
+        if (parts.txt) {
+            ShowTextAt(parts.txt->headers, kOfferHeader);
+            ShowTextAt(parts.txt->descriptionsBig, kOfferDescriptionBig);
+            ShowTextAt(parts.txt->okeys, kOfferOk);
+        }
+        StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [self, e = self->entity, banner] {
+            if (!W().exists(e) || !W().exists(banner)) return;
+            // Either answer closes the offer; the buttons go dead at once.
+            auto answer = [self, e, banner](std::function<void()> then) {
+                return [self, e, banner, then](ecs::Entity, ecs::Entity) {
+                    SetAnswers(banner, {}, {});
+                    TimerSafe::Add(float(StaticBanners::kButtonDelay), [self, e, banner, then] {
+                        StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [self, e, then] {
+                            if (!W().exists(e)) return;
+                            then();
+                            if (ComponentAI* cAI = self->AI()) cAI->continue_ = true;
+                        });
                     });
-                });
-            });
-            BuildingBanner::Bind(b, "ButtonCancel", [self, e, b] {
-                BuildingBanner::Bind(b, "ButtonOk", {});
-                BuildingBanner::Bind(b, "ButtonCancel", {});
-                TimerSafe::Add(0.2f, [self, e, b] {
-                    BuildingBanner::Shrink(b, [self, e, b] {
-                        if (!W().exists(e)) return;
-                        self->ShowLevelCancelButton(true);
-                        SetState(Tag::GlobalState_OnUpgradeBilding);
-                        if (ComponentAI* cAI = self->AI()) cAI->continue_ = true;
-                        BuildingBanner::Release(b);
-                    });
-                });
-            });
+                };
+            };
+            SetAnswers(banner,
+                       // The advert comes with the offline entity; without it play resumes.
+                       answer([] { SetState(Tag::GlobalState_OnAllBeh); }),
+                       answer([self] {
+                           self->ShowLevelCancelButton(true);
+                           SetState(Tag::GlobalState_OnUpgradeBilding);
+                       }));
         });
-        if (banner.isNone()) co_return;
         SetState(Tag::GlobalState_OffAllBeh);
         for (;;) {
             ComponentAI* cAI = self->AI();
@@ -564,28 +644,25 @@ void Building_AI::LevelUpSegment(bool withSign) {
     ecs::Entity info = EntityObjects::Spawn(kInfoUpId, {b.centre.x, b.centre.y * 1.35f}, false, kInfoUpTemplate);
     engine::SceneObject* o = EntityObjects::Object(info);
     if (!o) return;
-    o->localScale = {0, 0};
-    BuildingMotion::Scale(o->id(), {0, 0}, {0.6f, 0.6f}, 0.5f);
-    BuildingMotion::Fly(o->id(), {b.centre.x, b.centre.y * 1.4f + w / 2}, 0.7f, std::nullopt, [info] {
-        if (W().exists(info)) W().release(info);
-    });
+    GrowFromZero(o, {0.6f, 0.6f}, 0.5f);
+    Fly(info, TypeBezier::n1, {b.centre.x, b.centre.y * 1.4f + w / 2, 0}, 0.7f, Releaser(info));
 }
 
 void Building_AI::FlyingSign() {
     engine::Bounds b = engine::spriteBounds(*actor->monoBuilding->goArmatureOnWork);
     float x = Rnd(b.min().x + 1.5f, b.max().x - 1.5f);
-    ecs::Entity sign = EntityObjects::Spawn(kSignId, {x, b.centre.y + b.extents.x}, true);
+    // Not pooled: a thrown body would come back from the pool still falling.
+    ecs::Entity sign = EntityObjects::Spawn(kSignId, {x, b.centre.y + b.extents.x}, false);
     engine::SceneObject* o = EntityObjects::Object(sign);
     if (!o) return;
     MonoSignZone* mono = o->script<MonoSignZone>();
-    engine::SceneObject* emblem = mono ? mono->Show(actor->typeActor) : nullptr;
-    ecs::RoutineHandle spin;
-    if (emblem) spin = BuildingMotion::Spin(emblem->id(), Rnd(40, 200));
+    if (engine::SceneObject* emblem = mono ? mono->Show(actor->typeActor) : nullptr)
+        Ut::AddBufferGoRotation(emblem, Rnd(40, 200));
     float s = Rnd(0.5f, 0.9f);
     o->localScale = {s, s};
-    float force = Rnd(500, 900);
-    BuildingMotion::Throw(o->id(), {0, force}, 1, 2 * force / 1962.0f, [sign, spin] {
-        W().stop(spin);
+    Ut::AddBufferMoveRigidbodyImpulse(sign, Rnd(500, 900), [sign] {
+        engine::SceneObject* thrown = EntityObjects::Object(sign);
+        if (MonoSignZone* m = thrown ? thrown->script<MonoSignZone>() : nullptr) m->OffGo();
         if (W().exists(sign)) W().release(sign);
     });
 }
@@ -656,10 +733,9 @@ void Building_AI::HideAnimBilding() {
     if (!p.onBildingZone) {
         mono->goPriceZone->setActive(false);
     } else if (ComponentBuilding* cb = Building(); cb && p.coinAccrued > 0) {
-        engine::SceneObject* coin = EntityObjects::Object(cb->chest);
-        if (coin && !BuildingMotion::IsMoving(coin->id())) {
+        if (EntityObjects::Object(cb->chest) && !Flying(cb->chest)) {
             p.coinAccrued = 0;
-            FlyToCounter(cb->chest, Rnd(0.5f, 0.9f), false);
+            SendCoinToCounter(cb->chest);
         }
     }
     mono->goOnWorkCoinNumber->setActive(false);
@@ -680,23 +756,30 @@ ecs::Routine Building_AI::HandOverTap(Building_AI* self) {
         if (!o) continue;
         a->cEnts.push_back(weapon);
         float s = Rnd(0.5f, 0.9f);
-        BuildingMotion::Scale(o->id(), {0, 0}, {s, s}, 0.6f);
-        ecs::RoutineHandle spin;
+        GrowFromZero(o, {s, s}, 0.6f);
+        BufferHandle spin;
         if (o->childCount() > 1) {
             o->child(1)->setActive(true);
-            spin = BuildingMotion::Spin(o->child(1)->id(), Rnd(40, 200));
+            spin = Ut::AddBufferGoRotation(o->child(1), Rnd(40, 200));
         }
+        // The weapon is thrown by its own body.
+        if (ComponentObject* co = W().get<ComponentObject>(weapon); co && o->rigidBody) co->rb2D = o->id();
         engine::Vec2 dir{Rnd(-100, 100), Rnd(10, 100)};
         dir = dir * (1.0f / dir.length());
-        float force = Rnd(500, 700);
-        BuildingMotion::Throw(o->id(), dir * force, 1, 1.0f, [spin] { W().stop(spin); });
+        Ut::AddBufferMoveRigidbodyImpulse2(weapon, Rnd(500, 700), dir, 1.0f, [weapon, spin] {
+            StopBody(weapon);
+            Ut::RemoveBuffer(spin);
+        });
     }
     co_await ecs::WaitSeconds{0.3};
     ComponentBuilding* cb = self->Building();
     cb->bossTapSelfNum = std::min(3, cb->bossTapSelfNum + 1);
     if (cb->bossTapSelfNum != 3) co_return;
 
-    for (ecs::Entity fx : a->cEnts) self->FlyToCounter(fx, Rnd(0.6f, 0.7f), true);
+    for (ecs::Entity fx : a->cEnts) {
+        StopBody(fx); // the flight moves it now, not the physics
+        Fly(fx, TypeBezier::n2, CounterPoint(), Rnd(0.6f, 0.7f), Releaser(fx));
+    }
     co_await ecs::WaitSeconds{0.3};
 
     ParamsZoneBuilding& p = self->Param();
@@ -751,7 +834,7 @@ void Building_AI::FriendsModeEntry() {
     ModelLevelBuildingMono* mono = actor->monoBuilding;
     mono->ArmatureOnWork(false);
     mono->goFriendsBilding->setActive(true);
-    BuildingMotion::Scale(mono->goFriendsBilding->id(), {0, 0}, {1, 1}, Rnd(0.06f, 0.20f));
+    GrowFromZero(mono->goFriendsBilding, {1, 1}, Rnd(0.06f, 0.20f));
     EnableBeh(entity, T::AI_OnFriendsBilding);
     if (engine::Collider* c = actor->coll) {
         c->offset = {0, 40};
@@ -767,19 +850,25 @@ ecs::Routine Building_AI::FriendsMode(Building_AI* self) {
         self->ShowLevelCancelButton(false);
         co_await ecs::WaitSeconds{0.2};
         co_await ecs::WaitSeconds{0.2};
-        BuildingBanner::Open(kBannerFriendsInfo, [self, e = self->entity](ecs::Entity b) {
-            BuildingBanner::Bind(b, "Close", [self, e, b] {
-                TimerSafe::Add(0.15f, [self, e, b] {
-                    BuildingBanner::Bind(b, "Close", {});
-                    BuildingBanner::Shrink(b, [self, e, b] {
+        ecs::Entity banner = StaticBanners::CreateBanner(kBannerFriendsInfo, false);
+        MonoButton* buttons = BannerParts::Of(banner).button;
+        if (buttons) buttons->Show(true); // its one button: close
+        StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [self, e = self->entity, banner] {
+            MonoButton* grown = BannerParts::Of(banner).button;
+            MonoUIButtonNoSignals* close = grown ? grown->NoSignals(0) : nullptr;
+            if (!close) return;
+            close->legat = [self, e, banner](ecs::Entity, ecs::Entity) {
+                TimerSafe::Add(0.15f, [self, e, banner] {
+                    MonoButton* b = BannerParts::Of(banner).button;
+                    if (MonoUIButtonNoSignals* c = b ? b->NoSignals(0) : nullptr) c->legat = nullptr;
+                    StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [self, e] {
                         if (DataGame::Use) DataGame::Use->onBunnerFriendsInfo = true;
-                        BuildingBanner::Release(b);
                         TimerSafe::Add(0.5f, [self, e] {
                             if (W().exists(e)) self->ShowLevelCancelButton(true);
                         });
                     });
                 });
-            });
+            };
         });
     }
     co_await WaitFrames();

@@ -67,6 +67,8 @@ private:
 
     void AddBehaviours(ComponentAI& cAI);
     void SubscribeStates();
+    // Closes the open purchase banner (fading and shrinking away), if there is one.
+    void ClosePurchaseBanner();
     void FriendsModeEntry();
     void LevelUpSegment(bool withSign);
     void FlyingSign();
@@ -75,7 +77,8 @@ private:
     void StopWorkAtEnd();
     void PlaySound(int nameClip);
     void PlayBuildingClip(const char* clip);
-    void FlyToCounter(ecs::Entity e, float seconds, bool curve);
+    // Ends the coin's idle animation and flies it into the money counter, where it goes.
+    void SendCoinToCounter(ecs::Entity coin);
 
     static ecs::Routine StartRoutine(Building_AI* self);
     static ecs::Routine TriggerCanUse(Building_AI* self);

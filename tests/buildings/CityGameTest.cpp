@@ -102,7 +102,7 @@ protected:
         ecs::Entity banner = ID::entBildingBannerBuySelf;
         ASSERT_TRUE(GameWorld().exists(banner));
         EXPECT_EQ(Key(), Tag::GlobalState_OffAllBeh);
-        Press(banner, "ButtonOk");
+        Press(banner, "Ok");
         Seconds(1.5); // the appearance
         EXPECT_TRUE(Zone(z).onBildingZone);
         EXPECT_FALSE(GameWorld().exists(banner));
@@ -216,7 +216,7 @@ TEST_F(CityGame, DragDoesNotBuyAndCancelPaysNothing) {
     Seconds(0.3);
     ecs::Entity banner = ID::entBildingBannerBuySelf;
     ASSERT_TRUE(GameWorld().exists(banner));
-    Press(banner, "ButtonCancel");
+    Press(banner, "Cancel");
     Seconds(0.6);
     EXPECT_FALSE(GameWorld().exists(banner));
     EXPECT_FALSE(Zone(2).onBildingZone);
