@@ -23,6 +23,8 @@
 #include <filesystem>
 #include <set>
 
+#include <unistd.h>
+
 namespace {
 
 struct BannerId {
@@ -51,12 +53,15 @@ engine::PrefabLibrary LoadBannerPrefabs() {
     namespace fs = std::filesystem;
     const char* source = std::getenv("TT_SOURCE_DIR");
     const fs::path root = source ? source : ".";
-    const fs::path folder = fs::temp_directory_path() / "tt-banner-prefabs";
+    // One folder per test process: CTest runs the cases of this file side by side.
+    const fs::path folder = fs::temp_directory_path() / ("tt-banner-prefabs-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (const BannerId& b : kBanners) fs::copy_file(root / "assets/prefabs" / b.file, folder / b.file);
     const engine::SortingLayers layers = engine::loadSortingLayers((root / "assets/scenes/sorting-layers.json").string());
-    return engine::loadPrefabs(folder.string(), engine::ScriptTypes::shared(), layers);
+    engine::PrefabLibrary prefabs = engine::loadPrefabs(folder.string(), engine::ScriptTypes::shared(), layers);
+    fs::remove_all(folder);
+    return prefabs;
 }
 
 
