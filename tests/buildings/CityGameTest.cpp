@@ -2,17 +2,28 @@
 #include "buildings/Building_AI.h"
 #include "buildings/Building_Actor.h"
 #include "buildings/ComponentBuilding.h"
+#include "buildings/MonoSignZone.h"
+#include "characters/templates/ComponentAnimKinet.h"
 #include "core/Chief.h"
 #include "core/EntityObjects.h"
 #include "core/GameWorld.h"
 #include "core/ID.h"
+#include "core/Level.h"
 #include "core/ProcessorAI.h"
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
 #include "core/input/TouchInput.h"
+#include "core/movement/ComponentMoveBezier.h"
+#include "core/utils/U.h"
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
+#include "economy/DataValueUtils.h"
 #include "platform/engine/Scene.h"
+#include "ui/banners/BannerParts.h"
+#include "ui/banners/MonoPng.h"
+#include "ui/banners/MonoUI_bannerPurchaseSmall.h"
+#include "ui/buttons/WidgetParts.h"
+#include "ui/texts/MonoTxt.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +49,24 @@ Building_Actor* Actor(int z) {
 }
 
 engine::SceneObject* Find(Building_Actor* a, const char* path) { return a->object().find(path); }
+
+ComponentBuilding& BuildingOf(int z) { return *GameWorld().get<ComponentBuilding>(Actor(z)->entity()); }
+
+// The indexes of a widget list whose entries are shown.
+template <class Shown>
+std::vector<size_t> ShownAt(const std::vector<engine::SceneObject*>& list, Shown shown) {
+    std::vector<size_t> at;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] && shown(*list[i])) at.push_back(i);
+    return at;
+}
+std::vector<size_t> ImagesShown(const std::vector<engine::SceneObject*>& list) {
+    return ShownAt(list, [](const engine::SceneObject& o) { return WidgetParts::ImageEnabled(o); });
+}
+std::vector<size_t> TextsShown(const std::vector<engine::SceneObject*>& list) {
+    return ShownAt(list, [](const engine::SceneObject& o) { return o.text && o.text->enabled; });
+}
+using Indexes = std::vector<size_t>;
 
 // The real game in-process, on a fresh data folder, with touches fed as the window would.
 class CityGame : public ::testing::Test {
@@ -83,6 +112,8 @@ protected:
         Frame();
         TouchInput::Clear();
     }
+    // A finger held on zone z's level-up tablet.
+    void HoldTablet(int z, double seconds) { Touch(LotView(z) + engine::Vec2{0, 40.0f / 1280}, seconds); }
     void Tap(int zone) {
         Touch(LotView(zone), 0.1);
         Seconds(0.1);
@@ -149,11 +180,11 @@ TEST_F(CityGame, BuyCollectLevelUpBuyAgainThenReloadUnchanged) {
     EXPECT_TRUE(Find(Actor(1), "Tablet")->activeInHierarchy());
     const float speed1 = DataConstants::GetSpeedProductionZone(1, 0);
     const BigInteger before = DataGame::Use->curMoney;
-    Touch(LotView(1) + engine::Vec2{0, 40.0f / 1280}, 0.0);
+    HoldTablet(1, 0.0);
     Seconds(0.2);
     uint64_t afterTap = Zone(1).levelZone;
     EXPECT_LE(afterTap, 2u);
-    Touch(LotView(1) + engine::Vec2{0, 40.0f / 1280}, 3.0);
+    HoldTablet(1, 3.0);
     Seconds(0.2);
     ASSERT_GE(Zone(1).levelZone, 25u) << "holding levels up level after level";
     EXPECT_LT(DataGame::Use->curMoney, before);
@@ -235,10 +266,21 @@ TEST_F(CityGame, HandOverOnTheThirdTap) {
     UtilityChief::ChangeStateGame(Tag::GlobalState_BossOnWork);
     Seconds(0.2);
     EXPECT_EQ(Zone(1).coinAccrued, 0);
-    Tap(1);
+    // The weapons are thrown out of the building by their bodies, then lie still where they fell.
+    TouchInput::SetAtView(present::TouchPhase::Began, LotView(1).x, LotView(1).y);
+    for (int i = 0; i < 30 && Actor(1)->cEnts.empty(); ++i) Frame();
+    ASSERT_FALSE(Actor(1)->cEnts.empty());
+    engine::SceneObject* weapon = EntityObjects::Object(Actor(1)->cEnts.front());
+    ASSERT_TRUE(weapon && weapon->rigidBody);
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_GT(weapon->rigidBody->velocity.length(), 350.0f) << "gravity alone gives far less";
+    TouchInput::SetAtView(present::TouchPhase::Ended, LotView(1).x, LotView(1).y);
+    Frame();
+    TouchInput::Clear();
     Seconds(0.5);
     Tap(1);
     Seconds(0.5);
+    EXPECT_FALSE(weapon->rigidBody->simulated);
     EXPECT_TRUE(Zone(1).onBildingZone);
     EXPECT_EQ(DataGame::Use->moneyGangsters.ValMoneyGangsters(), 0u);
     Tap(1);
@@ -266,6 +308,150 @@ TEST_F(CityGame, TenFreeLevels) {
     EXPECT_EQ(Zone(1).curSegmentNumer, 17);
     EXPECT_EQ(Zone(1).pricesUpgrade, price);
     EXPECT_EQ(Key(), Tag::GlobalState_OnUpgradeBilding);
+}
+
+// The coin flies in along its curve and grows, rests with its idle animation (a tap meanwhile
+// collects nothing), and flies into the money counter when collected, where it goes.
+TEST_F(CityGame, CoinFliesInRestsAndFliesToTheCounter) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    BuyZone(1);
+    ecs::World& w = GameWorld();
+    for (int i = 0; i < 60 * 5 && !w.exists(BuildingOf(1).chest); ++i) Frame();
+    const ecs::Entity coin = BuildingOf(1).chest;
+    ASSERT_TRUE(w.exists(coin));
+    EXPECT_TRUE(w.has<ComponentMoveBezier>(coin));
+    EXPECT_EQ(w.get<ComponentMoveBezier>(coin)->typeBezier, TypeBezier::n2);
+
+    const engine::Vec2 lot = U::PosViewConvertingToPosWorld(LotView(1)).xy();
+    TouchInput::SetAtView(present::TouchPhase::Began, LotView(1).x, LotView(1).y);
+    for (int i = 0; i < 10; ++i) Frame(); // long enough for the tap to be resolved, still in flight
+    TouchInput::SetAtView(present::TouchPhase::Ended, LotView(1).x, LotView(1).y);
+    Frame();
+    TouchInput::Clear();
+    EXPECT_EQ(DataGame::Use->curMoney, 0) << "a tap while the coin flies in collects nothing";
+
+    Seconds(0.4);
+    engine::SceneObject* o = EntityObjects::Object(coin);
+    ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(w.has<ComponentMoveBezier>(coin));
+    EXPECT_EQ(o->position(), Find(Actor(1), "PlaceCoin")->position());
+    EXPECT_NEAR(o->localScale.x, 0.8f, 1e-4f);
+    EXPECT_GT(o->position().y, lot.y);
+    const engine::Vec2 rest = o->position();
+    EXPECT_TRUE(w.isRunning(w.get<ComponentAnimKinet>(coin)->miniAnimation));
+
+    const BigInteger waiting = Zone(1).coinAccrued;
+    Tap(1);
+    EXPECT_EQ(DataGame::Use->curMoney, waiting);
+    ASSERT_TRUE(w.exists(coin));
+    EXPECT_FALSE(w.isRunning(w.get<ComponentAnimKinet>(coin)->miniAnimation));
+    EXPECT_GT(EntityObjects::Object(coin)->position().y, rest.y + 50) << "on its way up to the counter";
+    Seconds(1.0);
+    EXPECT_FALSE(w.exists(coin));
+}
+
+// A new game (the tutorial still ahead): the free zone 1 has its affordable look and a pointing
+// cursor; zone 2 shows its lock until it can be paid. Its banner shows zone 2's picture and name
+// only, and the tutorial cursor there; buying releases both cursors.
+TEST_F(CityGame, PriceSignsCursorsAndThePurchaseBanner) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_FALSE(DataGame::Use->trainingOff);
+    ecs::World& w = GameWorld();
+    engine::SceneObject* sign1 = Find(Actor(1), "PriceZone");
+    engine::SceneObject* sign2 = Find(Actor(2), "PriceZone");
+    EXPECT_FALSE(sign1->sprite->enabled) << "no lock on an affordable lot";
+    EXPECT_TRUE(Find(Actor(1), "PriceZone/Board")->activeInHierarchy());
+    EXPECT_EQ(Find(Actor(1), "PriceZone/Text")->text->text, DataValueUtils::BigIntToString(0));
+    EXPECT_TRUE(w.exists(BuildingOf(1).entCursor));
+    EXPECT_TRUE(sign2->sprite->enabled);
+    EXPECT_FALSE(w.exists(BuildingOf(2).entCursor));
+
+    Tap(2);
+    Seconds(0.3);
+    EXPECT_FALSE(w.exists(ID::entBildingBannerBuySelf)) << "too little money";
+
+    DataGame::Use->curMoney = DataConstants::pricesForZone[0][1].Price();
+    Seconds(0.1);
+    EXPECT_FALSE(sign2->sprite->enabled);
+    EXPECT_TRUE(w.exists(BuildingOf(2).entCursor));
+
+    Tap(2);
+    Seconds(0.3);
+    const ecs::Entity banner = ID::entBildingBannerBuySelf;
+    BannerParts parts = BannerParts::Of(banner);
+    ASSERT_TRUE(parts.labels && parts.txt);
+    EXPECT_EQ(ImagesShown(parts.labels->spriteLebelsArr), Indexes{1});
+    EXPECT_EQ(TextsShown(parts.txt->headers), Indexes{1});
+    EXPECT_FALSE(w.exists(BuildingOf(2).entCursor)) << "the banner takes over from the lot's cursor";
+    EXPECT_TRUE(w.exists(Actor(2)->building_AI->cursorPurchase));
+
+    Press(banner, "Ok");
+    Seconds(1.5);
+    EXPECT_TRUE(Zone(2).onBildingZone);
+    EXPECT_EQ(DataGame::Use->curMoney, 0);
+    EXPECT_FALSE(w.exists(Actor(2)->building_AI->cursorPurchase));
+    EXPECT_FALSE(w.exists(BuildingOf(2).entCursor));
+    EXPECT_FALSE(Find(Actor(2), "PriceZone")->activeInHierarchy());
+}
+
+// In level-up mode each level bought throws the zone's sign up out of the building; it falls and
+// goes. Without the money, a level below 5 does nothing, from 5 the ten-free-levels offer opens
+// in the universal banner; Cancel returns to level-up mode.
+TEST_F(CityGame, LevelUpSignAndTheFreeLevelsOffer) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    BuyZone(1);
+    DataGame::Use->curMoney = 2; // one level
+    UtilityChief::ChangeStateGame(Tag::GlobalState_OnUpgradeBilding);
+    Seconds(0.5);
+    // Frame by frame: the sign is seen from the frame it appears, rising above where it started.
+    const engine::Vec2 at = LotView(1) + engine::Vec2{0, 40.0f / 1280};
+    engine::SceneObject* sign = nullptr;
+    float startY = 0, topY = 0;
+    TouchInput::SetAtView(present::TouchPhase::Began, at.x, at.y);
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        TouchInput::SetAtView(present::TouchPhase::Stationary, at.x, at.y);
+        if (!sign && (sign = Level::scene->findByName("BuildingSignZone"))) {
+            startY = topY = sign->position().y;
+            EXPECT_TRUE(sign->script<MonoSignZone>()->goWithSprite[1]->activeSelf());
+        }
+        if (sign) topY = std::max(topY, sign->position().y);
+    }
+    TouchInput::SetAtView(present::TouchPhase::Ended, at.x, at.y);
+    Frame();
+    TouchInput::Clear();
+    EXPECT_EQ(Zone(1).levelZone, 2u);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_GT(topY, startY + 30);
+    Seconds(2.5);
+    EXPECT_EQ(Level::scene->findByName("BuildingSignZone"), nullptr);
+
+    Zone(1).levelZone = 4;
+    HoldTablet(1, 0.3);
+    Seconds(0.3);
+    EXPECT_EQ(Level::scene->findByName("Model BannerUniversal"), nullptr);
+    EXPECT_EQ(Key(), Tag::GlobalState_OnUpgradeBilding);
+
+    Zone(1).levelZone = 5;
+    HoldTablet(1, 0.1);
+    Seconds(0.4);
+    engine::SceneObject* offer = Level::scene->findByName("Model BannerUniversal");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(Key(), Tag::GlobalState_OffAllBeh);
+    BannerParts parts = BannerParts::Of(EntityObjects::EntityOf(*offer));
+    ASSERT_TRUE(parts.labels && parts.txt && parts.png);
+    EXPECT_EQ(ImagesShown(parts.labels->spriteLebelsArr), Indexes{2});
+    EXPECT_EQ(ImagesShown(parts.png->images), Indexes{0});
+    EXPECT_EQ(TextsShown(parts.txt->headers), Indexes{6});
+    EXPECT_EQ(TextsShown(parts.txt->descriptionsBig), Indexes{1});
+    EXPECT_EQ(TextsShown(parts.txt->descriptionsSmall), Indexes{});
+    EXPECT_EQ(TextsShown(parts.txt->okeys), Indexes{5});
+
+    Press(EntityObjects::EntityOf(*offer), "Cancel");
+    Seconds(0.6);
+    EXPECT_EQ(Level::scene->findByName("Model BannerUniversal"), nullptr);
+    EXPECT_EQ(Key(), Tag::GlobalState_OnUpgradeBilding);
+    EXPECT_EQ(Zone(1).levelZone, 5u);
 }
 
 } // namespace
