@@ -454,4 +454,21 @@ TEST_F(CityGame, LevelUpSignAndTheFreeLevelsOffer) {
     EXPECT_EQ(Zone(1).levelZone, 5u);
 }
 
+// Friends mode on zone 1 for a player not signed in: the friends information opens once; its
+// close button shrinks it away and marks it seen.
+TEST_F(CityGame, FriendsInformationOnce) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    BuyZone(1);
+    ASSERT_FALSE(DataGame::Use->onBunnerFriendsInfo);
+    UtilityChief::ChangeStateGame(Tag::GlobalState_OnFriendsBilding);
+    Seconds(0.7);
+    EXPECT_TRUE(Find(Actor(1), "Friends")->activeInHierarchy());
+    engine::SceneObject* info = Level::scene->findByName("monoBannerInfoFriendsInBilding");
+    ASSERT_NE(info, nullptr);
+    Press(EntityObjects::EntityOf(*info), "Close");
+    Seconds(0.5);
+    EXPECT_EQ(Level::scene->findByName("monoBannerInfoFriendsInBilding"), nullptr);
+    EXPECT_TRUE(DataGame::Use->onBunnerFriendsInfo);
+}
+
 } // namespace
