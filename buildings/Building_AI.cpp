@@ -34,6 +34,7 @@
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/SceneObject.h"
+#include "services/offline/OnOffLine_Actor.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoPng.h"
 #include "ui/banners/MonoUI_bannerPurchaseSmall.h"
@@ -597,8 +598,16 @@ ecs::Routine Building_AI::TapUpgradeLevel(Building_AI* self) {
                 };
             };
             SetAnswers(banner,
-                       // The advert comes with the offline entity; without it play resumes.
-                       answer([] { SetState(Tag::GlobalState_OnAllBeh); }),
+                       // The ten levels come only for an advert watched to the end; without the
+                       // offline entity there is no advert and play resumes.
+                       answer([self, e] {
+                           if (!ID::actorOnOffLine_Ads) return SetState(Tag::GlobalState_OnAllBeh);
+                           UtilsProcessor::EnableBeh(ID::actorOnOffLine_Ads->entity(),
+                                                     TypeEnumAI::ADSChief_AI_ShowRewardedAd, ecs::kNoEntity,
+                                                     [self, e] {
+                                                         if (W().exists(e)) self->RewardTenLevels();
+                                                     });
+                       }),
                        answer([self] {
                            self->ShowLevelCancelButton(true);
                            SetState(Tag::GlobalState_OnUpgradeBilding);

@@ -19,6 +19,7 @@
 #include "economy/DataGame.h"
 #include "economy/DataValueUtils.h"
 #include "platform/engine/Scene.h"
+#include "services/ads/AdsServices.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoPng.h"
 #include "ui/banners/MonoUI_bannerPurchaseSmall.h"
@@ -452,6 +453,35 @@ TEST_F(CityGame, LevelUpSignAndTheFreeLevelsOffer) {
     EXPECT_EQ(Level::scene->findByName("Model BannerUniversal"), nullptr);
     EXPECT_EQ(Key(), Tag::GlobalState_OnUpgradeBilding);
     EXPECT_EQ(Zone(1).levelZone, 5u);
+}
+
+// OK on the ten-free-levels offer shows a rewarded advert; the levels come only when it was
+// watched to the end.
+TEST_F(CityGame, FreeLevelsOnlyForAWatchedAdvert) {
+    struct Case {
+        app::AdsOutcome ads;
+        unsigned level;
+    };
+    for (Case c : {Case{app::AdsOutcome::Watched, 15u}, Case{app::AdsOutcome::Closed, 5u}}) {
+        SCOPED_TRACE(int(c.ads));
+        TearDown();
+        SetUp();
+        options.ads = c.ads;
+        ASSERT_NO_FATAL_FAILURE(Start());
+        BuyZone(1);
+        DataGame::Use->curMoney = 0;
+        UtilityChief::ChangeStateGame(Tag::GlobalState_OnUpgradeBilding);
+        Seconds(0.5);
+        Zone(1).levelZone = 5;
+        HoldTablet(1, 0.1);
+        Seconds(0.4);
+        engine::SceneObject* offer = Level::scene->findByName("Model BannerUniversal");
+        ASSERT_NE(offer, nullptr);
+        Press(EntityObjects::EntityOf(*offer), "Ok");
+        Seconds(9); // the banner closes, the advert runs its 5 s (or is closed early) and ends
+        EXPECT_EQ(Zone(1).levelZone, c.level);
+    }
+    AdsServices::SetOutcome(AdViewerOutcome::Player); // the outcome is the process's, not the game's
 }
 
 // Friends mode on zone 1 for a player not signed in: the friends information opens once; its
