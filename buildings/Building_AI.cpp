@@ -771,8 +771,6 @@ ecs::Routine Building_AI::HandOverTap(Building_AI* self) {
             o->child(1)->setActive(true);
             spin = Ut::AddBufferGoRotation(o->child(1), Rnd(40, 200));
         }
-        // The weapon is thrown by its own body.
-        if (ComponentObject* co = W().get<ComponentObject>(weapon); co && o->rigidBody) co->rb2D = o->id();
         engine::Vec2 dir{Rnd(-100, 100), Rnd(10, 100)};
         dir = dir * (1.0f / dir.length());
         Ut::AddBufferMoveRigidbodyImpulse2(weapon, Rnd(500, 700), dir, 1.0f, [weapon, spin] {

@@ -4,10 +4,11 @@
 
 namespace {
 
-// A weapon thrown out of a building during the hand-over; the thrower configures the rest.
+// A weapon thrown out of a building during the hand-over by its own body; the thrower
+// configures the rest.
 void AnimWeapon(ecs::Entity e) {
     if (engine::SceneObject* object = EntityObjects::Object(e)) object->localScale = {1, 1};
-    TemplateParts::AddObject(e);
+    TemplateParts::AddObjectWithBody(e);
 }
 
 const Model::Registration registration{"AnimWeapon", AnimWeapon};

@@ -2,6 +2,7 @@
 
 #include "characters/animation/ComponentAnimator.h"
 #include "characters/animation/collectAnim.h"
+#include "core/EntityObjects.h"
 #include "core/GameWorld.h"
 #include "core/utils/ComponentObject.h"
 #include "core/utils/ComponentParentChildBro.h"
@@ -31,6 +32,13 @@ engine::SceneObject* FirstImage(engine::SceneObject& object) {
 
 void AddObject(ecs::Entity entity) {
     UtilsComponent::SetCache(GameWorld().add<ComponentObject>(entity), entity);
+}
+
+void AddObjectWithBody(ecs::Entity entity) {
+    ComponentObject& component = GameWorld().add<ComponentObject>(entity);
+    UtilsComponent::SetCache(component, entity);
+    if (engine::SceneObject* object = EntityObjects::Object(entity); object && object->rigidBody)
+        component.rb2D = object->id();
 }
 
 void AddFamily(ecs::Entity entity) { GameWorld().add<ComponentParentChildBro>(entity).Initialization(); }

@@ -143,7 +143,8 @@ TEST_F(TemplatesTest, InfoUpCoolAndWeaponStartAtFullScaleAndDustHasAFamily) {
     ASSERT_TRUE(gun->rigidBody.has_value());
     EXPECT_EQ(gun->child(1)->sprite->sprite, "weapon_gun");
     EXPECT_FALSE(gun->child(1)->activeSelf());
-    EXPECT_NE(w.get<ComponentObject>(weapon), nullptr);
+    ASSERT_NE(w.get<ComponentObject>(weapon), nullptr);
+    EXPECT_EQ(w.get<ComponentObject>(weapon)->rb2D, gun->id()); // a throw pushes the weapon itself
 
     ecs::Entity dust = EntityObjects::Spawn("Model Coin", {0, 0}, false, "Dust");
     EXPECT_NE(w.get<ComponentParentChildBro>(dust), nullptr);
