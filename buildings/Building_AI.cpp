@@ -10,6 +10,7 @@
 #include "buildings/MonoPriceZone.h"
 #include "buildings/MonoSignZone.h"
 #include "characters/cursors/StaticCursor.h"
+#include "characters/levelchief/ComponentChiefData.h"
 #include "characters/templates/ComponentAnimKinet.h"
 #include "core/Chief.h"
 #include "core/ComponentAI.h"
@@ -248,6 +249,7 @@ ecs::Routine Building_AI::StartRoutine(Building_AI* self) {
     if (a->typeActor == 1) IDForTraining::ent1Zone = self->entity;
     co_await ecs::WaitSeconds{TrainingOff() ? 0.9 : 1.2};
 
+    if (ComponentChiefData* chief = W().get<ComponentChiefData>(ID::entityChief)) chief->AddZone(self->entity);
     ModelLevelBuildingMono* mono = a->monoBuilding;
     if (a->monoProgressBar) a->monoProgressBar->ObserverUI(self->entity, *a->param);
     mono->ObserverUI(self->entity, a->param);

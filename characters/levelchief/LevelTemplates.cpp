@@ -1,5 +1,6 @@
 // The level chief's and the workers' entity templates ("Model Level Chief", "Model Level Worker").
 #include "characters/levelchief/ComponentChief.h"
+#include "characters/levelchief/ComponentChiefData.h"
 #include "characters/levelchief/ComponentGridChief.h"
 #include "characters/levelchief/ComponentGridWorker.h"
 #include "characters/levelchief/ComponentWorker.h"
@@ -23,6 +24,7 @@ void LevelChief(ecs::Entity e) {
     w.addTag(e, Tag::TypeChief);
     w.add<ComponentParentChildBro>(e).Initialization();
     w.add<ComponentGridChief>(e).Initialization();
+    w.add<ComponentChiefData>(e);
     ComponentChief& chief = w.add<ComponentChief>(e);
     chief.actionAddWorker = [](ecs::Entity) {};
     chief.legatStart = [](ecs::Entity self) {
