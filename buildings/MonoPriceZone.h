@@ -9,8 +9,9 @@ namespace engine {
 struct Text;
 }
 
-// The price sign of an unbought zone ("MonoPriceZone" in scene data, on the sign object whose
-// sprite is the board). Field "coinText": child path of the price text.
+// The price sign of an unbought zone ("MonoPriceZone" in scene data, on the sign object; its own
+// sprite is the padlock that goes when the zone is affordable, the board is a child). Field
+// "coinText": child path of the price text.
 class MonoPriceZone : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
