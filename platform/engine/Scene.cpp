@@ -211,12 +211,12 @@ void Scene::attach(SceneObject& object, SceneObject* parent) {
         o->scene_ = this;
         byId_[o->id_] = o;
         if (o->audio) o->audio->sink = audio_;
-        for (const ScriptSpec& spec : o->scriptSpecs) {
-            auto script = types_.make(spec.type);
-            if (!script) throw AssetError(o->origin, spec.field + ".type", "no script type \"" + spec.type + "\"");
+        for (const ScriptSpec& scriptSpec : o->scriptSpecs) {
+            auto script = types_.make(scriptSpec.type);
+            if (!script) throw AssetError(o->origin, scriptSpec.field + ".type", "no script type \"" + scriptSpec.type + "\"");
             script->object_ = o;
-            script->type_ = spec.type;
-            script->configure(Fields(spec.fields, o->origin, spec.field));
+            script->type_ = scriptSpec.type;
+            script->configure(Fields(scriptSpec.fields, o->origin, scriptSpec.field));
             o->scripts_.push_back(std::move(script));
         }
     }

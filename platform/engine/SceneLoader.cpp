@@ -182,7 +182,8 @@ private:
     }
 
     Text text(const Node& n, const Sorting& sorting) {
-        n.expectObject({"text", "fontSize", "color", "align", "bold", "box", "layer", "order", "enabled"});
+        n.expectObject({"text", "fontSize", "color", "align", "bold", "box", "autoSize", "minFontSize", "layer",
+                      "order", "enabled"});
         Text t;
         t.text = n.text("text", "");
         t.fontSize = n.number("fontSize", t.fontSize);
@@ -193,6 +194,9 @@ private:
         else if (align != "center") n.at("align").fail("expected \"left\", \"center\" or \"right\"");
         t.bold = n.boolean("bold", false);
         t.box = n.vec2("box", t.box);
+        t.autoSize = n.boolean("autoSize", false);
+        t.minFontSize = n.number("minFontSize", 0);
+        if (t.minFontSize < 0) n.at("minFontSize").fail("expected a size of 0 or more");
         t.sorting = readSorting(n, sorting);
         t.enabled = n.boolean("enabled", true);
         return t;
@@ -375,16 +379,16 @@ private:
 
     ScriptSpec script(const Node& n) {
         if (!n.value.is_object()) n.fail("expected an object");
-        ScriptSpec spec;
-        spec.type = n.text("type", "");
-        spec.field = n.field;
-        auto made = types_.make(spec.type);
-        if (!made) n.at("type").fail(spec.type.empty() ? "a script needs a type" : "no script type \"" + spec.type + "\"");
-        spec.fields = n.value;
-        spec.fields.erase("type");
+        ScriptSpec scriptSpec;
+        scriptSpec.type = n.text("type", "");
+        scriptSpec.field = n.field;
+        auto made = types_.make(scriptSpec.type);
+        if (!made) n.at("type").fail(scriptSpec.type.empty() ? "a script needs a type" : "no script type \"" + scriptSpec.type + "\"");
+        scriptSpec.fields = n.value;
+        scriptSpec.fields.erase("type");
         // The fields are checked once here, so that a bad one stops the start, not a later spawn.
-        made->configure(Fields(spec.fields, n.file, n.field));
-        return spec;
+        made->configure(Fields(scriptSpec.fields, n.file, n.field));
+        return scriptSpec;
     }
 
     const ScriptTypes& types_;

@@ -68,10 +68,10 @@ bool Audio::load(const std::string& name, std::string& error) {
         error = "missing sound \"" + name + "\": not a resource name";
     } else if (mode_ == AudioMode::Silent) {
         // Nothing will play, but a missing clip is still worth knowing about.
-        SDL_AudioSpec spec;
+        SDL_AudioSpec audioSpec;
         uint8_t* buffer = nullptr;
         uint32_t length = 0;
-        if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+        if (SDL_LoadWAV(file.c_str(), &audioSpec, &buffer, &length)) {
             SDL_FreeWAV(buffer);
             clips_.emplace(name, nullptr);
             return true;

@@ -31,14 +31,14 @@ struct Wav {
 
 Wav readWav(const fs::path& file) {
     Wav wav;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec audioSpec;
     uint8_t* buffer = nullptr;
     uint32_t length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length))
+    if (!SDL_LoadWAV(file.c_str(), &audioSpec, &buffer, &length))
         return wav;
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
-    wav.rate = spec.freq;
-    wav.channels = spec.channels;
+    EXPECT_EQ(audioSpec.format, AUDIO_S16LSB);
+    wav.rate = audioSpec.freq;
+    wav.channels = audioSpec.channels;
     wav.samples.assign(reinterpret_cast<int16_t*>(buffer), reinterpret_cast<int16_t*>(buffer) + length / 2);
     SDL_FreeWAV(buffer);
     return wav;
