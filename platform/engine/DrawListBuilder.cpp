@@ -93,6 +93,8 @@ private:
         item.color = toColor(t.color);
         item.align = toAlign(t.align);
         item.bold = t.bold;
+        item.autoSize = t.autoSize;
+        item.minFontPx = (t.minFontSize > 0 ? t.minFontSize : t.fontSize / 2) * std::fabs(o.lossyScale().y) * ppu_;
         item.flipX = false;
         list_.items.push_back(std::move(item));
     }

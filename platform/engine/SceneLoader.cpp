@@ -182,7 +182,8 @@ private:
     }
 
     Text text(const Node& n, const Sorting& sorting) {
-        n.expectObject({"text", "fontSize", "color", "align", "bold", "box", "layer", "order", "enabled"});
+        n.expectObject({"text", "fontSize", "color", "align", "bold", "box", "autoSize", "minFontSize", "layer",
+                      "order", "enabled"});
         Text t;
         t.text = n.text("text", "");
         t.fontSize = n.number("fontSize", t.fontSize);
@@ -193,6 +194,9 @@ private:
         else if (align != "center") n.at("align").fail("expected \"left\", \"center\" or \"right\"");
         t.bold = n.boolean("bold", false);
         t.box = n.vec2("box", t.box);
+        t.autoSize = n.boolean("autoSize", false);
+        t.minFontSize = n.number("minFontSize", 0);
+        if (t.minFontSize < 0) n.at("minFontSize").fail("expected a size of 0 or more");
         t.sorting = readSorting(n, sorting);
         t.enabled = n.boolean("enabled", true);
         return t;

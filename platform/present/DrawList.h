@@ -36,6 +36,10 @@ struct DrawItem {
     float fontPx = 24;
     TextAlign align = TextAlign::Center;
     bool bold = false; // the bold face where the system has one
+    // Shrink to fit: the size drops, not below minFontPx, until the text fits the item's width
+    // on one line, or, when the item has a height, wrapped at its width within that height.
+    bool autoSize = false;
+    float minFontPx = 0;
 };
 
 // Back-to-front list of one frame, plus the output size it was laid out for.

@@ -120,7 +120,70 @@ std::string cacheKey(const DrawItem& item, int wrapWidth) {
     key += ',' + std::to_string(item.color.r) + ',' + std::to_string(item.color.g) + ',' +
            std::to_string(item.color.b) + ',' + std::to_string(int(item.align)) + ',' +
            std::to_string(item.bold) + ',' + std::to_string(wrapWidth);
+    if (item.autoSize)
+        key += ",fit" + std::to_string(std::lround(item.w)) + 'x' + std::to_string(std::lround(item.h)) + '>' +
+               std::to_string(std::lround(item.minFontPx * 8));
     return key;
+}
+
+struct Layout {
+    std::vector<Line> lines;
+    int width = 0, height = 0;
+    bool ok = false; // false when no font could be opened
+};
+
+Layout layout(FontSet& fonts, const DrawItem& item, float px, Color opaque, int wrapWidth) {
+    Layout out;
+    TTF_Font* lastFont = fonts.font(px, item.bold);
+    if (!lastFont)
+        return out;
+    LineBuilder builder(wrapWidth);
+    for (const auto& span : parseRichText(item.text, px, opaque, item.bold)) {
+        TTF_Font* font = fonts.font(span.px, span.bold);
+        if (!font)
+            continue;
+        lastFont = font;
+        if (span.lineBreak) {
+            builder.breakLine(font);
+            continue;
+        }
+        for (const auto& word : words(span.text))
+            builder.add(word, font, span.color);
+    }
+    out.lines = builder.finish(lastFont);
+    for (const auto& line : out.lines) {
+        out.width = std::max(out.width, line.width);
+        out.height += line.height;
+    }
+    out.ok = true;
+    return out;
+}
+
+// The largest whole pixel size from the item's own down to its minimum at which the text fits
+// its box: the width always, the height too when it has one (then it wraps, else it keeps one
+// line). A text that does not fit even at the minimum is drawn at the minimum.
+Layout fitted(FontSet& fonts, const DrawItem& item, Color opaque, int wrapWidth) {
+    const int boxW = int(std::lround(item.w)), boxH = int(std::lround(item.h));
+    auto fits = [&](const Layout& l) { return l.width <= boxW && (boxH <= 0 || l.height <= boxH); };
+    Layout best = layout(fonts, item, item.fontPx, opaque, wrapWidth);
+    if (!best.ok || fits(best))
+        return best;
+    int high = int(std::ceil(item.fontPx)) - 1;
+    int low = std::max(1, int(std::lround(std::min(item.minFontPx, item.fontPx))));
+    best = layout(fonts, item, float(low), opaque, wrapWidth);
+    // Narrower type only lowers a line's width and the count of wrapped lines, so the sizes
+    // that fit form one run from the minimum up.
+    while (low < high) {
+        int mid = (low + high + 1) / 2;
+        Layout l = layout(fonts, item, float(mid), opaque, wrapWidth);
+        if (fits(l)) {
+            low = mid;
+            best = std::move(l);
+        } else {
+            high = mid - 1;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -157,31 +220,12 @@ TextTexture TextCache::render(const DrawItem& item, int wrapWidth) {
     ++renders_;
     Color opaque = item.color;
     opaque.a = 255;
-    auto spans = parseRichText(item.text, item.fontPx, opaque, item.bold);
-
-    LineBuilder builder(wrapWidth);
-    TTF_Font* lastFont = fonts_.font(item.fontPx, item.bold);
-    if (!lastFont)
-        return {};
-    for (const auto& span : spans) {
-        TTF_Font* font = fonts_.font(span.px, span.bold);
-        if (!font)
-            continue;
-        lastFont = font;
-        if (span.lineBreak) {
-            builder.breakLine(font);
-            continue;
-        }
-        for (const auto& word : words(span.text))
-            builder.add(word, font, span.color);
-    }
-    std::vector<Line> lines = builder.finish(lastFont);
-
-    int width = 0, height = 0;
-    for (const auto& line : lines) {
-        width = std::max(width, line.width);
-        height += line.height;
-    }
+    const bool fit = item.autoSize && item.w > 0;
+    if (fit && item.h <= 0)
+        wrapWidth = 0;
+    Layout laid = fit ? fitted(fonts_, item, opaque, wrapWidth) : layout(fonts_, item, item.fontPx, opaque, wrapWidth);
+    const std::vector<Line>& lines = laid.lines;
+    const int width = laid.width, height = laid.height;
     if (width == 0 || height == 0)
         return {};
 

@@ -28,7 +28,8 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The texture of a text item; lines wrap at `wrapWidth` pixels when it is above 0. Alpha
+    // The texture of a text item; lines wrap at `wrapWidth` pixels when it is above 0 (an
+    // autoSize item without a height keeps one line and shrinks to its width instead). Alpha
     // is left to the caller (texture alpha modulation), so fades reuse the texture.
     const TextTexture& get(const DrawItem& item, int wrapWidth);
     void endFrame();

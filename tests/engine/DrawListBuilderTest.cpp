@@ -105,12 +105,22 @@ TEST_F(DrawListBuilderTest, TextsKeepTheirTagsAndScaleWithTheView) {
     label->text->text = "1.5<size=70%>K";
     label->text->fontSize = 40;
     label->text->box = {300, 60};
-    scene.instantiate(*label);
+    Text& shown = *scene.instantiate(*label).text;
     const auto list = buildDrawList(scene, 360, 640);
     ASSERT_EQ(list.items.size(), 1u);
     EXPECT_EQ(list.items[0].text, "1.5<size=70%>K");
     EXPECT_NEAR(list.items[0].fontPx, 20, 1e-3);
     EXPECT_NEAR(list.items[0].w, 150, 1e-3);
+    EXPECT_FALSE(list.items[0].autoSize);
+
+    // The shrink-to-fit floor scales like the size; without one it is half the size.
+    shown.autoSize = true;
+    shown.minFontSize = 16;
+    const auto fit = buildDrawList(scene, 360, 640);
+    EXPECT_TRUE(fit.items[0].autoSize);
+    EXPECT_NEAR(fit.items[0].minFontPx, 8, 1e-3);
+    shown.minFontSize = 0;
+    EXPECT_NEAR(buildDrawList(scene, 360, 640).items[0].minFontPx, 10, 1e-3);
 }
 
 } // namespace

@@ -57,6 +57,9 @@ TEST(SceneLoader, FaultsNameTheFileAndTheField) {
             "keys": [{"t": 1, "value": 0}, {"t": 0.5, "value": 1}]}]}]}})",
          "objects[0].animator.clips[0].tracks[0].keys[1].t", "keys go forward in time"},
         {R"({"name": "a/b"})", "objects[0].name", "no '/'"},
+        {R"({"name": "a", "text": {"autoSize": 1}})", "objects[0].text.autoSize", "true or false"},
+        {R"({"name": "a", "text": {"autoSize": true, "minFontSize": -4}})", "objects[0].text.minFontSize",
+         "0 or more"},
     };
     const ScriptTypes types = tunedTypes();
     TempFolder folder;
@@ -105,7 +108,8 @@ TEST(SceneLoader, ReadsComponentsInheritedSortingPrefabInstancesAndImages) {
     const std::string file = folder.write("scene.json", sceneWith(R"(
         {"name": "Canvas", "sorting": {"layer": "UI", "order": 3},
          "children": [{"name": "Bar", "image": {"sprite": "bar", "fill": 0.25, "order": 5}},
-                      {"name": "Label", "text": {"text": "<size=70%>x", "align": "left"}}]},
+                      {"name": "Label", "text": {"text": "<size=70%>x", "align": "left"}},
+                      {"name": "Fit", "text": {"text": "x", "autoSize": true, "minFontSize": 18}}]},
         {"name": "Zone1", "prefab": "Model Building", "position": [100, 200]})"));
     const SceneAsset asset = loadScene(file, types, layers(), &prefabs);
     ASSERT_EQ(asset.objects.size(), 2u);
@@ -115,6 +119,9 @@ TEST(SceneLoader, ReadsComponentsInheritedSortingPrefabInstancesAndImages) {
     EXPECT_FLOAT_EQ(bar.image->fillAmount, 0.25f);
     EXPECT_EQ(asset.objects[0]->find("Label")->text->sorting.order, 3);
     EXPECT_EQ(asset.objects[0]->find("Label")->text->align, TextAlign::Left);
+    EXPECT_FALSE(asset.objects[0]->find("Label")->text->autoSize);
+    EXPECT_TRUE(asset.objects[0]->find("Fit")->text->autoSize);
+    EXPECT_FLOAT_EQ(asset.objects[0]->find("Fit")->text->minFontSize, 18);
     const SceneObject& zone = *asset.objects[1];
     EXPECT_EQ(zone.name, "Zone1");
     EXPECT_EQ(zone.collider->shape, Collider::Shape::Box);

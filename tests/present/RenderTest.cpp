@@ -219,6 +219,65 @@ TEST_F(RenderTest, TextAlignsInItsBoxAndWraps) {
     EXPECT_GT(bottom, 20);
 }
 
+// The box around every lit pixel of the last shot.
+struct Extent {
+    int left = 100, right = -1, top = 100, bottom = -1;
+};
+
+TEST_F(RenderTest, AutoSizeShrinksATextIntoItsBox) {
+    auto extent = [this] {
+        Extent e;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (at(x, y).r > 128)
+                    e = {std::min(e.left, x), std::max(e.right, x), std::min(e.top, y), std::max(e.bottom, y)};
+        return e;
+    };
+    // One line in a 50 px wide box: it overflows at its own size and fits, still large, shrunk.
+    DrawItem line = text("WWWW", 30);
+    line.w = 50, line.h = 0;
+    shoot(list({line}));
+    Extent wide = extent();
+    EXPECT_LT(wide.left, 25);
+    EXPECT_GT(wide.right, 75);
+    line.autoSize = true;
+    line.minFontPx = 4;
+    shoot(list({line}));
+    Extent fit = extent();
+    EXPECT_GE(fit.left, 25);
+    EXPECT_LE(fit.right, 75);
+    EXPECT_GT(fit.right - fit.left, 35);
+    EXPECT_GT(fit.bottom, fit.top);
+
+    // Never below the minimum, even when that still overflows.
+    line.minFontPx = 20;
+    shoot(list({line}));
+    EXPECT_LT(extent().left, 25);
+
+    // A wrapping text shrinks until its lines fit the height as well.
+    DrawItem wrapped = text("WW WW WW", 30);
+    wrapped.w = 60, wrapped.h = 40;
+    shoot(list({wrapped}));
+    Extent tall = extent();
+    EXPECT_LT(tall.top, 30);
+    wrapped.autoSize = true;
+    wrapped.minFontPx = 4;
+    shoot(list({wrapped}));
+    Extent packed = extent();
+    EXPECT_GE(packed.top, 30);
+    EXPECT_LE(packed.bottom, 70);
+    EXPECT_GE(packed.left, 20);
+    EXPECT_LE(packed.right, 80);
+
+    // A text that fits keeps its own size.
+    DrawItem small = text("ab", 20);
+    shoot(list({small}));
+    int plain = count(*this, [](Pixel p) { return p.r > 128; });
+    small.autoSize = true;
+    shoot(list({small}));
+    EXPECT_EQ(count(*this, [](Pixel p) { return p.r > 128; }), plain);
+}
+
 TEST_F(RenderTest, MissingImageIsAnErrorNamingItAndDrawsNothing) {
     std::string error;
     EXPECT_FALSE(target->loadImage("no_such_sprite", error));
