@@ -429,6 +429,10 @@ ecs::Routine Building_AI::PurchaseBanner(Building_AI* self) {
     }
     ShowImageAt(labels->spriteLebelsArr, size_t(z - 1));
     if (MonoTxt* txt = BannerParts::Of(ID::entBildingBannerBuySelf).txt) ShowTextAt(txt->headers, size_t(z - 1));
+    // The banner's price board: what the player is about to pay.
+    if (engine::SceneObject* banner = EntityObjects::Object(ID::entBildingBannerBuySelf))
+        if (engine::SceneObject* price = banner->find("Price/Text"); price && price->text)
+            price->text->text = DataValueUtils::BigIntToString(self->PriceZone());
     SetState(Tag::GlobalState_OffAllBeh);
     for (;;) {
         ComponentAI* cAI = self->AI();

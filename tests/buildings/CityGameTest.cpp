@@ -383,6 +383,9 @@ TEST_F(CityGame, PriceSignsCursorsAndThePurchaseBanner) {
     ASSERT_TRUE(parts.labels && parts.txt);
     EXPECT_EQ(ImagesShown(parts.labels->spriteLebelsArr), Indexes{1});
     EXPECT_EQ(TextsShown(parts.txt->headers), Indexes{1});
+    engine::SceneObject* price = EntityObjects::Object(banner)->find("Price/Text");
+    ASSERT_TRUE(price && price->text);
+    EXPECT_EQ(price->text->text, DataValueUtils::BigIntToString(DataConstants::pricesForZone[0][1].Price()));
     EXPECT_FALSE(w.exists(BuildingOf(2).entCursor)) << "the banner takes over from the lot's cursor";
     EXPECT_TRUE(w.exists(Actor(2)->building_AI->cursorPurchase));
 
