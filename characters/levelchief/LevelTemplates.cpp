@@ -5,11 +5,11 @@
 #include "characters/levelchief/ComponentGridWorker.h"
 #include "characters/levelchief/ComponentWorker.h"
 #include "characters/levelchief/ModelLevelChiefAI.h"
+#include "characters/templates/TemplateParts.h"
 #include "core/GameWorld.h"
 #include "core/ID.h"
 #include "core/Model.h"
 #include "core/Tag.h"
-#include "core/utils/ComponentParentChildBro.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void LevelChief(ecs::Entity e) {
     ecs::World& w = GameWorld();
     ID::entityChief = e;
     w.addTag(e, Tag::TypeChief);
-    w.add<ComponentParentChildBro>(e).Initialization();
+    TemplateParts::AddFamily(e);
     w.add<ComponentGridChief>(e).Initialization();
     w.add<ComponentChiefData>(e);
     ComponentChief& chief = w.add<ComponentChief>(e);
@@ -36,7 +36,7 @@ void LevelChief(ecs::Entity e) {
 void LevelWorker(ecs::Entity e) {
     ecs::World& w = GameWorld();
     w.addTag(e, Tag::TypeWorker);
-    w.add<ComponentParentChildBro>(e).Initialization();
+    TemplateParts::AddFamily(e);
     w.add<ComponentGridWorker>(e);
     ComponentWorker& worker = w.add<ComponentWorker>(e);
     worker.localStateLevel = 0;
