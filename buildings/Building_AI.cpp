@@ -796,10 +796,7 @@ ecs::Routine Building_AI::HandOverTap(Building_AI* self) {
     co_await ecs::WaitSeconds{0.3};
 
     ParamsZoneBuilding& p = self->Param();
-    auto factor = DataConstants::constBossGungster.find(a->typeActor);
-    uint64_t gangsters = factor == DataConstants::constBossGungster.end()
-                             ? 0
-                             : uint64_t(float(factor->second) * float(p.levelZone));
+    uint64_t gangsters = DataConstants::GetBossGangstersZone(a->typeActor, p.levelZone);
     MoneyGangsters& mg = DataGame::Use->moneyGangsters;
     mg.ValMoneyGangsters(mg.ValMoneyGangsters() + gangsters);
     // The boss side adds what it will pay before the taps; never wrap below zero.

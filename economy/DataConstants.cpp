@@ -133,6 +133,25 @@ BigInteger DataConstants::GetPricesNextUpgradeBilding(int indexZone) {
   return price + (tenth < 1 ? BigInteger(1) : tenth);
 }
 
+std::uint64_t DataConstants::GetBossGangstersZone(int indexZone, int levelZone) {
+  auto factor = constBossGungster.find(indexZone);
+  if (factor == constBossGungster.end()) return 0;
+  // The daily reward's gangster multiplier is shown to the player on the track ("x1.3"), so the
+  // boss pays it.
+  float gangsters = factor->second * static_cast<float>(levelZone) * DataGame::Use->dailyReward_gangsterGetXMulti;
+  return gangsters > 0 ? static_cast<std::uint64_t>(gangsters) : 0;
+}
+
+float DataConstants::GetBossGangstersOffer() {
+  float sum = 0;
+  for (const auto& [zone, params] : DataGame::Use->zoneBuildingDict) {
+    auto factor = constBossGungster.find(zone);
+    if (params.onBildingZone && factor != constBossGungster.end())
+      sum += factor->second * static_cast<float>(params.levelZone);
+  }
+  return sum * DataGame::Use->dailyReward_gangsterGetXMulti;
+}
+
 float DataConstants::GetSpeedProductionZone(int indexZone, int indexRegion) {
   const DataGame& game = *DataGame::Use;
   const ParamsZoneBuilding& zone = game.zoneBuildingDict.at(indexZone);

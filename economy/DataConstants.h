@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <map>
 
 #include "economy/BigInteger.h"
@@ -49,6 +50,14 @@ struct DataConstants {
   static float GetSpeedProductionZone(int indexZone, int indexRegion);
   // Income of one cycle at the zone's current level with every bonus.
   static BigInteger GetProductionMoneyToThisLevelBilding(int indexZone, int indexRegion);
+
+  // Gangsters the boss pays for one building handed over: its zone's factor × its level × the
+  // daily reward's gangster multiplier, in single precision, truncated. Zones without a factor pay 0.
+  static std::uint64_t GetBossGangstersZone(int indexZone, int levelZone);
+  // The boss's offer: factor × level summed over every bought zone, times the same multiplier,
+  // in single precision. Paid building by building, each share truncated, so the total paid may
+  // fall short of it by less than one gangster per building.
+  static float GetBossGangstersOffer();
 
   // The same numbers as GetParamsZone, without the copy (the hot path of harvests).
   static const ParamUpgZone& ParamsZone(int indexZone, int indexRegion);

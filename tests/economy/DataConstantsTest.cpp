@@ -125,4 +125,21 @@ TEST_F(DataConstantsTest, ProfitOfAllBuildingsHasItsFloorAndZoneBonus) {
   EXPECT_EQ(DataValueUtils::GetProfitAllBuildingSumm(1), 2 * sum * 8);
 }
 
+TEST_F(DataConstantsTest, BossGangstersCarryTheDailyRewardMultiplier) {
+  struct Case { float multi; std::uint64_t zone9Level5; float offer; };
+  // Zone 9 at level 5 (1.6 × 5) and zone 2 at level 3 (0.2 × 3) are bought; zone 4 is not.
+  const Case cases[] = {{1.0f, 8, 8.6f}, {1.3f, 10, 11.18f}, {1.6f, 12, 13.76f}};
+  zone(9).onBildingZone = true;
+  zone(9).levelZone = 5;
+  zone(2).onBildingZone = true;
+  zone(2).levelZone = 3;
+  zone(4).levelZone = 7;
+  for (const Case& c : cases) {
+    game().dailyReward_gangsterGetXMulti = c.multi;
+    EXPECT_EQ(DataConstants::GetBossGangstersZone(9, 5), c.zone9Level5) << c.multi;
+    EXPECT_NEAR(DataConstants::GetBossGangstersOffer(), c.offer, 1e-4) << c.multi;
+  }
+  EXPECT_EQ(DataConstants::GetBossGangstersZone(11, 5), 0u);
+}
+
 }  // namespace
