@@ -70,6 +70,8 @@ void ADS_myTarget::onDestroy() {
 bool ADS_myTarget::loading() const { return GameWorld().isRunning(loading_); }
 
 Iads* ADS_myTarget::AdShow() {
+    // The last show's dismissal may have come after the chief reset us.
+    AdReset();
     if (_interstitialAd) {
         shown_ = std::move(_interstitialAd);
         shown_->Show();

@@ -67,6 +67,9 @@ void IronSourceADS::OnApplicationPause(bool paused) {
 bool IronSourceADS::AdIsReady() { return network_.IsRewardedVideoAvailable(); }
 
 Iads* IronSourceADS::AdShow() {
+    // The network closes a watched video after its reward, once the chief has reset us: that
+    // late close belongs to the last show, not to this one.
+    AdReset();
     network_.ShowRewardedVideo();
     onLoadCompleted = false;
     return this;

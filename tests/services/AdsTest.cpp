@@ -1,5 +1,6 @@
 #include "tests/services/LevelGame.h"
 
+#include "core/Chief.h"
 #include "core/ComponentAI.h"
 #include <fstream>
 #include "core/UtilityChief.h"
@@ -101,6 +102,38 @@ TEST_F(Ads, RewardRunsOnlyWhenWatchedToTheEnd) {
         }
         if (c.rewards == 0) {
             EXPECT_NE(ID::keyStateGame, 210) << "play resumed";
+        }
+        TearDown();
+    }
+}
+
+// Three adverts in one session through each provider: watched, closed early, watched. Every
+// show starts from clean flags, so the late close of a watched advert neither ends the next one
+// at once nor lets a later one pay without being watched.
+TEST_F(Ads, ThreeAdvertsInASessionPayOnlyTheWatchedOnes) {
+    for (bool second : {false, true}) {
+        SCOPED_TRACE(second ? "second network" : "first network");
+        StartLevel(AdViewerOutcome::Player, second ? "Russian" : "English");
+        offline().dices[0].chance = second ? 0 : 100;
+        offline().dices[1].chance = second ? 100 : 0;
+        Iads* provider = second ? static_cast<Iads*>(&myTarget()) : static_cast<Iads*>(&iron());
+        int rewards = 0;
+        for (bool watched : {true, false, true}) {
+            SCOPED_TRACE(watched ? "watched" : "closed early");
+            ASSERT_TRUE(RunUntil([&] { return provider->AdIsReady(); }, 6));
+            UtilityChief::ChangeStateGame(210);
+            const int before = rewards;
+            AskForAdvert([&] { ++rewards; });
+            Run(0.5);
+            ASSERT_NE(Overlay(), nullptr);
+            EXPECT_EQ(offline().tempADS, provider) << "the advert is still on show";
+            EXPECT_EQ(rewards, before);
+            if (!watched) Shown(MonoAdsOverlay::kPrefab)->find("Close")->button->click();
+            ASSERT_TRUE(RunUntil([&] { return !Overlay() && !offline().tempADS; }, 8));
+            EXPECT_EQ(rewards, before + (watched ? 1 : 0));
+            if (!watched) {
+                EXPECT_EQ(Chief::Use->keyStateGame, 211) << "play resumed";
+            }
         }
         TearDown();
     }
