@@ -43,7 +43,6 @@
 #include "ui/buttons/MonoButton.h"
 #include "ui/buttons/MonoUIButton.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
-#include "ui/buttons/WidgetParts.h"
 #include "ui/sound/MonoSound.h"
 #include "ui/texts/MonoTxt.h"
 #include "ui/texts/MonoUI_ProgressBar.h"
@@ -142,12 +141,6 @@ void SetAnswers(ecs::Entity banner, Legat ok, Legat cancel) {
     if (MonoUIButtonNoSignals* b = labels->Cancel()) b->legat = std::move(cancel);
 }
 
-void ShowImageAt(const std::vector<engine::SceneObject*>& list, size_t i) {
-    if (i < list.size() && list[i]) WidgetParts::SetImageEnabled(*list[i], true);
-}
-void ShowTextAt(const std::vector<engine::SceneObject*>& list, size_t i) {
-    if (i < list.size()) WidgetParts::SetTextEnabled(list[i], true);
-}
 
 Behaviour Record(T name, TriggerFactory trigger, BehaviourFactory behaviour, bool interruptible) {
     Behaviour b;
@@ -427,8 +420,8 @@ ecs::Routine Building_AI::PurchaseBanner(Building_AI* self) {
         ReleaseIfExists(self->cursorPurchase);
         co_return;
     }
-    ShowImageAt(labels->spriteLebelsArr, size_t(z - 1));
-    if (MonoTxt* txt = BannerParts::Of(ID::entBildingBannerBuySelf).txt) ShowTextAt(txt->headers, size_t(z - 1));
+    BannerParts::ShowImageAt(labels->spriteLebelsArr, size_t(z - 1));
+    if (MonoTxt* txt = BannerParts::Of(ID::entBildingBannerBuySelf).txt) BannerParts::ShowTextAt(txt->headers, size_t(z - 1));
     // The banner's price board: what the player is about to pay.
     if (engine::SceneObject* banner = EntityObjects::Object(ID::entBildingBannerBuySelf))
         if (engine::SceneObject* price = banner->find("Price/Text"); price && price->text)
@@ -580,13 +573,13 @@ ecs::Routine Building_AI::TapUpgradeLevel(Building_AI* self) {
         if (!parts.object) co_return;
         if (parts.labels) {
             parts.labels->ShowImg(false);
-            ShowImageAt(parts.labels->spriteLebelsArr, kOfferLabel);
+            BannerParts::ShowImageAt(parts.labels->spriteLebelsArr, kOfferLabel);
         }
-        if (parts.png) ShowImageAt(parts.png->images, 0);
+        if (parts.png) BannerParts::ShowImageAt(parts.png->images, 0);
         if (parts.txt) {
-            ShowTextAt(parts.txt->headers, kOfferHeader);
-            ShowTextAt(parts.txt->descriptionsBig, kOfferDescriptionBig);
-            ShowTextAt(parts.txt->okeys, kOfferOk);
+            BannerParts::ShowTextAt(parts.txt->headers, kOfferHeader);
+            BannerParts::ShowTextAt(parts.txt->descriptionsBig, kOfferDescriptionBig);
+            BannerParts::ShowTextAt(parts.txt->okeys, kOfferOk);
         }
         StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [self, e = self->entity, banner] {
             if (!W().exists(e) || !W().exists(banner)) return;

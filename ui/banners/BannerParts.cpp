@@ -12,6 +12,7 @@
 #include "ui/banners/MonoUI_bannerPurchaseSmall.h"
 #include "ui/buttons/MonoButton.h"
 #include "ui/buttons/MonoButtons.h"
+#include "ui/buttons/WidgetParts.h"
 #include "ui/texts/MonoText.h"
 #include "ui/texts/MonoTxt.h"
 #include "ui/texts/MonoTxtParamsInsert.h"
@@ -37,4 +38,12 @@ BannerParts BannerParts::Of(ecs::Entity banner) {
     p.scrollView = o->script<MonoScrollView>();
     p.popUpLike = o->script<MonoBannerPopUpLike>();
     return p;
+}
+
+void BannerParts::ShowImageAt(const std::vector<engine::SceneObject*>& list, std::size_t i) {
+    if (i < list.size() && list[i]) WidgetParts::SetImageEnabled(*list[i], true);
+}
+
+void BannerParts::ShowTextAt(const std::vector<engine::SceneObject*>& list, std::size_t i) {
+    if (i < list.size()) WidgetParts::SetTextEnabled(list[i], true);
 }

@@ -2,6 +2,9 @@
 
 #include "platform/ecs/Entity.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace engine {
 class SceneObject;
 }
@@ -43,4 +46,9 @@ struct BannerParts {
 
     // All null when the banner entity or its object is gone.
     static BannerParts Of(ecs::Entity banner);
+
+    // Switches on entry i of one of these lists (nothing when it is out of range): a label sprite
+    // or picture (its image, else its sprite), or a text.
+    static void ShowImageAt(const std::vector<engine::SceneObject*>& list, std::size_t i);
+    static void ShowTextAt(const std::vector<engine::SceneObject*>& list, std::size_t i);
 };
