@@ -115,6 +115,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
 
     scene_ = std::make_unique<engine::Scene>(engine::ScriptTypes::shared(), content_.layers, &content_.prefabs, audio);
     physics_ = std::make_unique<engine::Physics>(*scene_);
+    pointer_ = std::make_unique<PointerInput>(*scene_);
     Level::scene = scene_.get();
     loop_.sceneObjectSteps = [this](float dt) { scene_->update(dt); };
     loop_.physicsStep = [this](float) { physics_->step(); };
@@ -161,6 +162,7 @@ Game::~Game() {
     DeveloperKeys::SetEnabled(false);
     GameWorld().clear();
     if (ID::monoAutoSave == autoSave_.get()) ID::monoAutoSave = nullptr;
+    pointer_.reset();
     physics_.reset();
     scene_.reset();
     Level::scene = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "core/FrameLoop.h"
+#include "core/input/PointerInput.h"
 #include "core/StarterLevel.h"
 #include "economy/DeviceClock.h"
 #include "platform/engine/AppLife.h"
@@ -68,6 +69,8 @@ public:
     void quit();
     bool save();
 
+    // Where every touch of the window or of a script enters, once a frame before frame().
+    PointerInput& pointer() { return *pointer_; }
     engine::Scene& scene() { return *scene_; }
     const engine::Scene& scene() const { return *scene_; }
     const engine::GameContent& content() const { return content_; }
@@ -92,6 +95,7 @@ private:
     engine::GameContent content_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::Physics> physics_;
+    std::unique_ptr<PointerInput> pointer_;
     FrameLoop loop_;
     engine::AppLife life_;
     engine::DeviceClock clock_;

@@ -4,7 +4,6 @@
 #include "app/GameDump.h"
 #include "characters/levelchief/DeveloperKeys.h"
 #include "core/input/ScreenView.h"
-#include "core/input/TouchInput.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/engine/Scene.h"
@@ -88,7 +87,9 @@ bool Runner::startActions() {
                                ok = fail(line.lineNumber, "no active button named " + a.name);
                                return;
                            }
-                           if (!o->button->click())
+                           // A finger's press and release on the spot, without the pointer.
+                           const bool pressed = o->button->press();
+                           if (!o->button->click() && !pressed)
                                std::fprintf(stderr, "turf-tycoon: %s:%d: the button %s does not react now\n",
                                             options_.scriptFile.c_str(), line.lineNumber, a.name.c_str());
                        },
@@ -121,7 +122,7 @@ void Runner::feedTouch(float dt) {
         }
     }
     const float u = t.seconds > 0 ? float(std::min(1.0, t.elapsed / t.seconds)) : 1.0f;
-    TouchInput::SetAtView(phase, t.x1 + (t.x2 - t.x1) * u, t.y1 + (t.y2 - t.y1) * u);
+    game_.pointer().FeedAtView(phase, t.x1 + (t.x2 - t.x1) * u, t.y1 + (t.y2 - t.y1) * u);
 }
 
 int Runner::run() {
@@ -153,8 +154,8 @@ int Runner::run() {
             last = now;
         }
         if (touch_.active) feedTouch(dt);
-        else if (window_) TouchInput::Set(events.touch);
-        else TouchInput::Clear();
+        else if (window_) game_.pointer().Feed(events.touch);
+        else game_.pointer().Clear();
         waitLeft_ -= dt;
 
         game_.frame(dt);

@@ -45,6 +45,7 @@ SceneObject* ButtonInput::feed(Scene& scene, const CameraView& view, const prese
     case TouchPhase::Began: {
         SceneObject* b = buttonAt(scene, view.screenToWorld({touch.x, touch.y}));
         pressed_ = b ? b->id() : 0;
+        if (b) b->button->press();
         return nullptr;
     }
     case TouchPhase::Ended: {

@@ -12,8 +12,9 @@ class Scene;
 // by the draw order; nullptr for none.
 SceneObject* buttonAt(const Scene& scene, Vec2 world);
 
-// Screen-button clicks from the first touch: a touch that begins on a button and ends on the
-// same button clicks it (once, if it is still interactable). Feed it every frame.
+// Screen-button presses and clicks from the first touch: a touch that begins on a button presses
+// it; one that ends on the button it began on clicks it (once, if it is still interactable). A
+// cancelled touch clicks nothing. Feed it every frame.
 class ButtonInput {
 public:
     // The button clicked in this frame, or nullptr.

@@ -120,7 +120,7 @@ public:
         if (n.has("button")) {
             Node b = n.at("button");
             b.expectObject({"interactable"});
-            o->button = Button{b.boolean("interactable", true), {}};
+            o->button = Button{b.boolean("interactable", true), {}, {}};
         }
         if (n.has("collider")) o->collider = collider(n.at("collider"));
         if (n.has("rigidbody")) o->rigidBody = rigidBody(n.at("rigidbody"));

@@ -33,7 +33,8 @@ void MonoUIButton::awake() {
     textButton = WidgetParts::Resolve(object(), textButtonPath_);
     if (object().button) {
         button = &*object().button;
-        button->onClick = [this] { onlyOnMouseDown ? OnMouseDown() : OnButton(); };
+        button->onPress = [this] { OnMouseDown(); };
+        button->onClick = [this] { OnButton(); };
     }
 }
 

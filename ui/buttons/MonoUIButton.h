@@ -15,10 +15,9 @@ class SceneObject;
 // reacts ProcessorUIButton::kDelay later. Fields: "textButton" (path of an optional label),
 // "chosenOne", "onlyOnMouseDown".
 //
-// With onlyOnMouseDown the press handler sends the signal without animation and the click
-// handler does nothing; otherwise the click starts the press animation and sends the signal.
-// The engine reports screen buttons by click only, so an onlyOnMouseDown button's engine click
-// is routed to OnMouseDown.
+// With onlyOnMouseDown the press handler (the engine button's press, as the touch begins) sends
+// the signal without animation and the click handler does nothing; otherwise the click (a touch
+// that ends on the button it began on) starts the press animation and sends the signal.
 class MonoUIButton : public engine::Script {
 public:
     static constexpr float kPressFactor = 1.3f;

@@ -28,7 +28,8 @@ void MonoUIButtonNoSignals::configure(const engine::Fields& fields) {
 void MonoUIButtonNoSignals::awake() {
     if (!object().button) return;
     button = &*object().button;
-    button->onClick = [this] { onlyOnMouseDown ? OnMouseDown() : OnButtonLegat(); };
+    button->onPress = [this] { OnMouseDown(); };
+    button->onClick = [this] { OnButtonLegat(); };
 }
 
 void MonoUIButtonNoSignals::setup() { startScale = object().localScale; }

@@ -12,8 +12,8 @@ struct Button;
 // A button inside a banner ("MonoUIButtonNoSignals"): calls its `legat` at once, with no
 // delivery delay; its opener sets legat when the banner has grown. Field: "onlyOnMouseDown".
 // The click starts the press animation, then legat(none, none) runs at once and legat2(none,
-// none) when the animation ends. With onlyOnMouseDown the press calls legat, without animation
-// (the engine's click is routed to OnMouseDown, as it reports clicks only).
+// none) when the animation ends. With onlyOnMouseDown the press (as the touch begins) calls
+// legat, without animation, and the click does nothing.
 class MonoUIButtonNoSignals : public engine::Script {
 public:
     static constexpr float kPressFactor = 1.3f;

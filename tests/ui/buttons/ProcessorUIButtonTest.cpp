@@ -128,10 +128,10 @@ TEST_F(ProcessorUIButtonTest, OnlyOnMouseDownButtonsSignalOnPressWithoutAnimatio
     ecs::Entity e = EntityObjects::EntityOf(o);
     int n = 0;
     GameWorld().add<ComponentUIButtonObj>(e).legat = [&n](ecs::Entity, ecs::Entity) { ++n; };
-    o.script<MonoUIButton>()->OnButton(); // the click handler does nothing on such a button
+    EXPECT_TRUE(o.button->click()); // the click handler does nothing on such a button
     Seconds(0.2);
     EXPECT_EQ(n, 0);
-    EXPECT_TRUE(o.button->click()); // the engine's click stands for the press
+    EXPECT_TRUE(o.button->press());
     Frame();
     EXPECT_FLOAT_EQ(o.localScale.x, 1);
     Seconds(0.2);

@@ -1,0 +1,14 @@
+#include "core/input/PointerInput.h"
+
+#include "core/input/ScreenView.h"
+#include "core/input/TouchInput.h"
+
+void PointerInput::Feed(present::Touch touch) {
+    TouchInput::Set(touch);
+    buttons_.feed(scene_, ScreenView::Current(), touch);
+}
+
+void PointerInput::FeedAtView(present::TouchPhase phase, float viewX, float viewY) {
+    const engine::Vec2 pixel = ScreenView::Current().viewToScreen({viewX, viewY});
+    Feed({phase, pixel.x, pixel.y});
+}

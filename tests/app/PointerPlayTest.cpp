@@ -1,0 +1,105 @@
+#include "app/Game.h"
+#include "app/GameDump.h"
+#include "app/Runner.h"
+#include "platform/present/FrameTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+// The player's path: headless scripts that play with `tap`, `hold` and `drag` only, at view
+// points read from a dump, through the same pointer input as the window's mouse.
+namespace {
+
+namespace fs = std::filesystem;
+
+struct View {
+    double x = -1, y = -1;
+};
+
+std::string At(View v) { return std::to_string(v.x) + " " + std::to_string(v.y); }
+
+struct PointerPlay : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("tt-pointer-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    void TearDown() override { fs::remove_all(dir); }
+
+    // A fresh game plays `text` (a script) to its end; answers the dump at quit.
+    nlohmann::json Play(const std::string& text) {
+        fs::remove_all(dir);
+        app::Options options;
+        options.headless = true;
+        options.dataDir = (dir / "data").string();
+        options.seed = 7;
+        options.now = "2026-03-01T08:30:00";
+        options.dt = 1.0 / 30;
+        options.scriptFile = "pointer.txt";
+        const app::ScriptParse script = app::ParseScript(text, options.scriptFile);
+        EXPECT_TRUE(script.error.empty()) << script.error;
+        std::string error;
+        std::unique_ptr<present::FrameTarget> target = present::openHeadless({}, error);
+        EXPECT_TRUE(target) << error;
+        if (!target) return {};
+        app::Game game(options);
+        EXPECT_EQ(app::Runner(game, *target, options, script.script, false).run(), 0);
+        return app::DumpGame(game);
+    }
+    // Where the active object at `path` sits in a dump written by a script.
+    static View Find(const fs::path& dumpFile, const std::string& path) {
+        std::ifstream in(dumpFile);
+        const nlohmann::json dump = nlohmann::json::parse(in);
+        for (const auto& o : dump["objects"])
+            if (o["path"] == path) return {o["view"][0].get<double>(), o["view"][1].get<double>()};
+        ADD_FAILURE() << "no " << path << " in " << dumpFile;
+        return {};
+    }
+    static bool Bought(const nlohmann::json& dump, int zone) {
+        return dump["game"]["zoneBuildingDict"][std::to_string(zone)]["onBildingZone"].get<bool>();
+    }
+};
+
+constexpr const char* kBuyButton = "Model BannerPurchaseSmall/Ok";
+
+// Zone 1 bought by touch alone: a tap on its lot opens the purchase banner, a tap on the
+// banner's buy button buys it (0.12 s of delivery and the banner's own delay later) and play
+// goes on; the level-up button enters level-up mode and its cancel button leaves it.
+TEST_F(PointerPlay, TapsBuyZoneOneThroughTheBannerAndLevelUpModeComesAndGoes) {
+    const fs::path lot = dir / "lot.json", banner = dir / "banner.json";
+    // Where things are: the lot after the start, the banner's button once it is open.
+    Play("wait 10\ndump " + lot.string() + "\ntap-object Building_1\nwait 1\ndump " + banner.string() + "\n");
+    const View lotAt = Find(lot, "Building_1"), buyAt = Find(banner, kBuyButton);
+    const View upAt = Find(lot, "ButtonLevelZoneUp"), cancelAt = Find(lot, "ButtonLevelCancel");
+
+    const std::string buy = "wait 10\ntap " + At(lotAt) + "\nwait 1\ntap " + At(buyAt) + "\nwait 2\n";
+    nlohmann::json end = Play(buy);
+    EXPECT_TRUE(Bought(end, 1));
+    EXPECT_EQ(end["keyStateGame"], 203);
+    for (const auto& o : end["objects"]) EXPECT_NE(o["path"], kBuyButton);
+
+    const fs::path mode = dir / "mode.json";
+    end = Play(buy + "tap " + At(upAt) + "\nwait 1\ndump " + mode.string() + "\ntap " + At(cancelAt) + "\nwait 1.5\n");
+    std::ifstream in(mode);
+    EXPECT_EQ(nlohmann::json::parse(in)["keyStateGame"], 207);
+    EXPECT_EQ(end["keyStateGame"], 203);
+}
+
+// A screen button acts on a release over it: a finger held on the buy button buys when it lifts,
+// one that slides off before lifting does not.
+TEST_F(PointerPlay, AButtonActsOnlyWhenTheTouchEndsOnIt) {
+    const fs::path banner = dir / "banner.json";
+    Play("wait 10\ntap-object Building_1\nwait 1\ndump " + banner.string() + "\n");
+    const View buyAt = Find(banner, kBuyButton);
+    const std::string open = "wait 10\ntap-object Building_1\nwait 1\n";
+
+    nlohmann::json end = Play(open + "drag " + At(buyAt) + " 0.5 0.9 0.3\nwait 2\n");
+    EXPECT_FALSE(Bought(end, 1));
+    EXPECT_EQ(end["keyStateGame"], 210); // the banner still waits for an answer
+
+    end = Play(open + "hold " + At(buyAt) + " 0.8\nwait 2\n");
+    EXPECT_TRUE(Bought(end, 1));
+}
+
+} // namespace
