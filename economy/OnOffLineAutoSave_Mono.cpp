@@ -1,5 +1,9 @@
 #include "economy/OnOffLineAutoSave_Mono.h"
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "economy/DataSaveFiles.h"
@@ -17,10 +21,12 @@ bool OnOffLineAutoSave_Mono::SaveRegion() {
 }
 
 void OnOffLineAutoSave_Mono::OnApplicationPause(bool paused) {
-  if (paused)
+  if (paused) {
     absenceToMeasure_ = true;
-  else
+    PayWaitingAbsence();
+  } else {
     MeasureAbsence();
+  }
   Save();
 }
 
@@ -29,10 +35,46 @@ void OnOffLineAutoSave_Mono::OnApplicationFocus(bool hasFocus) {
 }
 
 void OnOffLineAutoSave_Mono::MeasureAbsence() {
-  if (!absenceToMeasure_ || !DataGame::Use) return;
+  if (!absenceToMeasure_) return;
   absenceToMeasure_ = false;
-  if (auto record = ReadGameRecord(place_)) {
-    DataGame::Use->tempOfflineSeconds = Ut::GetOfflineSeconds(*record, place_.clock());
-    DataGame::Use->tempDataSave = std::move(record);
+  // Without a game the record stays as it was, and the level's start-up load measures it.
+  if (!DataGame::Use) return;
+  std::optional<DataSave> record = ReadGameRecord(place_);
+  if (!record) return;
+  DataGame& game = *DataGame::Use;
+  const double seconds = Ut::GetOfflineSeconds(*record, place_.clock());
+  if (game.tempOfflineSeconds == 0) {
+    // Nothing waits for the return routine: this absence is its to pay.
+    game.tempOnStartGame = false;
+    game.tempOfflineSeconds = seconds;
+    game.tempDataSave = std::move(record);
+    return;
   }
+  // The routine has yet to greet an absence that is paid already (at the start-up load, or at
+  // this pause): it will take all it finds as paid, so this one is paid now, and the greeting
+  // counts both.
+  const double waiting = game.tempOfflineSeconds;
+  Pay(*record, seconds);
+  game.tempOfflineSeconds = std::max(waiting, 0.0) + std::max(seconds, 0.0);
+  game.tempDataSave = std::move(record);
+}
+
+void OnOffLineAutoSave_Mono::PayWaitingAbsence() {
+  if (!DataGame::Use) return;
+  DataGame& game = *DataGame::Use;
+  if (game.tempOfflineSeconds == 0 || game.tempOnStartGame || !game.tempDataSave) return;
+  // A second pause before the return routine ran (no frame between): the first absence is paid
+  // now, before the next one is measured, and the pause's save keeps it.
+  Pay(*game.tempDataSave, game.tempOfflineSeconds);
+}
+
+void OnOffLineAutoSave_Mono::Pay(const DataSave& record, double seconds) {
+  DataGame& game = *DataGame::Use;
+  game.tempOfflineSeconds = seconds;
+  game.DataOfflineRelevantSave(record);
+  // The region measures from the record too: up to the moment this absence ended.
+  if (DataRegion::Use && record.dateTime)
+    DataRegion::Use->DataOfflineRelevantSave(
+        record, *record.dateTime + std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds)));
+  game.tempOnStartGame = true;
 }

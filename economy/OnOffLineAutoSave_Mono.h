@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "economy/DataSave.h"
 #include "economy/SavingFile.h"
 
 // The save operation of the level (registered as ID.monoAutoSave). Any code that changes lasting
@@ -27,13 +28,19 @@ class OnOffLineAutoSave_Mono {
   // Regaining focus re-reads the game record and measures the absence since it
   // (DataGame::tempOfflineSeconds, tempDataSave) for the offline routine to pay. The absence is
   // measured once per pause, by whichever of resume and focus comes first, so a resume save
-  // cannot hide it.
+  // cannot hide it. Every absence is paid once: one that comes while the routine has yet to take
+  // the last (on the loading screen, or two pauses with no frame between) is paid here and
+  // added to the absence the routine greets.
   void OnApplicationFocus(bool hasFocus);
 
   const SavePlace& place() const { return place_; }
 
  private:
   void MeasureAbsence();
+  void PayWaitingAbsence();
+  // Applies an absence of `seconds` since `record` to the game and the region, and marks what
+  // waits for the return routine as paid (DataGame::tempOnStartGame).
+  void Pay(const DataSave& record, double seconds);
 
   SavePlace place_;
   bool absenceToMeasure_ = false;

@@ -32,16 +32,25 @@ protected:
         const char* source = std::getenv("TT_SOURCE_DIR");
         GameLocalization().loadFolder(std::filesystem::path(source ? source : ".") / "assets" / "i18n");
         GameLocalization().setLanguage(language);
-        app::Options options;
+        options = {};
         options.headless = true;
         options.dataDir = (dir / "data").string();
         options.seed = 11;
         options.now = "2026-03-01T08:30:00";
+        Launch();
+        while (!ProcessorAI::onWorkStarter && game->time() < 20) Frame();
+        ASSERT_TRUE(ProcessorAI::onWorkStarter);
+    }
+    // A new game on the same data folder, at the device time `now`, not yet run a frame.
+    void Restart(const std::string& now) {
+        game.reset();
+        options.now = now;
+        Launch();
+    }
+    void Launch() {
         ProcessorAI::onWorkStarter = false; // a flag of the world, left set by an earlier level
         game = std::make_unique<app::Game>(options);
         game->start();
-        while (!ProcessorAI::onWorkStarter && game->time() < 20) Frame();
-        ASSERT_TRUE(ProcessorAI::onWorkStarter);
     }
     void TearDown() override {
         game.reset();
@@ -85,5 +94,6 @@ protected:
     }
 
     std::filesystem::path dir;
+    app::Options options;
     std::unique_ptr<app::Game> game;
 };
