@@ -20,6 +20,8 @@ constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
 constexpr float kInv = 1.0f / Physics::kUnitsPerMetre;
 constexpr float kPoseEpsilon = 1e-3f;
 constexpr float kSmallestMetres = 1e-4f; // Box2D cannot take shapes of no size
+// Below this Box2D welds a wedge's rim points together and gives a 2 m box instead.
+constexpr float kSmallestWedgeMetres = 0.05f;
 
 b2Vec2 metres(Vec2 v) { return {v.x * kInv, v.y * kInv}; }
 Vec2 units(b2Vec2 v) { return {v.x * Physics::kUnitsPerMetre, v.y * Physics::kUnitsPerMetre}; }
@@ -36,7 +38,10 @@ b2BodyType bodyType(const RigidBody* rb) {
     return b2_staticBody;
 }
 
-// A collider's shape in the frame of its body, in metres.
+constexpr int kWedgeArcPoints = b2_maxPolygonVertices - 1; // and the tip
+
+// A collider's shape in the frame of its body, in metres (a wedge: hx its radius, hy its arc in
+// radians).
 struct ShapeKey {
     Collider::Shape shape = Collider::Shape::Circle;
     b2Vec2 centre{0, 0};
@@ -61,6 +66,7 @@ struct Physics::Impl {
         float angle = 0;
         Vec2 velocity;
         float angularVelocity = 0;
+        b2Joint* hinge = nullptr; // destroyed with the body by Box2D
     };
     struct Fixture {
         b2Fixture* fixture = nullptr;
@@ -69,10 +75,14 @@ struct Physics::Impl {
         bool seen = false;
     };
 
-    explicit Impl(Scene& s) : scene(s), world(b2Vec2{0, 0}) {}
+    explicit Impl(Scene& s) : scene(s), world(b2Vec2{0, 0}) {
+        b2BodyDef def;
+        ground = world.CreateBody(&def);
+    }
 
     Scene& scene;
     b2World world;
+    b2Body* ground = nullptr; // what hinges hold on to
     std::map<ObjectId, Body> bodies;      // by the object whose rigid body (or lone collider) it is
     std::map<ObjectId, Fixture> fixtures; // by the collider's object
     std::set<std::pair<ObjectId, ObjectId>> overlaps;
@@ -100,7 +110,11 @@ struct Physics::Impl {
             b.velocity = {};
             b.angularVelocity = 0;
         } else if (!near(pose, b.pose) || !near(angle, b.angle)) {
-            // Code moved the object: the body follows.
+            // Code moved the object: the body follows, and so does its hinge.
+            if (b.hinge && !near(pose, b.pose)) {
+                world.DestroyJoint(b.hinge);
+                b.hinge = nullptr;
+            }
             b.body->SetTransform(metres(pose), angle * kDeg);
             b.body->SetAwake(true);
             b.pose = pose;
@@ -115,9 +129,21 @@ struct Physics::Impl {
         b.body->SetLinearDamping(rb->linearDrag);
         b.body->SetAngularDamping(rb->angularDrag);
         if (b.body->IsFixedRotation() != rb->fixedRotation) b.body->SetFixedRotation(rb->fixedRotation);
+        syncHinge(b, rb->hinged);
         if (rb->velocity != b.velocity) b.body->SetLinearVelocity(metres(rb->velocity));
         if (rb->angularVelocity != b.angularVelocity) b.body->SetAngularVelocity(rb->angularVelocity * kDeg);
         return b;
+    }
+
+    void syncHinge(Body& b, bool hinged) {
+        if (hinged && !b.hinge) {
+            b2RevoluteJointDef def;
+            def.Initialize(ground, b.body, b.body->GetPosition());
+            b.hinge = world.CreateJoint(&def);
+        } else if (!hinged && b.hinge) {
+            world.DestroyJoint(b.hinge);
+            b.hinge = nullptr;
+        }
     }
 
     void syncFixture(SceneObject& o, ObjectId bodyKey, const Body& body) {
@@ -134,11 +160,15 @@ struct Physics::Impl {
         key.trigger = c.trigger;
         if (c.shape == Collider::Shape::Circle) {
             key.hx = key.hy = c.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) * kInv;
+        } else if (c.shape == Collider::Shape::Wedge) {
+            key.hx = c.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) * kInv;
+            key.hy = c.arc * kDeg;
         } else {
             key.hx = c.size.x * std::fabs(scale.x) * 0.5f * kInv;
             key.hy = c.size.y * std::fabs(scale.y) * 0.5f * kInv;
         }
         if (key.hx < kSmallestMetres || key.hy < kSmallestMetres) return; // unseen: removed below
+        if (key.shape == Collider::Shape::Wedge && key.hx < kSmallestWedgeMetres) return;
 
         Fixture& f = fixtures[o.id()];
         f.seen = true;
@@ -154,6 +184,16 @@ struct Physics::Impl {
             circle.m_p = key.centre;
             circle.m_radius = key.hx;
             def.shape = &circle;
+        } else if (key.shape == Collider::Shape::Wedge) {
+            // The tip, then the rim from one edge to the other, around the object's up direction.
+            b2Vec2 points[kWedgeArcPoints + 1];
+            points[0] = key.centre;
+            for (int i = 0; i < kWedgeArcPoints; ++i) {
+                const float a = key.angle + key.hy * (float(i) / float(kWedgeArcPoints - 1) - 0.5f);
+                points[i + 1] = {key.centre.x - std::sin(a) * key.hx, key.centre.y + std::cos(a) * key.hx};
+            }
+            box.Set(points, kWedgeArcPoints + 1);
+            def.shape = &box;
         } else {
             box.SetAsBox(key.hx, key.hy, key.centre, key.angle);
             def.shape = &box;

@@ -21,6 +21,9 @@ struct RigidBody {
     float linearDrag = 0;
     float angularDrag = 0.05f;
     bool fixedRotation = false;
+    // Pinned by a revolute joint (a hinge) at the object's position: it turns freely about it and
+    // never moves. Code that moves the object moves the hinge with it.
+    bool hinged = false;
     Vec2 velocity;
     float angularVelocity = 0; // degrees per second, counter-clockwise
 

@@ -203,12 +203,15 @@ private:
     }
 
     Collider collider(const Node& n) {
-        n.expectObject({"shape", "radius", "size", "offset", "trigger", "enabled"});
+        n.expectObject({"shape", "radius", "arc", "size", "offset", "trigger", "enabled"});
         Collider c;
         const std::string shape = n.text("shape", "circle");
         if (shape == "box") c.shape = Collider::Shape::Box;
-        else if (shape != "circle") n.at("shape").fail("expected \"circle\" or \"box\"");
+        else if (shape == "wedge") c.shape = Collider::Shape::Wedge;
+        else if (shape != "circle") n.at("shape").fail("expected \"circle\", \"box\" or \"wedge\"");
         c.radius = n.number("radius", c.radius);
+        c.arc = n.number("arc", c.arc);
+        if (c.arc <= 0 || c.arc > 180) n.at("arc").fail("an arc is above 0 and at most 180 degrees");
         c.size = n.vec2("size", c.size);
         if (c.radius < 0) n.at("radius").fail("a radius is not negative");
         if (c.size.x < 0 || c.size.y < 0) n.at("size").fail("a size is not negative");
@@ -219,7 +222,8 @@ private:
     }
 
     RigidBody rigidBody(const Node& n) {
-        n.expectObject({"type", "simulated", "mass", "gravityScale", "linearDrag", "angularDrag", "fixedRotation"});
+        n.expectObject({"type", "simulated", "mass", "gravityScale", "linearDrag", "angularDrag", "fixedRotation",
+                        "hinged"});
         RigidBody b;
         const std::string type = n.text("type", "dynamic");
         if (type == "kinematic") b.type = RigidBody::Type::Kinematic;
@@ -232,6 +236,7 @@ private:
         b.linearDrag = n.number("linearDrag", b.linearDrag);
         b.angularDrag = n.number("angularDrag", b.angularDrag);
         b.fixedRotation = n.boolean("fixedRotation", false);
+        b.hinged = n.boolean("hinged", false);
         return b;
     }
 

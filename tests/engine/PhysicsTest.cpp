@@ -128,4 +128,43 @@ TEST_F(PhysicsTest, ChildCollidersTurnWithTheirBody) {
     EXPECT_EQ(step(), (Calls{"sector:enter:Arrow", "arrow:enter:Sector1"}));
 }
 
+// A prize wheel: a dynamic body on a hinge under gravity, six 60° wedge triggers around it and a
+// fixed arrow on the rim. The hinge keeps it in place while it turns; the arrow meets the wedges
+// one after the other; after code moves the wheel it turns about its new place.
+TEST_F(PhysicsTest, AHingedWheelTurnsInPlaceAndItsWedgesPassTheArrowInTurn) {
+    auto wheel = object("wheel", false);
+    wheel->localPosition = {360, 640};
+    wheel->rigidBody = RigidBody{};
+    wheel->rigidBody->hinged = true;
+    wheel->rigidBody->angularDrag = 0;
+    for (int k = 0; k < 6; ++k) {
+        auto sector = object("sector" + std::to_string(k));
+        sector->tag = "S" + std::to_string(k);
+        sector->localRotation = -60.0f * float(k); // sector k at k × 60° clockwise from the top
+        sector->collider = Collider{};
+        sector->collider->shape = Collider::Shape::Wedge;
+        sector->collider->radius = 200;
+        sector->collider->trigger = true;
+        wheel->addChild(std::move(sector));
+    }
+    SceneObject& w = scene.instantiate(*wheel);
+    collider("arrow", "Arrow", {360, 640 + 190}, 2, true);
+    EXPECT_EQ(step(), (Calls{"sector0:enter:Arrow", "arrow:enter:S0"}));
+
+    w.rigidBody->addAngularImpulse(-500000); // about 1400°/s clockwise: the sectors pass as 5, 4, 3 ... under the arrow
+    std::vector<std::string> entered;
+    for (int i = 0; i < 400 && entered.size() < 7; ++i)
+        for (const std::string& call : step())
+            if (call.rfind("arrow:enter:", 0) == 0) entered.push_back(call.substr(12));
+    EXPECT_EQ(entered, (std::vector<std::string>{"S5", "S4", "S3", "S2", "S1", "S0", "S5"}));
+    EXPECT_NEAR(w.position().x, 360, 0.5f);
+    EXPECT_NEAR(w.position().y, 640, 0.5f); // gravity pulls, the hinge holds
+
+    w.setPosition({100, 200});
+    for (int i = 0; i < 20; ++i) step();
+    EXPECT_NEAR(w.position().x, 100, 0.5f);
+    EXPECT_NEAR(w.position().y, 200, 0.5f);
+    EXPECT_LT(w.rigidBody->angularVelocity, -1);
+}
+
 } // namespace
