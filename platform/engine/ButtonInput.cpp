@@ -24,7 +24,7 @@ SceneObject* buttonAt(const Scene& scene, Vec2 world) {
     scene.forEach(
         [&](SceneObject& o) {
             ++sequence;
-            if (!o.button || !o.button->interactable) return;
+            if (!o.button || !o.button->enabled || !o.button->interactable) return;
             const Sorting* sorting = nullptr;
             if (o.image && o.image->enabled && covers(o, o.image->size, world)) sorting = &o.image->sorting;
             else if (o.sprite && o.sprite->enabled && covers(o, o.sprite->size, world)) sorting = &o.sprite->sorting;

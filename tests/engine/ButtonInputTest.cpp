@@ -67,4 +67,18 @@ TEST_F(ButtonInputTest, SlidingOffNonInteractableAndHiddenButtonsDoNotClick) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"Back"}));
 }
 
+// A button switched off (something passes over it) lets touches through to what is behind it
+// and keeps its own state; switched on again it clicks as before.
+TEST_F(ButtonInputTest, ASwitchedOffButtonIsPassedOverUntilSwitchedOn) {
+    front->button->enabled = false;
+    touch(TouchPhase::Began, 360, 640);
+    EXPECT_EQ(touch(TouchPhase::Ended, 360, 640), back);
+    EXPECT_FALSE(front->button->click());
+    EXPECT_TRUE(front->button->interactable);
+    front->button->enabled = true;
+    touch(TouchPhase::Began, 360, 640);
+    EXPECT_EQ(touch(TouchPhase::Ended, 360, 640), front);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Back", "Front"}));
+}
+
 } // namespace
