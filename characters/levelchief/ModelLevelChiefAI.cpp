@@ -63,6 +63,19 @@ void Save() {
     if (ID::monoAutoSave) ID::monoAutoSave->Save();
 }
 
+// The welcome-back banner was asked for while the rating pop-up was open (both on one start).
+bool WelcomeBackWaits(ecs::Entity chief) {
+    ComponentAI* c = W().get<ComponentAI>(chief);
+    const int index = UtilsProcessor::GetNumBehaviour(chief, TypeEnumAI::AI_BackOnLine);
+    return c && index >= 0 && c->arrBeh[std::size_t(index)].stepBeh == 1;
+}
+
+// The rating pop-up hands play back, unless the welcome-back banner comes next: resuming in
+// between would let the buildings' resume put play on (203) under that banner.
+void ResumeAfterRating(ecs::Entity chief) {
+    if (!WelcomeBackWaits(chief)) SetState(Tag::GlobalState_OnAllBeh);
+}
+
 // The social network's app events go through this line until that service is wired.
 void SendAppEvent(std::string_view name, int value) {
     ServiceLog("app event: " + std::string(name) + " " + std::to_string(value));
@@ -154,7 +167,7 @@ void BindRatingClose(ecs::Entity chief, ecs::Entity banner) {
     close->legat = [chief, banner](ecs::Entity, ecs::Entity) {
         SendAppEvent("fb_mobile_rate", 0);
         W().delay(StaticBanners::kButtonDelay, [chief, banner] {
-            SetState(Tag::GlobalState_OnAllBeh);
+            ResumeAfterRating(chief);
             StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [chief] {
                 ReleaseCursor(chief);
                 SetContinue(chief);
@@ -207,7 +220,7 @@ ecs::Routine CanEnable(ecs::Entity chief) {
     }
     while (!TakeContinue(chief)) co_await ecs::NextFrame{};
     ReleaseCursor(chief);
-    SetState(Tag::GlobalState_OnAllBeh);
+    ResumeAfterRating(chief);
 }
 
 // --- AI_BackOnLine: the welcome-back banner
