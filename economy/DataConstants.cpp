@@ -181,8 +181,10 @@ BigInteger DataConstants::GetProductionMoneyToThisLevelBilding(int indexZone, in
     float v = xMulti * base;
     if (gangsters != 0) v = v + std::max(v * static_cast<float>(gangsters) * power, 1.0f);
     if (friends >= 1) v = v + v * static_cast<float>(friends) * constFriendsPower;
-    float result = v / 100.0f * static_cast<float>(game.coefficient_ratio100) *
-                   static_cast<float>(game.shopMultiMoneyX5) * static_cast<float>(valueMulti);
+    // The hundredth goes last and in double precision: 0.3f × 100 is a little above 30, and its
+    // ceiling would pay 31 where 30 is due. Whole products of v stay exact this way.
+    const double result = static_cast<double>(v) * game.coefficient_ratio100 * game.shopMultiMoneyX5 *
+                          static_cast<double>(valueMulti) / 100.0;
     return BigIntegerFromDouble(std::ceil(result));
   }
 

@@ -81,15 +81,14 @@ TEST_F(DataConstantsTest, SmallIncomeWithGangstersGives33) {
 }
 
 TEST_F(DataConstantsTest, WatchmanAndFriendDoubleIncome) {
-  // Plain, with the watchman, and with a friend too. Small amounts run in single precision, where
-  // 0.3 × 100 is a little above 30 and its ceiling 31: zone 2 pays 31 a cycle at level 1.
+  // Plain, with the watchman, and with a friend too.
   struct Case {
     int zone;
     const char* plain;
     const char* watchman;
     const char* friendToo;
   };
-  const Case cases[] = {{1, "1", "2", "4"}, {2, "31", "61", "121"}, {6, "30000000000", "60000000000", "120000000000"}};
+  const Case cases[] = {{1, "1", "2", "4"}, {2, "30", "60", "120"}, {6, "30000000000", "60000000000", "120000000000"}};
   for (const Case& c : cases) {
     EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(c.zone, 0), B(c.plain)) << c.zone;
     game().WatchmanTimer(100);
@@ -99,6 +98,22 @@ TEST_F(DataConstantsTest, WatchmanAndFriendDoubleIncome) {
     game().WatchmanTimer(0);
     zone(c.zone).OnNumFriends(0);
   }
+}
+
+// A whole small income is paid as it is: float error must not lift it to the next coin (zone 2
+// once paid 31, 61, 90, 121 at levels 1 to 4).
+TEST_F(DataConstantsTest, WholeSmallIncomesAreNotRoundedUp) {
+  const char* zone2[] = {"30", "60", "90", "120"};
+  for (int level = 1; level <= 4; ++level) {
+    zone(2).levelZone = level;
+    EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(2, 0), B(zone2[level - 1])) << level;
+  }
+  int wrong = 0;
+  for (int level = 1; level <= 3000; ++level) {
+    zone(1).levelZone = level;
+    wrong += DataConstants::GetProductionMoneyToThisLevelBilding(1, 0) != level;
+  }
+  EXPECT_EQ(wrong, 0) << "zone 1 pays its level";
 }
 
 TEST_F(DataConstantsTest, LargeIncomeAppliesEveryBonusInOrder) {
