@@ -21,6 +21,7 @@ struct Collider {
     Vec2 offset;
     bool trigger = false;
     bool enabled = true;
+    float bounciness = 0; // 0 to 1: the share of the speed into it that a body keeps bouncing off
 };
 
 } // namespace engine

@@ -47,10 +47,11 @@ struct ShapeKey {
     b2Vec2 centre{0, 0};
     float angle = 0, hx = 0, hy = 0;
     bool trigger = false;
+    float bounciness = 0;
     bool operator==(const ShapeKey& o) const {
         return shape == o.shape && std::fabs(centre.x - o.centre.x) < 1e-5f && std::fabs(centre.y - o.centre.y) < 1e-5f &&
                std::fabs(angle - o.angle) < 1e-4f && std::fabs(hx - o.hx) < 1e-5f && std::fabs(hy - o.hy) < 1e-5f &&
-               trigger == o.trigger;
+               trigger == o.trigger && bounciness == o.bounciness;
     }
 };
 
@@ -158,6 +159,7 @@ struct Physics::Impl {
                       (-std::sin(bodyAngle) * d.x + std::cos(bodyAngle) * d.y) * kInv};
         key.angle = (o.rotation() - body.angle) * kDeg;
         key.trigger = c.trigger;
+        key.bounciness = c.bounciness;
         if (c.shape == Collider::Shape::Circle) {
             key.hx = key.hy = c.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) * kInv;
         } else if (c.shape == Collider::Shape::Wedge) {
@@ -200,6 +202,9 @@ struct Physics::Impl {
         }
         def.isSensor = key.trigger;
         def.density = 1;
+        def.restitution = key.bounciness;
+        // Bouncy colliders bounce at any speed: the game's bodies move at a few metres a second.
+        if (key.bounciness > 0) def.restitutionThreshold = 0;
         def.userData.pointer = static_cast<uintptr_t>(o.id());
         f.fixture = body.body->CreateFixture(&def);
         f.bodyKey = bodyKey;

@@ -203,7 +203,7 @@ private:
     }
 
     Collider collider(const Node& n) {
-        n.expectObject({"shape", "radius", "arc", "size", "offset", "trigger", "enabled"});
+        n.expectObject({"shape", "radius", "arc", "size", "offset", "trigger", "enabled", "bounciness"});
         Collider c;
         const std::string shape = n.text("shape", "circle");
         if (shape == "box") c.shape = Collider::Shape::Box;
@@ -218,6 +218,8 @@ private:
         c.offset = n.vec2("offset", c.offset);
         c.trigger = n.boolean("trigger", false);
         c.enabled = n.boolean("enabled", true);
+        c.bounciness = n.number("bounciness", c.bounciness);
+        if (!(c.bounciness >= 0 && c.bounciness <= 1)) n.at("bounciness").fail("a bounciness is from 0 to 1");
         return c;
     }
 

@@ -99,6 +99,29 @@ TEST_F(PhysicsTest, ImpulsesAndAngularImpulsesAreInWorldUnits) {
     EXPECT_GT(wheel.rigidBody->angularVelocity, 0);
 }
 
+// A body slowly hitting a fully bouncy wall comes back at its speed; a wall without bounciness
+// stops it.
+TEST_F(PhysicsTest, BouncyCollidersSendBodiesBackAtAnySpeed) {
+    for (float bounciness : {1.0f, 0.0f}) {
+        SCOPED_TRACE(bounciness);
+        SceneObject& wall = collider("wall", "Wall", {200, 0}, 50, false);
+        wall.collider->bounciness = bounciness;
+        auto proto = object("ball", false);
+        proto->rigidBody = RigidBody{};
+        proto->rigidBody->gravityScale = 0;
+        proto->collider = Collider{};
+        proto->collider->radius = 20;
+        SceneObject& ball = scene.instantiate(*proto);
+        ball.rigidBody->velocity = {80, 0}; // under Box2D's usual bounce threshold of 1 m/s
+        for (int i = 0; i < 150; ++i) physics.step();
+        if (bounciness > 0) EXPECT_NEAR(ball.rigidBody->velocity.x, -80, 2);
+        else EXPECT_NEAR(ball.rigidBody->velocity.x, 0, 1);
+        scene.destroy(wall);
+        scene.destroy(ball);
+        physics.step();
+    }
+}
+
 TEST_F(PhysicsTest, GravityPullsBodiesByTheirGravityScale) {
     auto proto = object("thrown", false);
     proto->rigidBody = RigidBody{};

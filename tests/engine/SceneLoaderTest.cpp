@@ -45,6 +45,8 @@ TEST(SceneLoader, FaultsNameTheFileAndTheField) {
          "objects[0].children[0].collider.shape", "expected \"circle\", \"box\" or \"wedge\""},
         {R"({"name": "a", "collider": {"shape": "wedge", "arc": 270}})", "objects[0].collider.arc",
          "an arc is above 0 and at most 180 degrees"},
+        {R"({"name": "a", "collider": {"bounciness": 1.5}})", "objects[0].collider.bounciness",
+         "a bounciness is from 0 to 1"},
         {R"({"name": "a", "scripts": [{"type": "Missing"}]})", "objects[0].scripts[0].type", "no script type \"Missing\""},
         {R"({"name": "a", "scripts": [{"type": "Tuned", "typeActor": 7}]})", "objects[0].scripts[0].typeActor",
          "expected 0 to 4"},
