@@ -1,0 +1,79 @@
+#include "tests/characters/ScriptedGame.h"
+
+namespace {
+
+using app::AdsOutcome;
+
+class Auditor : public ScriptedGame {
+protected:
+    // Zone 1 bought with 1 000 waiting to be collected, nothing else: the money of an audit is
+    // exactly what the player collects during it.
+    void PrepareOneZoneWithCoins() {
+        Prepare([](DataGame& game) {
+            game.curMoney = 0;
+            ParamsZoneBuilding& zone = game.zoneBuildingDict.at(1);
+            zone.onBildingZone = true;
+            zone.coinAccrued = 1000;
+        });
+    }
+};
+
+// Tapping the auditor and watching the advert starts an audit of eight steps; collecting 1 000
+// during it is paid once more at its end, and the result banner shows the money text of 2 000.
+// An advert closed early, or none to show, starts no audit and pays nothing.
+TEST_F(Auditor, AuditPaysTheMoneyEarnedDuringItTwiceOnlyForAWatchedAdvert) {
+    const nlohmann::json layout = Play("wait 8.5\n");
+    const std::string auditor = At(layout, "Auditor"), building = At(layout, "Building_1");
+    EXPECT_EQ(auditor.substr(0, 4), "0.90") << "where the tutorial's cursor points";
+
+    struct Case {
+        AdsOutcome ads;
+        bool audit;
+    };
+    for (Case c : {Case{AdsOutcome::Watched, true}, Case{AdsOutcome::Closed, false},
+                   Case{AdsOutcome::Unavailable, false}}) {
+        SCOPED_TRACE(int(c.ads));
+        PrepareOneZoneWithCoins();
+        const std::string during = (dir / "during.json").string();
+        const nlohmann::json offer = Play("wait 9\ntap " + auditor + "\nwait 0.6\ndump " + during +
+                                              "\npress Ok\nwait 8.5\ntap " + building + "\nwait 0.2\ndump " +
+                                              (dir / "audit.json").string() + "\nwait 7.8\n",
+                                          c.ads);
+        std::ifstream offerIn(during);
+        const nlohmann::json atOffer = nlohmann::json::parse(offerIn);
+        EXPECT_TRUE(Visible(atOffer, "Model BannerUniversal/DescriptionBig0"));
+        EXPECT_NE(Object(atOffer, "Model BannerUniversal/DescriptionBig0")->value("text", "").find("8 s"),
+                  std::string::npos);
+        EXPECT_EQ(atOffer["keyStateGame"], 208);
+
+        std::ifstream auditIn(dir / "audit.json");
+        const nlohmann::json inAudit = nlohmann::json::parse(auditIn);
+        EXPECT_EQ(Visible(inAudit, "InfoTimer/Text"), c.audit);
+        if (c.audit) {
+            EXPECT_FALSE(Visible(inAudit, "Auditor/Figure")) << "hidden while he audits";
+        }
+
+        const nlohmann::json& end = offer;
+        EXPECT_EQ(end["game"]["AuditorTimer"], 0);
+        EXPECT_EQ(Visible(end, "Model BannerUniversal/DescriptionSmall2"), c.audit);
+        if (c.audit) {
+            EXPECT_EQ(end["game"]["curMoney"], "2000");
+            EXPECT_EQ(Object(end, "Model BannerUniversal/DescriptionSmall2")->value("text", ""),
+                      "The audit paid out 2<size=70%>K.");
+            EXPECT_EQ(end["keyStateGame"], 210);
+        } else {
+            EXPECT_NE(end["game"]["curMoney"], "2000");
+            EXPECT_FALSE(Visible(end, "InfoTimer/Text"));
+        }
+        if (c.ads == AdsOutcome::Unavailable) {
+            EXPECT_TRUE(Visible(end, "monoBannerInternetError/Panel"));
+        }
+        if (c.ads == AdsOutcome::Closed) {
+            EXPECT_EQ(end["game"]["curMoney"], "1000");
+            EXPECT_EQ(end["keyStateGame"], 203);
+            EXPECT_TRUE(Visible(end, "Auditor/Figure")) << "back in the city";
+        }
+    }
+}
+
+} // namespace
