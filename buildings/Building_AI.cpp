@@ -33,6 +33,7 @@
 #include "economy/DataRegion.h"
 #include "economy/DataValueUtils.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
+#include "economy/ZoneReset.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/SceneObject.h"
 #include "services/offline/OnOffLine_Actor.h"
@@ -51,6 +52,7 @@ namespace {
 
 using T = TypeEnumAI;
 using UtilsProcessor::EnableBeh;
+constexpr auto Record = UtilsProcessor::MakeBehaviour;
 
 constexpr const char* kBirthClip = "animtion0";
 constexpr const char* kClipTablet = "animleveling_up_tablet";
@@ -141,19 +143,6 @@ void SetAnswers(ecs::Entity banner, Legat ok, Legat cancel) {
     if (MonoUIButtonNoSignals* b = labels->Cancel()) b->legat = std::move(cancel);
 }
 
-
-Behaviour Record(T name, TriggerFactory trigger, BehaviourFactory behaviour, bool interruptible) {
-    Behaviour b;
-    b.name = name;
-    b.trigger = std::move(trigger);
-    b.behaviour = std::move(behaviour);
-    if (interruptible)
-        b.killBehaviour = [](ecs::Entity e, T) {
-            UtilsProcessor::StopThisBeh(e);
-            return true;
-        };
-    return b;
-}
 
 ecs::Routine WaitFrames() {
     for (;;) co_await ecs::NextFrame{};
@@ -811,15 +800,7 @@ ecs::Routine Building_AI::HandOverTap(Building_AI* self) {
 
     a->object().localScale = {1, 1};
     int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
-    p.onBildingZone = false;
-    p.curProgressBar = 0;
-    p.pricesUpgrade = DataConstants::GetParamsZone(a->typeActor, region).pricesUpgrade;
-    p.levelZone = 1;
-    p.curSegmentNumer = 1;
-    p.OnNumFriends(0);
-    p.onAutoHarvest = false;
-    p.multiZoneCountMoneyToOneTimeX = 1;
-    p.multiZoneSpeedX = 1;
+    ZoneReset(p, a->typeActor, region);
     self->BarGetCoinGreen();
     Save();
     EnableBeh(self->entity, T::AI_OnPause);

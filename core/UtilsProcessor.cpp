@@ -46,6 +46,19 @@ void EnableBehaviourAndCallback(ecs::Entity entity, TypeEnumAI name, ecs::Entity
 
 void AddBehaviour(ComponentAI& cAI, Behaviour newBeh) { cAI.arrBeh.push_back(std::move(newBeh)); }
 
+Behaviour MakeBehaviour(TypeEnumAI name, TriggerFactory trigger, BehaviourFactory behaviour, bool interruptible) {
+    Behaviour b;
+    b.name = name;
+    b.trigger = std::move(trigger);
+    b.behaviour = std::move(behaviour);
+    if (interruptible)
+        b.killBehaviour = [](ecs::Entity e, TypeEnumAI) {
+            StopThisBeh(e);
+            return true;
+        };
+    return b;
+}
+
 void AIStart(ecs::Entity entity) {
     ComponentAI* c = GameWorld().get<ComponentAI>(entity);
     if (!c || c->arrBeh.empty()) return;

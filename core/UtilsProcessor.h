@@ -19,6 +19,9 @@ void EnableBehaviourAndCallback(ecs::Entity entity, TypeEnumAI name, ecs::Entity
                                 std::function<void()> callback);
 
 void AddBehaviour(ComponentAI& cAI, Behaviour newBeh);
+// A list entry; an interruptible one stops its routine and gives way when a higher one fires,
+// the others keep the scheduler's default (run to the end).
+Behaviour MakeBehaviour(TypeEnumAI name, TriggerFactory trigger, BehaviourFactory behaviour, bool interruptible);
 // Makes the last behaviour active at once; its routine starts at the next scheduler pass.
 void AIStart(ecs::Entity entity);
 int GetNumBehaviour(ecs::Entity entity, TypeEnumAI name);

@@ -7,20 +7,9 @@
 #include "economy/DataSaveFiles.h"
 #include "economy/DataShop.h"
 #include "economy/Ut_Offline.h"
+#include "economy/ZoneReset.h"
 
 namespace {
-
-void ResetZone(ParamsZoneBuilding& zone, int z, int region) {
-  zone.onBildingZone = false;
-  zone.curProgressBar = 0;
-  zone.pricesUpgrade = DataConstants::GetParamsZone(z, region).pricesUpgrade;
-  zone.levelZone = 1;
-  zone.curSegmentNumer = 1;
-  zone.OnNumFriends(0);
-  zone.onAutoHarvest = false;
-  zone.multiZoneCountMoneyToOneTimeX = 1;
-  zone.multiZoneSpeedX = 1;
-}
 
 // Copies the saved counters that have a place in `counters`; pages before `firstPage` stay.
 void CopyCounters(const std::vector<std::vector<int>>& saved, std::vector<std::vector<int>>& counters,
@@ -72,7 +61,7 @@ void DataGame::Setup(const SavePlace& savePlace) {
     moneyGangsters.ValMoneyGangsters(moneyGangsters.ValMoneyGangsters() + owed);
     moneyGangsters.TempMoneyGangstersBossWork(0);
     for (auto& [z, zone] : zoneBuildingDict)
-      if (zone.onBildingZone) ResetZone(zone, z, DataRegion::Use->iRegion);
+      if (zone.onBildingZone) ZoneReset(zone, z, DataRegion::Use->iRegion);
   }
 }
 

@@ -1,7 +1,8 @@
 // Helper of the script tests: writes a sample save, saves in a loop, or loads what is on disk.
 //   economy_save_tool sample <folder>   a full game and region record
-//   economy_save_tool loop <folder>     saves money = 1, 2, 3 ... for ever, printing each number once saved
-//   economy_save_tool check <folder>    prints the money of the save on disk and "damaged" lines if any
+//   economy_save_tool loop <folder>     saves money = 1, 2, 3 ... for ever, and the region record with the
+//                                       same number as its multiplier, printing each number once both are saved
+//   economy_save_tool check <folder>    prints the money and the region multiplier on disk, "damaged" lines if any
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -46,7 +47,8 @@ int Loop(const SavePlace& place) {
     DataGame::Use->curMoney = i;
     // A long list makes each write span several disk blocks.
     DataGame::Use->trainingLessons.assign(static_cast<std::size_t>(i % 7) * 500, true);
-    if (!autoSave.Save()) return 1;
+    DataRegion::Use->valueMulti = static_cast<int>(i);
+    if (!autoSave.Save() || !autoSave.SaveRegion()) return 1;
     std::printf("%ld\n", i);
     std::fflush(stdout);
   }
@@ -56,16 +58,17 @@ int Check(const SavePlace& place) {
   std::vector<std::string> repaired;
   bool whole = true;
   auto record = ReadGameRecord(place);
+  auto region = ReadRegionRecord(place);
   for (const auto& entry : std::filesystem::directory_iterator(place.folder))
     if (entry.path().string().find(".damaged-") != std::string::npos) {
       std::printf("damaged %s\n", entry.path().c_str());
       whole = false;
     }
-  if (!record) {
+  if (!record || !region) {
     std::printf("none\n");
     return 1;
   }
-  std::printf("%s\n", record->curMoneyBigIntString.c_str());
+  std::printf("%s %d\n", record->curMoneyBigIntString.c_str(), region->valueMulti);
   return whole ? 0 : 1;
 }
 

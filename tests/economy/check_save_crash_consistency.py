@@ -1,5 +1,5 @@
-"""Kills (SIGKILL) a process in the middle of a loop of saves, many times, and checks that the save on
-disk always loads whole: the latest save or the one before it."""
+"""Kills (SIGKILL) a process in the middle of a loop of saves, many times, and checks that both saves on
+disk (the game record and the region record) always load whole: the latest save or the one before it."""
 import random
 import shutil
 import signal
@@ -25,7 +25,8 @@ for round_ in range(rounds):
     last = acknowledged[-1]
     check = subprocess.run([tool, "check", str(folder)], capture_output=True, text=True)
     assert check.returncode == 0, f"round {round_}: {check.stdout} {check.stderr}"
-    on_disk = int(check.stdout.split()[-1])
+    game, region = (int(n) for n in check.stdout.split()[-2:])
     # The last acknowledged save, or the one in flight that was renamed before the kill.
-    assert on_disk in (last, last + 1), f"round {round_}: on disk {on_disk}, last acknowledged {last}"
-print(f"crash consistency: {rounds} kills, every save on disk whole")
+    assert game in (last, last + 1), f"round {round_}: game record {game}, last acknowledged {last}"
+    assert region in (last, last + 1), f"round {round_}: region record {region}, last acknowledged {last}"
+print(f"crash consistency: {rounds} kills, both saves on disk whole every time")

@@ -1,0 +1,37 @@
+#include "economy/RegionPurchase.h"
+
+#include "economy/DataConstants.h"
+#include "economy/DataGame.h"
+#include "economy/DataRegion.h"
+#include "economy/ZoneReset.h"
+
+namespace RegionPurchase {
+
+bool CanBuy(const DataRegion& region, const BigInteger& money, int index) {
+  if (index < 0 || index >= DataConstants::regionCount || index >= int(region.listStateRegion.size())) return false;
+  if (region.listStateRegion[std::size_t(index)] != StateRegion::can) return false;
+  return money >= DataConstants::arrCostRegion[std::size_t(index)].Price();
+}
+
+bool Buy(DataRegion& region, DataGame& game, int index) {
+  if (!CanBuy(region, game.curMoney, index)) return false;
+  const auto i = std::size_t(index);
+  game.curMoney -= DataConstants::arrCostRegion[i].Price();
+  region.valueMulti = DataConstants::arrMultiToProfit[i];
+  region.listStateRegion[i] = StateRegion::enable;
+  if (i + 1 < region.listStateRegion.size()) region.listStateRegion[i + 1] = StateRegion::can;
+  region.iRegion += 1;
+
+  for (auto& [zone, record] : game.zoneBuildingDict)
+    if (record.onBildingZone) ZoneReset(record, zone, region.iRegion);
+
+  game.curMoney = 0;
+  game.WatchmanTimer(0);
+  game.AuditorTimer(0);
+  game.multiGlobalMafiosoSpeedX2 = 1;
+  game.multiGlobalProfitX3 = 1;
+  game.ShopSet();
+  return true;
+}
+
+} // namespace RegionPurchase

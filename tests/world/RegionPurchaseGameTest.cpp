@@ -1,0 +1,140 @@
+#include "app/Game.h"
+#include "app/Runner.h"
+#include "app/Script.h"
+#include "economy/DataConstants.h"
+#include "economy/DataGame.h"
+#include "economy/DataRegion.h"
+#include "economy/DataSaveFiles.h"
+#include "platform/present/FrameTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real game on a fresh data folder: a first run leaves a saved city (the tutorial over), a
+// second plays a script on it as a player would and dumps what it did.
+struct RegionGame : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("tt-world-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    app::Options options;
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        options.headless = true;
+        options.dataDir = (dir / "data").string();
+        options.seed = 5;
+        options.now = "2026-03-01T21:00:00";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Zones 1 to 3 bought (zone 1 at level 1, its bar empty), `money`, 50 gangsters.
+    void SaveCity(const BigInteger& money) {
+        app::Game game(options);
+        game.start();
+        while (!DataGame::Use && game.time() < 12) game.frame(1.0f / 30);
+        ASSERT_TRUE(DataGame::Use);
+        DataGame& g = *DataGame::Use;
+        g.trainingOff = true;
+        g.curMoney = money;
+        g.moneyGangsters.ValMoneyGangsters(50);
+        const std::uint64_t levels[] = {1, 12, 5};
+        for (int z = 1; z <= 3; ++z) {
+            ParamsZoneBuilding& p = g.zoneBuildingDict.at(z);
+            p.onBildingZone = true;
+            p.levelZone = levels[z - 1];
+            p.curProgressBar = 0;
+            p.coinAccrued = 0;
+        }
+        game.quit();
+    }
+
+    nlohmann::json Play(const std::string& script) {
+        std::string error;
+        std::unique_ptr<present::FrameTarget> target = present::openHeadless({}, error);
+        EXPECT_TRUE(target) << error;
+        const app::ScriptParse parsed = app::ParseScript(script, "region.txt");
+        EXPECT_TRUE(parsed.error.empty()) << parsed.error;
+        options.scriptFile = "region.txt";
+        options.dt = 1.0 / 30;
+        app::Game game(options);
+        EXPECT_EQ(app::Runner(game, *target, options, parsed.script, false).run(), 0);
+        return Read("end.json");
+    }
+    std::string File(const std::string& name) const { return (dir / name).string(); }
+    nlohmann::json Read(const std::string& name) const {
+        std::ifstream in(File(name));
+        return nlohmann::json::parse(in);
+    }
+};
+
+BigInteger Money(const nlohmann::json& value) { return BigInteger(value.get<std::string>()); }
+
+// Buying region 1 with exactly its price, through the map: every zone is unbought and money is
+// 0, the gangsters stay, the region record moves on, the city shows region 1's backdrop, and the
+// first zone bought again earns 30 times what it earned in region 0 at the same level.
+TEST_F(RegionGame, BuyingRegionOneRestartsTheCityOnItsBackdrop) {
+    const BigInteger price = DataConstants::arrCostRegion[1].Price();
+    ASSERT_EQ(price, BigInteger("1000000000000"));
+    ASSERT_NO_FATAL_FAILURE(SaveCity(price));
+    options.dumpFile = File("end.json");
+    const nlohmann::json end = Play("wait 10\n"
+                                    "dump " + File("region0.json") + "\n"
+                                    "press ButtonWorld\n"
+                                    "wait 0.5\n"
+                                    "press Next\n"
+                                    "wait 0.6\n"
+                                    "press Buy\n"
+                                    "wait 1\n"
+                                    "dump " + File("bought.json") + "\n"
+                                    "press Close\n"
+                                    "wait 1.5\n"
+                                    "tap-object Building_1\n"
+                                    "wait 0.6\n"
+                                    "press Ok\n"
+                                    "wait 5\n");
+    const nlohmann::json before = Read("region0.json"), bought = Read("bought.json");
+    ASSERT_TRUE(before["game"].is_object() && bought["game"].is_object() && end["game"].is_object());
+
+    EXPECT_EQ(bought["region"]["iRegion"], 1);
+    EXPECT_EQ(bought["region"]["valueMulti"], 30);
+    EXPECT_EQ(bought["region"]["listStateRegion"], (nlohmann::json{2, 2, 1, 0, 0, 0}));
+    EXPECT_EQ(bought["game"]["curMoney"], "0");
+    EXPECT_EQ(bought["game"]["moneyGangsters"], before["game"]["moneyGangsters"]);
+    for (const auto& [zone, record] : bought["game"]["zoneBuildingDict"].items()) {
+        SCOPED_TRACE(zone);
+        EXPECT_EQ(record["onBildingZone"], false);
+        EXPECT_EQ(record["levelZone"], 1);
+    }
+
+    // The income of one cycle of zone 1 at level 1, before and after.
+    const BigInteger first = Money(before["game"]["zoneBuildingDict"]["1"]["coinAccrued"]);
+    const BigInteger again = Money(end["game"]["zoneBuildingDict"]["1"]["coinAccrued"]);
+    EXPECT_EQ(end["game"]["zoneBuildingDict"]["1"]["onBildingZone"], true);
+    EXPECT_EQ(end["game"]["zoneBuildingDict"]["1"]["levelZone"], 1);
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(again, first * 30);
+
+    // The backdrop of region 1 alone shows.
+    std::vector<std::string> backdrops;
+    for (const auto& o : end["objects"]) {
+        const std::string path = o["path"];
+        if (path.rfind("ChiefWorld/Region", 0) == 0) backdrops.push_back(path);
+    }
+    EXPECT_EQ(backdrops, std::vector<std::string>{"ChiefWorld/Region1"});
+
+    // The purchase wrote the region record (nothing else of this game does).
+    const std::optional<DataSaveStateRegion> onDisk = ReadRegionRecord(SavePlace{dir / "data"});
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->iRegion, 1);
+    EXPECT_EQ(onDisk->valueMulti, 30);
+    EXPECT_EQ(onDisk->listStateRegion,
+              (std::vector<StateRegion>{StateRegion::enable, StateRegion::enable, StateRegion::can, StateRegion::off,
+                                        StateRegion::off, StateRegion::off}));
+}
+
+} // namespace
