@@ -1,19 +1,13 @@
 #pragma once
 
 #include "platform/ecs/Entity.h"
-#include "platform/ecs/Watchers.h"
 
 #include <functional>
 #include <string_view>
-#include <vector>
 
 // Game-state subscriptions of a template's entity, ended when the entity is released (not only
 // at the scene's end, as bare UtilityChief subscriptions are): a coin is made for each harvest,
 // and its watchers must not pile up over a long session.
-struct ComponentStateWatchers {
-    std::vector<ecs::WatcherId> ids;
-};
-
 namespace TemplateState {
 
 // UtilityChief::ThisStateOn / AnyStateExceptForThis, tied to `entity`. The callback still runs

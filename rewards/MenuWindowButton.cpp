@@ -1,0 +1,53 @@
+#include "rewards/MenuWindowButton.h"
+
+#include "core/GameWorld.h"
+#include "core/Tag.h"
+#include "core/UtilityChief.h"
+#include "economy/DataGame.h"
+#include "platform/ecs/World.h"
+#include "ui/banners/StaticBanners.h"
+#include "ui/buttons/ComponentUIButtonObj.h"
+#include "ui/buttons/MonoUIButton.h"
+#include "ui/buttons/UtilsComponentUIButton.h"
+
+#include <memory>
+
+namespace MenuWindowButton {
+namespace {
+
+bool Zone1Bought() {
+    if (!DataGame::Use) return false;
+    auto zone = DataGame::Use->zoneBuildingDict.find(1);
+    return zone != DataGame::Use->zoneBuildingDict.end() && zone->second.onBildingZone;
+}
+
+void Show(ecs::Entity button, bool show) {
+    if (ComponentUIButtonObj* b = GameWorld().get<ComponentUIButtonObj>(button); b && b->monoUIButton)
+        b->monoUIButton->ShowButton(show);
+}
+
+} // namespace
+
+void Bind(ecs::Entity button, Window window) {
+    ecs::World& world = GameWorld();
+    world.addTag(button, Tags_TypeGroup::Type_button);
+    ComponentUIButtonObj& obj = world.add<ComponentUIButtonObj>(button);
+    UtilsComponent::SetCacheMonoUIButton(obj, button);
+    auto shared = std::make_shared<Window>(std::move(window));
+    obj.legat = [shared](ecs::Entity, ecs::Entity) {
+        UtilityChief::ChangeStateGame(Tag::GlobalState_OffAllBeh);
+        const ecs::Entity opened = StaticBanners::CreateBanner(shared->id, false, shared->templateName);
+        if (!GameWorld().exists(opened)) {
+            UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh); // nothing opened: play goes on
+            return;
+        }
+        if (shared->opened) shared->opened(opened);
+        StaticBanners::Grow(opened, StaticBanners::kGrowSeconds, [shared, opened] {
+            if (GameWorld().exists(opened) && shared->grown) shared->grown(opened);
+        });
+    };
+    UtilityChief::ThisStateOn(button, Tag::GlobalState_None, 0, "GlobalState_None", [button] { Show(button, Zone1Bought()); });
+    UtilityChief::AnyStateExceptForThis(button, Tag::GlobalState_None, 0, "отключение себя", [button] { Show(button, false); });
+}
+
+} // namespace MenuWindowButton

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/ecs/Entity.h"
+
+#include <functional>
+#include <string>
+
+// The main-screen buttons that open a reward window share one pattern: shown on state 203 when
+// zone 1's building is bought, hidden on every other state; a tap sets 210, creates the window
+// (not pooled, built by its template) at the centre of the screen at scale 0 and grows it to
+// (1, 1) in 0.13 s. The window's close control is bound only when it has grown.
+namespace MenuWindowButton {
+
+struct Window {
+    std::string id;           // the spawnable window, "Model DailyReward"
+    std::string templateName; // the template that builds it, "DailyReward"
+    std::function<void(ecs::Entity window)> opened; // at once after creating it (may be empty)
+    std::function<void(ecs::Entity window)> grown;  // when it has grown, while it still exists
+};
+
+// Gives `button` (an entity with a MonoUIButton) that visibility and tap.
+void Bind(ecs::Entity button, Window window);
+
+} // namespace MenuWindowButton

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/engine/Script.h"
+#include "platform/engine/Vec2.h"
+
+namespace engine {
+class SceneObject;
+}
+
+// A window's grid of items ("MonoGridLayout"; fields "columns" and "cell" [w, h], the pitch in
+// world units): items placed under its object fill rows from the top left, and the whole grid is
+// centred on the object.
+class MonoGridLayout : public engine::Script {
+public:
+    void configure(const engine::Fields& fields) override;
+    // Moves `item` under this object, to the place of `index` in a grid of `count` items, at
+    // scale 1 and no turn.
+    void Place(engine::SceneObject& item, int index, int count);
+
+    int columns = 1;
+    engine::Vec2 cell{100, 100};
+};
