@@ -1,0 +1,197 @@
+"""The real window on a virtual display (Xvfb), played with real mouse events (xdotool).
+
+A new game: a click on zone 1's lot opens its purchase banner, a click on the banner's buy button
+buys it; the level-up button enters level-up mode, a finger held on the building levels it up
+(developer money pays), and the cancel button leaves the mode. Every position comes from the
+game's own dumps, which its script writes every 0.2 s of game time; each step waits for the game
+to show that the last one took. The outcome is read from the dump the game writes at quit.
+
+Usage: window_plays_by_mouse.py GAME WORK. Exits 77 (skipped), saying why, where Xvfb or xdotool
+is missing or no virtual display can start.
+"""
+
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+SKIP = 77
+STEP_SECONDS = 30
+
+
+def skip(why):
+    print("SKIPPED: " + why)
+    sys.exit(SKIP)
+
+
+def fail(why):
+    print("FAILED: " + why, file=sys.stderr)
+    sys.exit(1)
+
+
+def start_display():
+    """Xvfb on a free display number; answers (process, display)."""
+    read, write = os.pipe()
+    try:
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "720x1280x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    finally:
+        os.close(write)
+    with os.fdopen(read) as f:
+        number = f.readline().strip()
+    if not number:
+        xvfb.wait()
+        skip("Xvfb cannot start a virtual display here")
+    return xvfb, ":" + number
+
+
+class Window:
+    def __init__(self, game, work, display):
+        self.work = work
+        self.now = os.path.join(work, "now.json")
+        self.end = os.path.join(work, "end.json")
+        self.env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        script = os.path.join(work, "watch.txt")
+        with open(script, "w") as f:
+            f.write("wait 0.2\ndump %s\n" % self.now * 600)
+        self.log = open(os.path.join(work, "game.log"), "w")
+        self.game = subprocess.Popen(
+            [game, "--dev", "--data-dir", os.path.join(work, "data"), "--script", script, "--dump", self.end,
+             "--screenshot", os.path.join(work, "end.png")],
+            env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.win = None
+        deadline = time.time() + STEP_SECONDS
+        while not self.win and time.time() < deadline:
+            out = self.xdo("search", "--onlyvisible", "--pid", self.game.pid).stdout.split()
+            self.win = out[0] if out else None
+            if self.game.poll() is not None:
+                fail("the game ended (code %d) before its window appeared" % self.game.returncode)
+            time.sleep(0.2)
+        if not self.win:
+            fail("no game window appeared")
+        geometry = dict(line.split("=") for line in self.xdo("getwindowgeometry", "--shell", self.win).stdout.split())
+        self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+
+    def xdo(self, *args):
+        return subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, capture_output=True, text=True)
+
+    def dump(self):
+        """The latest dump of the running game (None while it is being written)."""
+        try:
+            with open(self.now) as f:
+                return json.load(f)
+        except (OSError, ValueError):
+            return None
+
+    def until(self, what, test):
+        """Waits until `test(dump)` holds; answers that dump."""
+        deadline = time.time() + STEP_SECONDS
+        while time.time() < deadline:
+            if self.game.poll() is not None:
+                fail("the game ended (code %d) while waiting for %s" % (self.game.returncode, what))
+            d = self.dump()
+            if d is not None and d.get("game") is not None and test(d):
+                return d
+            time.sleep(0.1)
+        fail("timed out waiting for " + what)
+
+    def pixel(self, view):
+        """A view point to window pixels, through the letterboxing of the 9 : 16 view."""
+        s = min(self.width / 9, self.height / 16)
+        return (int((self.width - 9 * s) / 2 + view[0] * 9 * s), int((self.height - 16 * s) / 2 + (1 - view[1]) * 16 * s))
+
+    def press(self, view, seconds=0.1):
+        x, y = self.pixel(view)
+        self.xdo("mousemove", "--window", self.win, x, y)
+        time.sleep(0.05)
+        self.xdo("mousedown", 1)
+        time.sleep(seconds)
+        self.xdo("mouseup", 1)
+
+    def quit(self):
+        self.game.send_signal(signal.SIGTERM)  # the window's close: the game saves and dumps
+        try:
+            self.game.wait(STEP_SECONDS)
+        except subprocess.TimeoutExpired:
+            self.game.kill()
+            fail("the game did not quit on SIGTERM")
+        self.log.close()
+        if self.game.returncode != 0:
+            fail("the game quit with code %d" % self.game.returncode)
+        with open(self.end) as f:
+            return json.load(f)
+
+
+def where(dump, path):
+    """The view point of the active object at `path`, else None."""
+    for o in dump["objects"]:
+        if o["path"] == path:
+            return o["view"]
+    return None
+
+
+def shown(dump, path):
+    """The view point of the object at `path` when it is active and shows something, else None."""
+    for o in dump["objects"]:
+        if o["path"] == path and o["visible"]:
+            return o["view"]
+    return None
+
+
+def zone1(dump):
+    return dump["game"]["zoneBuildingDict"]["1"]
+
+
+def play(w):
+    BUY = "Model BannerPurchaseSmall/Ok"
+    # A new game plays in state 0 until its first window has come and gone.
+    d = w.until("play to begin", lambda d: d["onWorkStarter"] and d["keyStateGame"] in (0, 203)
+                and where(d, "Building_1"))
+    lot = where(d, "Building_1")
+    w.press(lot)
+    d = w.until("the purchase banner", lambda d: shown(d, BUY))
+    time.sleep(0.5)  # the banner binds its buttons once it has grown
+    w.press(shown(w.dump() or d, BUY))
+    d = w.until("zone 1 bought and the level-up button", lambda d: zone1(d)["onBildingZone"]
+                and d["keyStateGame"] == 203 and shown(d, "ButtonLevelZoneUp"))
+    w.xdo("key", "k")  # developer money, for the level-up
+    w.until("the developer money", lambda d: len(d["game"]["curMoney"]) > 10)
+    w.press(shown(d, "ButtonLevelZoneUp"))
+    d = w.until("level-up mode", lambda d: d["keyStateGame"] == 207 and shown(d, "ButtonLevelCancel"))
+    w.press(lot, 0.6)
+    w.until("zone 1 levelled up", lambda d: zone1(d)["levelZone"] >= 2)
+    w.press(shown(d, "ButtonLevelCancel"))
+    w.until("level-up mode left", lambda d: d["keyStateGame"] == 203)
+
+
+def main():
+    game, work = sys.argv[1], sys.argv[2]
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            skip("the window test needs Xvfb and xdotool (scripts/install-deps --test); %s is missing" % tool)
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    xvfb, display = start_display()
+    w = None
+    try:
+        w = Window(game, work, display)
+        play(w)
+        end = w.quit()
+    finally:
+        if w and w.game.poll() is None:
+            w.game.kill()
+        xvfb.terminate()
+        xvfb.wait()
+    if not zone1(end)["onBildingZone"] or zone1(end)["levelZone"] < 2 or end["keyStateGame"] != 203:
+        fail("the dump at quit shows zone 1 %s at level %d in state %d" % (
+            "bought" if zone1(end)["onBildingZone"] else "not bought", zone1(end)["levelZone"], end["keyStateGame"]))
+    print("the window bought zone 1, levelled it to %d in level-up mode and left the mode, by mouse"
+          % zone1(end)["levelZone"])
+
+
+if __name__ == "__main__":
+    main()
