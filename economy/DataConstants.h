@@ -35,6 +35,11 @@ struct DataConstants {
   static constexpr float constLeftSpeedProduction = 3e-18f;
   static constexpr float constRightSpeedProduction = 10.03f;
   static constexpr std::array<int, regionCount> arrMultiToProfit = {1, 30, 100, 1000, 5000, 10000};
+  // Far beyond any amount of money the game reaches (its largest prices have a few hundred
+  // digits); a save holding a longer amount is damaged.
+  static constexpr std::size_t maxMoneyDigits = 100000;
+  // The tutorial's lessons, one flag each in DataGame::trainingLessons.
+  static constexpr std::size_t lessonCount = 10;
 
   static const std::map<int, float> constBossGungster;
   static const std::array<std::array<StructPriceBigInteger, zoneCount>, regionCount> pricesForZone;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "economy/DataConstants.h"
+#include "economy/DataShop.h"
 
 namespace {
 
@@ -82,10 +83,22 @@ class Reader {
   }
 
   void Repaired(const std::string& key) { repaired_.push_back(prefix_ + key); }
+  // A member that holds the player's progress could not be read: the whole record is damaged, so
+  // that the backup is tried rather than the progress silently reset.
+  void Lost(const std::string& key) {
+    if (!lost()) lost() = prefix_ + key;
+  }
   std::vector<std::string>& repaired() { return repaired_; }
   const std::string& prefix() const { return prefix_; }
   // How many members were present; none means the document is not this record at all.
   int found() const { return found_; }
+  // The first progress member that could not be read, if any; shared with child readers.
+  std::optional<std::string>& lost() { return parent_ ? parent_->lost() : lost_; }
+  Reader Nested(const bson_t* child, const std::string& key) {
+    Reader reader(child, prefix_ + key + ".", repaired_);
+    reader.parent_ = this;
+    return reader;
+  }
 
   bool Bool(const char* key, bool fallback) {
     bson_iter_t it;
@@ -114,6 +127,28 @@ class Reader {
     return clampOutside ? std::clamp(value, low, high) : fallback;
   }
 
+  // A progress count: within [low, high], else the record is lost (0 is returned).
+  std::int64_t Count(const char* key, std::int64_t low, std::int64_t high) {
+    bson_iter_t it;
+    if (!bson_iter_init_find(&it, doc_, key)) {
+      Lost(key);
+      return 0;
+    }
+    ++found_;
+    std::int64_t value = 0;
+    if (BSON_ITER_HOLDS_INT32(&it))
+      value = bson_iter_int32(&it);
+    else if (BSON_ITER_HOLDS_INT64(&it))
+      value = bson_iter_int64(&it);
+    else
+      Lost(key);
+    if (value < low || value > high) {
+      Lost(key);
+      return 0;
+    }
+    return value;
+  }
+
   // A finite number within [low, high] (clamped), else the fallback.
   float Float(const char* key, float fallback, double low, double high, bool clampOutside) {
     bson_iter_t it;
@@ -140,18 +175,27 @@ class Reader {
     return clampOutside ? std::clamp(single, lowF, highF) : fallback;
   }
 
-  // A non-negative money value as decimal text; anything else keeps the fallback text.
-  std::string Money(const char* key, const std::string& fallback) {
+  // A money value as decimal text. Money is progress: a member that is missing, not a decimal
+  // number or longer than any amount the game can reach loses the record. A negative amount is
+  // read as 0.
+  std::string Money(const char* key) {
     bson_iter_t it;
-    if (!Find(key, it)) return fallback;
-    if (BSON_ITER_HOLDS_UTF8(&it)) {
+    if (bson_iter_init_find(&it, doc_, key) && BSON_ITER_HOLDS_UTF8(&it)) {
+      ++found_;
       std::uint32_t length = 0;
       const char* text = bson_iter_utf8(&it, &length);
-      auto value = BigIntegerFromText({text, length});
-      if (value && sgn(*value) >= 0) return BigIntegerToText(*value);
+      // Checked before parsing: a huge text would take minutes to parse.
+      const std::size_t digits = length - (length > 0 && text[0] == '-' ? 1 : 0);
+      if (digits <= DataConstants::maxMoneyDigits) {
+        if (auto value = BigIntegerFromText({text, length})) {
+          if (sgn(*value) >= 0) return BigIntegerToText(*value);
+          Repaired(key);
+          return "0";
+        }
+      }
     }
-    Repaired(key);
-    return fallback;
+    Lost(key);
+    return "0";
   }
 
   // An embedded document (or array, when `array`) as a child document.
@@ -161,17 +205,30 @@ class Reader {
     return ChildAt(it, array, child, key);
   }
 
-  bool ChildAt(bson_iter_t& it, bool array, bson_t& child, const std::string& name) {
-    bool holds = array ? BSON_ITER_HOLDS_ARRAY(&it) : BSON_ITER_HOLDS_DOCUMENT(&it);
-    if (holds) {
-      std::uint32_t length = 0;
-      const std::uint8_t* data = nullptr;
-      if (array)
-        bson_iter_array(&it, &length, &data);
-      else
-        bson_iter_document(&it, &length, &data);
-      if (bson_init_static(&child, data, length)) return true;
+  // A child that holds progress: missing or of the wrong kind, the record is lost.
+  bool RequiredChild(const char* key, bool array, bson_t& child) {
+    bson_iter_t it;
+    if (bson_iter_init_find(&it, doc_, key)) {
+      ++found_;
+      if (ChildOf(it, array, child)) return true;
     }
+    Lost(key);
+    return false;
+  }
+
+  static bool ChildOf(bson_iter_t& it, bool array, bson_t& child) {
+    if (!(array ? BSON_ITER_HOLDS_ARRAY(&it) : BSON_ITER_HOLDS_DOCUMENT(&it))) return false;
+    std::uint32_t length = 0;
+    const std::uint8_t* data = nullptr;
+    if (array)
+      bson_iter_array(&it, &length, &data);
+    else
+      bson_iter_document(&it, &length, &data);
+    return bson_init_static(&child, data, length);
+  }
+
+  bool ChildAt(bson_iter_t& it, bool array, bson_t& child, const std::string& name) {
+    if (ChildOf(it, array, child)) return true;
     Repaired(name);
     return false;
   }
@@ -181,6 +238,8 @@ class Reader {
   std::string prefix_;
   std::vector<std::string>& repaired_;
   int found_ = 0;
+  Reader* parent_ = nullptr;
+  std::optional<std::string> lost_;
 };
 
 // Elements of an array in order, each handed to `read`; false when an element is unusable.
@@ -223,17 +282,26 @@ std::optional<int> Int32Element(bson_iter_t& it) {
 }
 
 constexpr std::int64_t int32Max = std::numeric_limits<std::int32_t>::max();
+// The largest catalogue page has 27 items.
+constexpr std::size_t maxShopItemsOfAPage = 64;
+constexpr std::size_t maxRegionStates = 64;
+
+// A damaged record: `repaired` names only the member that lost it.
+bool Damaged(Reader& reader, std::vector<std::string>& repaired) {
+  repaired.assign(1, reader.lost().value_or("no member of the record"));
+  return false;
+}
 constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 
 MoneyGangsters ReadGangsters(Reader& parent) {
   MoneyGangsters gangsters(DataConstants::constGangsterPower);
   bson_t child;
-  if (!parent.Child("moneyGangsters", false, child)) return gangsters;
-  Reader reader(&child, parent.prefix() + "moneyGangsters.", parent.repaired());
+  if (!parent.RequiredChild("moneyGangsters", false, child)) return gangsters;
+  Reader reader = parent.Nested(&child, "moneyGangsters");
   gangsters.powerMoneyGangsters =
       reader.Float("powerMoneyGangsters", DataConstants::constGangsterPower, 0, 1e6, false);
-  gangsters.ValMoneyGangsters(reader.Integer("ValMoneyGangsters", 0, 0, int64Max, true));
-  gangsters.TempMoneyGangstersBossWork(reader.Integer("TempMoneyGangstersBossWork", 0, 0, int64Max, true));
+  gangsters.ValMoneyGangsters(reader.Count("ValMoneyGangsters", 0, int64Max));
+  gangsters.TempMoneyGangstersBossWork(reader.Count("TempMoneyGangstersBossWork", 0, int64Max));
   return gangsters;
 }
 
@@ -257,7 +325,7 @@ Roulette ReadRoulette(Reader& parent) {
   Roulette roulette;
   bson_t child;
   if (!parent.Child("roulette", false, child)) return roulette;
-  Reader reader(&child, parent.prefix() + "roulette.", parent.repaired());
+  Reader reader = parent.Nested(&child, "roulette");
   roulette.numFreeRotat(static_cast<int>(
       reader.Integer("numFreeRotat", DataRoulette::numFreeRotatMaxDefault, 0, int32Max, true)));
   auto timers = ReadList<float>(reader, "listTimeToNewrotation", DataRoulette::numFreeRotatMaxDefault,
@@ -271,9 +339,33 @@ Roulette ReadRoulette(Reader& parent) {
   return roulette;
 }
 
+// The records nest three levels at most (the shop's pages); libbson's validation recurses once per
+// level, so a file nested thousands deep would overflow the stack before it could be set aside.
+constexpr std::size_t maxNesting = 8;
+
+// Whether no document or array inside `doc` lies deeper than maxNesting, walked without recursion.
+bool NestingWithinBound(const bson_t& doc) {
+  std::vector<bson_iter_t> open(1);
+  if (!bson_iter_init(&open.back(), &doc)) return false;
+  while (!open.empty()) {
+    bson_iter_t& it = open.back();
+    if (!bson_iter_next(&it)) {
+      open.pop_back();
+      continue;
+    }
+    if (!BSON_ITER_HOLDS_DOCUMENT(&it) && !BSON_ITER_HOLDS_ARRAY(&it)) continue;
+    if (open.size() >= maxNesting) return false;
+    bson_iter_t child;
+    if (!bson_iter_recurse(&it, &child)) return false;
+    open.push_back(child);
+  }
+  return true;
+}
+
 bool OpenDocument(std::span<const std::uint8_t> bytes, bson_t& doc) {
   if (bytes.size() < 5) return false;  // shorter than the smallest document
   if (!bson_init_static(&doc, bytes.data(), bytes.size())) return false;
+  if (!NestingWithinBound(doc)) return false;
   std::size_t errorOffset = 0;
   return bson_validate(&doc, BSON_VALIDATE_UTF8, &errorOffset);
 }
@@ -373,7 +465,7 @@ bool DecodeDataSave(std::span<const std::uint8_t> bytes, DataSave& record, std::
   r.FBLoggedInOn = reader.Bool("FBLoggedInOn", false);
   r.popUpLikeOn = reader.Bool("popUpLikeOn", false);
   r.trainingOff = reader.Bool("trainingOff", false);
-  auto lessons = ReadList<bool>(reader, "trainingLessons", 1024, [](bson_iter_t& it) -> std::optional<bool> {
+  auto lessons = ReadList<bool>(reader, "trainingLessons", DataConstants::lessonCount, [](bson_iter_t& it) -> std::optional<bool> {
     if (!BSON_ITER_HOLDS_BOOL(&it)) return std::nullopt;
     return bson_iter_bool(&it);
   });
@@ -385,9 +477,9 @@ bool DecodeDataSave(std::span<const std::uint8_t> bytes, DataSave& record, std::
     else
       reader.Repaired("dateTime");
   }
-  r.curMoneyBigIntString = reader.Money("curMoneyBigIntString", "0");
+  r.curMoneyBigIntString = reader.Money("curMoneyBigIntString");
   r.shopMultiMoneyX2 = static_cast<int>(reader.Integer("shopMultiMoneyX2", 1, 1, int32Max, false));
-  r.curCrystal = static_cast<std::uint64_t>(reader.Integer("curCrystal", 150, 0, int64Max, true));
+  r.curCrystal = static_cast<std::uint64_t>(reader.Count("curCrystal", 0, int64Max));
   r.moneyGangsters = ReadGangsters(reader);
   r.watchmanTimer = reader.Float("watchmanTimer", 0, 0, 86400, true);
   r.multiGlobalMafiosoSpeedX2 = static_cast<int>(reader.Integer("multiGlobalMafiosoSpeedX2", 1, 1, int32Max, false));
@@ -397,7 +489,7 @@ bool DecodeDataSave(std::span<const std::uint8_t> bytes, DataSave& record, std::
     std::vector<std::vector<int>> items;
     bool ok = ForEachElement(pages, [&](bson_iter_t& page, std::size_t) {
       bson_t inner;
-      if (items.size() >= 64 || !BSON_ITER_HOLDS_ARRAY(&page)) return false;
+      if (items.size() >= DataShop::allShopItemsVersion.size() || !BSON_ITER_HOLDS_ARRAY(&page)) return false;
       std::uint32_t length = 0;
       const std::uint8_t* data = nullptr;
       bson_iter_array(&page, &length, &data);
@@ -405,7 +497,7 @@ bool DecodeDataSave(std::span<const std::uint8_t> bytes, DataSave& record, std::
       std::vector<int> counters;
       bool innerOk = ForEachElement(inner, [&](bson_iter_t& item, std::size_t) {
         auto value = Int32Element(item);
-        if (!value || counters.size() >= 4096) return false;
+        if (!value || counters.size() >= maxShopItemsOfAPage) return false;
         counters.push_back(std::max(*value, -1));
         return true;
       });
@@ -418,43 +510,41 @@ bool DecodeDataSave(std::span<const std::uint8_t> bytes, DataSave& record, std::
       reader.Repaired("shopBuyItems");
   }
   r.dailyReward_CurGetOn = static_cast<int>(reader.Integer("dailyReward_CurGetOn", 0, 0, 20, true));
-  r.dailyReward_timerToNextDailyReward = reader.Float("dailyReward_timerToNextDailyReward", 0, 0,
-                                                      DataConstants::timerToNextDailyReward, true);
+  // Below 0 once a claim is due: the game writes such values itself.
+  r.dailyReward_timerToNextDailyReward =
+      reader.Float("dailyReward_timerToNextDailyReward", 0, std::numeric_limits<float>::lowest(),
+                   DataConstants::timerToNextDailyReward, true);
   r.dailyReward_moneyGetXMulti = reader.Float("dailyReward_moneyGetXMulti", 1, 1, 1e6, false);
   r.dailyReward_gangsterGetXMulti = reader.Float("dailyReward_gangsterGetXMulti", 1, 1, 1e6, false);
 
-  // Zone entries beyond the ninth are ignored; a bad entry keeps its zone as set-up made it.
+  // The zones are progress: each list needs at least one entry and every entry must read.
+  // Entries beyond the ninth are ignored; a minor member of a zone gets its default.
   bson_t zones;
-  if (reader.Child("paramsBuildingList", true, zones)) {
-    ForEachElement(zones, [&](bson_iter_t& entry, std::size_t index) {
-      if (index >= DataConstants::zoneCount) return false;
-      std::string name = "paramsBuildingList." + std::to_string(index);
+  if (reader.RequiredChild("paramsBuildingList", true, zones)) {
+    bool ok = ForEachElement(zones, [&](bson_iter_t& entry, std::size_t index) {
+      if (index >= DataConstants::zoneCount) return true;
       bson_t zone;
-      if (!reader.ChildAt(entry, false, zone, name)) return false;
-      r.paramsBuildingList.push_back(ReadZone(zone, name + ".", repaired));
+      if (!Reader::ChildOf(entry, false, zone)) return false;
+      r.paramsBuildingList.push_back(ReadZone(zone, "paramsBuildingList." + std::to_string(index) + ".", repaired));
       return true;
     });
+    if (!ok || r.paramsBuildingList.empty()) reader.Lost("paramsBuildingList");
   }
   bson_t money;
-  if (reader.Child("paramsBuildingBigIntegerSave", true, money)) {
-    ForEachElement(money, [&](bson_iter_t& entry, std::size_t index) {
-      if (index >= DataConstants::zoneCount) return false;
-      std::string name = "paramsBuildingBigIntegerSave." + std::to_string(index);
+  if (reader.RequiredChild("paramsBuildingBigIntegerSave", true, money)) {
+    bool ok = ForEachElement(money, [&](bson_iter_t& entry, std::size_t index) {
+      if (index >= DataConstants::zoneCount) return true;
       bson_t zone;
-      if (!reader.ChildAt(entry, false, zone, name)) return false;
-      Reader zoneReader(&zone, name + ".", repaired);
-      ParamBuildingBigIntegerSave texts;
-      texts.coinAccrued = zoneReader.Money("coinAccrued", "0");
-      // A lost price falls back to the zone's first-level price, as a new game has it.
-      std::string firstPrice = BigIntegerToText(DataConstants::ParamsZone(static_cast<int>(index) + 1, 0).pricesUpgrade);
-      texts.pricesUpgrade = zoneReader.Money("pricesUpgrade", firstPrice);
-      r.paramsBuildingBigIntegerSave.push_back(std::move(texts));
+      if (!Reader::ChildOf(entry, false, zone)) return false;
+      Reader zoneReader = reader.Nested(&zone, "paramsBuildingBigIntegerSave." + std::to_string(index));
+      r.paramsBuildingBigIntegerSave.push_back({zoneReader.Money("coinAccrued"), zoneReader.Money("pricesUpgrade")});
       return true;
     });
+    if (!ok || r.paramsBuildingBigIntegerSave.empty()) reader.Lost("paramsBuildingBigIntegerSave");
   }
   r.onBunnerFriendsInfo = reader.Bool("onBunnerFriendsInfo", false);
   r.roulette = ReadRoulette(reader);
-  if (reader.found() == 0) return false;
+  if (reader.found() == 0 || reader.lost()) return Damaged(reader, repaired);
   record = std::move(r);
   return true;
 }
@@ -465,19 +555,21 @@ bool DecodeDataSaveStateRegion(std::span<const std::uint8_t> bytes, DataSaveStat
   if (!OpenDocument(bytes, doc)) return false;
   Reader reader(&doc, "", repaired);
   DataSaveStateRegion r;
-  r.iRegion = static_cast<int>(reader.Integer("iRegion", 0, 0, DataConstants::regionCount - 1, false));
-  r.valueMulti = static_cast<int>(reader.Integer("valueMulti", 1, 1, int32Max, false));
+  r.iRegion = static_cast<int>(reader.Count("iRegion", 0, DataConstants::regionCount - 1));
+  r.valueMulti = static_cast<int>(reader.Count("valueMulti", 1, DataConstants::arrMultiToProfit.back()));
   r.timerFBsharing = reader.Float("timerFBsharing", 0, 0, DataConstants::timerFBsharing, true);
-  auto states = ReadList<StateRegion>(reader, "listStateRegion", 64, [](bson_iter_t& it) -> std::optional<StateRegion> {
-    auto value = Int32Element(it);
-    if (!value || *value < 0 || *value > 2) return std::nullopt;
-    return static_cast<StateRegion>(*value);
-  });
-  if (states && !states->empty())
-    r.listStateRegion = *states;
-  else if (states)
-    reader.Repaired("listStateRegion");
-  if (reader.found() == 0) return false;
+  bson_t states;
+  if (reader.RequiredChild("listStateRegion", true, states)) {
+    // A longer list than the map's regions is kept as it is, within a bound.
+    bool ok = ForEachElement(states, [&](bson_iter_t& it, std::size_t) {
+      auto value = Int32Element(it);
+      if (!value || *value < 0 || *value > 2 || r.listStateRegion.size() >= maxRegionStates) return false;
+      r.listStateRegion.push_back(static_cast<StateRegion>(*value));
+      return true;
+    });
+    if (!ok || r.listStateRegion.empty()) reader.Lost("listStateRegion");
+  }
+  if (reader.found() == 0 || reader.lost()) return Damaged(reader, repaired);
   record = std::move(r);
   return true;
 }

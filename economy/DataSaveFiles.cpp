@@ -9,15 +9,18 @@ template <class Record, class Decode>
 std::optional<Record> Read(const SavePlace& place, const char* name, Decode decode) {
   Record record;
   std::vector<std::string> repaired;
-  bool found = SavingFile::Load(place, name, [&](std::span<const std::uint8_t> bytes) {
+  bool found = SavingFile::Load(place, name, [&](std::span<const std::uint8_t> bytes, std::string& why) {
     repaired.clear();
-    return decode(bytes, record, repaired);
+    if (decode(bytes, record, repaired)) return true;
+    if (!repaired.empty()) why = "cannot read " + repaired.front();
+    return false;
   });
   if (!found) return std::nullopt;
   if (!repaired.empty()) {
     std::string line = std::string("save ") + name + ": defaulted or clamped members:";
     for (const std::string& member : repaired) line += " " + member;
     EconomyLog(line);
+    place.health->readWithDefaults.insert(name);
   }
   return record;
 }

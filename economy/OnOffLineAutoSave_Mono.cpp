@@ -12,7 +12,14 @@
 bool OnOffLineAutoSave_Mono::Save() {
   if (levelStarted && !levelStarted()) return false;
   if (!DataGame::Use) return false;
-  return WriteGameRecord(place_, DataGame::Use->MakeSave(place_.clock()));
+  // Never earlier than the time already stored: a save made while the clock is set back would
+  // otherwise pay the time it was set back by as an absence once the clock is set right.
+  DeviceTime stamp = place_.clock();
+  if (const auto& read = DataGame::Use->tempDataSave; read && read->dateTime) stamp = std::max(stamp, *read->dateTime);
+  if (lastStamp_) stamp = std::max(stamp, *lastStamp_);
+  if (!WriteGameRecord(place_, DataGame::Use->MakeSave(stamp))) return false;
+  lastStamp_ = stamp;
+  return true;
 }
 
 bool OnOffLineAutoSave_Mono::SaveRegion() {

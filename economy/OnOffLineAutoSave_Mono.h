@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "economy/DataSave.h"
 #include "economy/SavingFile.h"
@@ -16,8 +17,9 @@ class OnOffLineAutoSave_Mono {
   // Unset means started.
   std::function<bool()> levelStarted;
 
-  // Writes the game record (DataGame::Use) stamped with the device time. False when nothing was
-  // written (no level or game yet, or the write failed).
+  // Writes the game record (DataGame::Use) stamped with the device time, or with the time of the
+  // record read or written last when that is later. False when nothing was written (no level or
+  // game yet, or the write failed).
   bool Save();
   // Writes the region record (DataRegion::Use): after a region purchase, a share, friends.
   bool SaveRegion();
@@ -44,4 +46,5 @@ class OnOffLineAutoSave_Mono {
 
   SavePlace place_;
   bool absenceToMeasure_ = false;
+  std::optional<DeviceTime> lastStamp_;
 };

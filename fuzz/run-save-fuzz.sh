@@ -18,6 +18,7 @@ if [ -z "$(ls -A "$corpus")" ]; then
   "$build/game/tests/economy/economy_save_tool" sample "$seeds" 2>/dev/null
   cp "$seeds"/*.dat.dat "$corpus/"
 fi
-# Leak checks off: GMP and libbson keep caches that live to the end of the process.
-ASAN_OPTIONS=detect_leaks=0 "$build/fuzz_save_reader" -max_total_time="$seconds" -max_len=65536 \
+# Leak checks off: GMP and libbson keep caches that live to the end of the process. Inputs up to
+# 256 KiB, so that nesting thousands of levels deep (8 bytes a level) is within reach.
+ASAN_OPTIONS=detect_leaks=0 "$build/fuzz_save_reader" -max_total_time="$seconds" -max_len=262144 \
   -print_final_stats=1 -artifact_prefix="$build/" "$corpus"

@@ -1,6 +1,7 @@
 #include "platform/files/DurableFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,10 +26,17 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 bool WriteDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
                   std::string& error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool written = fd >= 0 && WriteAll(fd, bytes) && (!sync || ::fsync(fd) == 0);
+    // Exclusive creation: a link planted between the removal and the open makes the open fail
+    // instead of writing through it.
+    ::unlink(path.c_str());
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool written = WriteAll(fd, bytes) && (!sync || ::fsync(fd) == 0);
     int savedErrno = errno;
-    if (fd >= 0 && ::close(fd) != 0 && written) {
+    if (::close(fd) != 0 && written) {
         written = false;
         savedErrno = errno;
     }
@@ -40,17 +48,21 @@ bool WriteDurably(const std::filesystem::path& path, std::span<const std::uint8_
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
-bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    // link + unlink rather than rename: rename would replace a file that appeared meanwhile.
-    if (::link(from.c_str(), to.c_str()) != 0) return false;
+MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    // Never a plain rename: it would replace a file that appeared meanwhile.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return MoveResult::Moved;
+    if (errno == EEXIST) return MoveResult::TargetExists;
+    if (errno != EINVAL && errno != ENOSYS) return MoveResult::Failed;
+    // A file system without that kind of rename: link + unlink (files only).
+    if (::link(from.c_str(), to.c_str()) != 0) return errno == EEXIST ? MoveResult::TargetExists : MoveResult::Failed;
     ::unlink(from.c_str());
-    return true;
+    return MoveResult::Moved;
 }
 
 } // namespace files

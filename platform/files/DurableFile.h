@@ -9,15 +9,19 @@
 // and moves that never replace a file.
 namespace files {
 
-// Writes `bytes` to a new file at `path` (replacing one that is there), flushed to the disk
-// first when `sync` is set. On failure the partial file is removed and `error` says why.
+// Writes `bytes` to a new file at `path`, flushed to the disk first when `sync` is set. Whatever
+// stands at `path` beforehand (a stale file of a killed run, or a planted link) is removed, and the
+// new file is created afresh without following links, so the bytes land only in `path` itself. On
+// failure the partial file is removed and `error` says why.
 bool WriteDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
                   std::string& error);
 
 // Flushes a folder's entries (a rename into it) to the disk; failures are ignored.
 void SyncFolder(const std::filesystem::path& folder);
 
-// Renames `from` to `to` only when `to` does not exist yet; false otherwise or on failure.
-bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+enum class MoveResult { Moved, TargetExists, Failed };
+
+// Renames `from` to `to` only when `to` does not exist yet. A link is moved as the link itself.
+MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace files

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/DataConstants.h"
+#include "economy/DataSaveFiles.h"
 #include "economy/Roulette.h"
 #include "economy/Ut_Offline.h"
 #include "tests/economy/EconomyFixture.h"
@@ -67,6 +68,28 @@ TEST_F(OfflineTime, ClockSetBackPaysNothingAndWindsNoTimerBack) {
   EXPECT_EQ(game().dailyReward_timerToNextDailyReward, 1000);
   EXPECT_EQ(game().roulette.listTimeToNewrotation, std::vector<float>{600});
   EXPECT_EQ(DataRegion::Use->timerFBsharing, 100);
+}
+
+// The clock trick: set the clock back a day, save, set it right. The save keeps the time already
+// stored, so setting the clock right pays only the time that really passed.
+TEST_F(OfflineTime, ASaveWithTheClockSetBackKeepsTheStoredTime) {
+  SetUpMeter(game());
+  OnOffLineAutoSave_Mono(place).Save();
+  const DeviceTime stored = now;
+  Advance(-24h);
+  StartLevel();
+  OnOffLineAutoSave_Mono setBack(place);
+  ASSERT_TRUE(setBack.Save());
+  Advance(1h);
+  ASSERT_TRUE(setBack.Save()) << "a later save of the same run keeps it too";
+  EXPECT_EQ(ReadGameRecord(place)->dateTime, stored);
+  Advance(23h + 60s);  // the clock is right again, a minute after the first save
+  StartLevel();
+  EXPECT_EQ(game().tempOfflineSeconds, 60);
+  EXPECT_EQ(zone(1).coinAccrued, 30);
+  // A clock that runs on as it should stamps its own time again.
+  ASSERT_TRUE(OnOffLineAutoSave_Mono(place).Save());
+  EXPECT_EQ(ReadGameRecord(place)->dateTime, now);
 }
 
 TEST_F(OfflineTime, ZoneWithoutAutoHarvestFinishesAtMostOneCycle) {

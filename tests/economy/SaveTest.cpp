@@ -2,6 +2,7 @@
 
 #include <bson/bson.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -134,14 +135,15 @@ TEST_F(Saves, DamagedFilesAreMovedAsideAndTheBackupLoads) {
   EXPECT_EQ(MovedAside(folder).size(), before + 2);
 }
 
-TEST_F(Saves, WrongTypedMembersAreDefaultedOneByOne) {
-  bson_t* doc = BCON_NEW("curMoneyBigIntString", BCON_UTF8("12x"),
-                         "curCrystal", BCON_UTF8("many"),
+TEST_F(Saves, WrongTypedMinorMembersAreDefaultedOneByOne) {
+  bson_t* doc = BCON_NEW("curMoneyBigIntString", BCON_UTF8("12"),
+                         "curCrystal", BCON_INT64(7),
                          "trainingOff", BCON_BOOL(true),
                          "watchmanTimer", BCON_DOUBLE(1e9),
                          "multiGlobalProfitX3", BCON_INT32(-3),
                          "multiGlobalMafiosoSpeedX2", BCON_INT32(4),
-                         "moneyGangsters", "{", "ValMoneyGangsters", BCON_INT64(-9), "powerMoneyGangsters", BCON_DOUBLE(0.05), "}",
+                         "moneyGangsters", "{", "ValMoneyGangsters", BCON_INT64(9), "TempMoneyGangstersBossWork", BCON_INT64(0),
+                                               "powerMoneyGangsters", BCON_UTF8("x"), "}",
                          "shopBuyItems", "[", "[", BCON_INT32(0), "]", "]",
                          "paramsBuildingList", "[",
                            "{", "levelZone", BCON_INT64(-4), "curProgressBar", BCON_DOUBLE(-7.5), "onBildingZone", BCON_BOOL(true),
@@ -149,24 +151,28 @@ TEST_F(Saves, WrongTypedMembersAreDefaultedOneByOne) {
                            "{", "levelZone", BCON_INT64(12), "}",
                          "]",
                          "paramsBuildingBigIntegerSave", "[",
-                           "{", "coinAccrued", BCON_UTF8("-5"), "pricesUpgrade", BCON_UTF8("not a number"), "}",
-                           "{", "coinAccrued", BCON_UTF8("42"), "pricesUpgrade", BCON_INT32(3), "}",
+                           "{", "coinAccrued", BCON_UTF8("-5"), "pricesUpgrade", BCON_UTF8("1"), "}",
+                           "{", "coinAccrued", BCON_UTF8("42"), "pricesUpgrade", BCON_UTF8("3"), "}",
                          "]",
                          "roulette", "{", "numFreeRotat", BCON_INT32(-1), "listTimeToNewrotation", "[", BCON_UTF8("a"), "]", "}",
+                         "trainingLessons", "[", BCON_BOOL(true), BCON_BOOL(true), BCON_BOOL(true), BCON_BOOL(true),
+                           BCON_BOOL(true), BCON_BOOL(true), BCON_BOOL(true), BCON_BOOL(true), BCON_BOOL(true),
+                           BCON_BOOL(true), BCON_BOOL(true), "]",
                          "dateTime", BCON_INT32(5));
   const std::uint8_t* data = bson_get_data(doc);
   WriteBytes(file("DataSave.dat.dat"), {data, data + doc->len});
   bson_destroy(doc);
   StartLevel();
-  EXPECT_TRUE(MovedAside(folder).empty()) << "a readable document is not damaged";
-  EXPECT_EQ(game().curMoney, 0);
-  EXPECT_EQ(game().curCrystal, 150u);
+  EXPECT_TRUE(MovedAside(folder).empty()) << "a record whose progress reads is not damaged";
+  EXPECT_EQ(game().curMoney, 12);
+  EXPECT_EQ(game().curCrystal, 7u);
   EXPECT_TRUE(game().trainingOff);
+  EXPECT_TRUE(game().trainingLessons.empty()) << "more lessons than the tutorial has";
   EXPECT_EQ(game().WatchmanTimer(), 86400);
   EXPECT_EQ(game().multiGlobalProfitX3, 1);
   EXPECT_EQ(game().multiGlobalMafiosoSpeedX2, 4);
-  EXPECT_EQ(game().moneyGangsters.ValMoneyGangsters(), 0u);
-  EXPECT_FLOAT_EQ(game().moneyGangsters.powerMoneyGangsters, 0.05f);
+  EXPECT_EQ(game().moneyGangsters.ValMoneyGangsters(), 9u);
+  EXPECT_FLOAT_EQ(game().moneyGangsters.powerMoneyGangsters, 0.02f);
   EXPECT_EQ(game().saveShopBuyItems[0][0], 0);
   EXPECT_EQ(game().saveShopBuyItems[0][1], 1) << "the rest of a short list keeps its fresh counter";
   EXPECT_EQ(zone(1).levelZone, 1u);
@@ -174,7 +180,7 @@ TEST_F(Saves, WrongTypedMembersAreDefaultedOneByOne) {
   EXPECT_TRUE(zone(1).onBildingZone);
   EXPECT_EQ(zone(1).OnNumFriends(), 1);
   EXPECT_EQ(zone(1).curSegmentNumer, 1);
-  EXPECT_EQ(zone(1).coinAccrued, 0);
+  EXPECT_EQ(zone(1).coinAccrued, 0) << "a negative amount reads as 0";
   EXPECT_EQ(zone(1).pricesUpgrade, 1);
   EXPECT_EQ(zone(2).levelZone, 12u);
   EXPECT_EQ(zone(2).coinAccrued, 42);
@@ -184,17 +190,204 @@ TEST_F(Saves, WrongTypedMembersAreDefaultedOneByOne) {
   EXPECT_EQ(game().tempOfflineSeconds, 0) << "no usable time: no absence";
 }
 
-TEST_F(Saves, RegionRecordMembersAreCheckedOnTheirOwn) {
-  bson_t* doc = BCON_NEW("iRegion", BCON_INT32(17), "valueMulti", BCON_INT32(30), "timerFBsharing", BCON_DOUBLE(-4),
-                         "listStateRegion", "[", BCON_INT32(2), BCON_INT32(9), "]");
-  const std::uint8_t* data = bson_get_data(doc);
-  WriteBytes(file("DataSaveStateRegion.dat.dat"), {data, data + doc->len});
-  bson_destroy(doc);
+// The whole record as libbson builds it, with one member replaced (or dropped when `value` is null).
+std::vector<std::uint8_t> WithMember(const std::vector<std::uint8_t>& bytes, const char* key, bson_t* value) {
+  bson_t source, result;
+  EXPECT_TRUE(bson_init_static(&source, bytes.data(), bytes.size()));
+  bson_init(&result);
+  bson_copy_to_excluding_noinit(&source, &result, key, nullptr);
+  if (value) {
+    bson_iter_t it;
+    bson_iter_init(&it, value);
+    while (bson_iter_next(&it)) bson_append_iter(&result, bson_iter_key(&it), -1, &it);
+    bson_destroy(value);
+  }
+  const std::uint8_t* data = bson_get_data(&result);
+  std::vector<std::uint8_t> out(data, data + result.len);
+  bson_destroy(&result);
+  return out;
+}
+
+// A document nested `depth` levels deep: {"a": {"a": ... {} ...}}.
+std::vector<std::uint8_t> Nested(std::size_t depth) {
+  std::vector<std::uint8_t> out;
+  auto put32 = [&](std::size_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  for (std::size_t level = 0; level < depth; ++level) {
+    put32(5 + 8 * (depth - level));
+    out.insert(out.end(), {0x03, 'a', 0});
+  }
+  put32(5);
+  out.push_back(0);
+  out.insert(out.end(), depth, 0);
+  return out;
+}
+
+// Progress that cannot be read damages the record: it is set aside and the backup loads, so one
+// flipped bit never resets the money while the good backup is rotated away.
+TEST_F(Saves, UnreadableProgressSetsTheRecordAsideAndTheBackupLoads) {
+  OnOffLineAutoSave_Mono autoSave(place);
+  game().curMoney = 111;
+  zone(1).onBildingZone = true;
+  autoSave.Save();
+  game().curMoney = 222;
+  autoSave.Save();  // the 111 save is now the backup
+  const std::vector<std::uint8_t> good = ReadBytes(file("DataSave.dat.dat"));
+  const std::vector<std::uint8_t> backup = ReadBytes(file("DataSave.dat.dat.bak"));
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::string flipped = "222";
+  flipped[1] = 'r';
+  const std::vector<Case> cases = {
+      {"a digit of the money turned into a letter", WithMember(good, "curMoneyBigIntString", BCON_NEW("curMoneyBigIntString", BCON_UTF8(flipped.c_str())))},
+      {"money of the wrong type", WithMember(good, "curMoneyBigIntString", BCON_NEW("curMoneyBigIntString", BCON_INT32(222)))},
+      {"money lost", WithMember(good, "curMoneyBigIntString", nullptr)},
+      {"money of more digits than the game reaches",
+       WithMember(good, "curMoneyBigIntString", BCON_NEW("curMoneyBigIntString", BCON_UTF8(std::string(100001, '7').c_str())))},
+      {"crystals of the wrong type", WithMember(good, "curCrystal", BCON_NEW("curCrystal", BCON_UTF8("many")))},
+      {"gangsters of the wrong type",
+       WithMember(good, "moneyGangsters", BCON_NEW("moneyGangsters", "{", "ValMoneyGangsters", BCON_UTF8("x"),
+                                                   "TempMoneyGangstersBossWork", BCON_INT64(0), "}"))},
+      {"gangsters not a record", WithMember(good, "moneyGangsters", BCON_NEW("moneyGangsters", BCON_INT32(3)))},
+      {"an empty zone list", WithMember(good, "paramsBuildingList", BCON_NEW("paramsBuildingList", "[", "]"))},
+      {"a zone's coins unreadable",
+       WithMember(good, "paramsBuildingBigIntegerSave",
+                  BCON_NEW("paramsBuildingBigIntegerSave", "[", "{", "coinAccrued", BCON_UTF8("4x2"), "pricesUpgrade", BCON_UTF8("1"), "}", "]"))},
+      {"nested 10 000 levels deep", Nested(10000)},
+      {"a deep member inside a good record", WithMember(good, "roulette", [] {
+         bson_t* outer = bson_new();
+         std::vector<std::uint8_t> deep = Nested(50);
+         bson_t inner;
+         bson_init_static(&inner, deep.data(), deep.size());
+         bson_append_document(outer, "roulette", -1, &inner);
+         return outer;
+       }())},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(file("DataSave.dat.dat"), c.bytes);
+    WriteBytes(file("DataSave.dat.dat.bak"), backup);
+    std::size_t before = MovedAside(folder).size();
+    place.health = std::make_shared<SaveHealth>();
+    StartLevel();
+    EXPECT_EQ(game().curMoney, 111) << c.name;
+    EXPECT_TRUE(zone(1).onBildingZone) << c.name;
+    auto aside = MovedAside(folder);
+    ASSERT_EQ(aside.size(), before + 1) << c.name;
+    EXPECT_TRUE(std::any_of(aside.begin(), aside.end(), [&](const fs::path& p) { return ReadBytes(p) == c.bytes; }))
+        << c.name;
+    ASSERT_TRUE(place.health->setAside) << c.name;
+    EXPECT_TRUE(place.health->setAside->backupUsed) << c.name;
+    EXPECT_EQ(ReadBytes(place.health->setAside->movedTo), c.bytes) << c.name;
+    // The next save does not push the good backup out.
+    OnOffLineAutoSave_Mono(place).Save();
+    EXPECT_EQ(ReadBytes(file("DataSave.dat.dat.bak")), backup) << c.name;
+  }
+}
+
+TEST_F(Saves, UnreadableRegionProgressSetsTheRegionRecordAside) {
+  DataRegion::Use->iRegion = 2;
+  DataRegion::Use->valueMulti = 100;
+  OnOffLineAutoSave_Mono autoSave(place);
+  autoSave.SaveRegion();
+  autoSave.SaveRegion();
+  const std::vector<std::uint8_t> good = ReadBytes(file("DataSaveStateRegion.dat.dat"));
+  const std::vector<std::vector<std::uint8_t>> damaged = {
+      WithMember(good, "iRegion", BCON_NEW("iRegion", BCON_INT32(17))),
+      WithMember(good, "iRegion", BCON_NEW("iRegion", BCON_UTF8("2"))),
+      WithMember(good, "valueMulti", BCON_NEW("valueMulti", BCON_INT32(0))),
+      WithMember(good, "listStateRegion", BCON_NEW("listStateRegion", "[", BCON_INT32(2), BCON_INT32(9), "]")),
+      WithMember(good, "listStateRegion", BCON_NEW("listStateRegion", "[", "]")),
+      Nested(10000),
+  };
+  for (const auto& bytes : damaged) {
+    WriteBytes(file("DataSaveStateRegion.dat.dat"), bytes);
+    std::size_t before = MovedAside(folder).size();
+    StartLevel();
+    EXPECT_EQ(DataRegion::Use->iRegion, 2);
+    EXPECT_EQ(DataRegion::Use->valueMulti, 100);
+    EXPECT_EQ(MovedAside(folder).size(), before + 1);
+    fs::copy_file(file("DataSaveStateRegion.dat.dat.bak"), file("DataSaveStateRegion.dat.dat"));
+  }
+  // Only a minor member wrong: read, that member at its default.
+  WriteBytes(file("DataSaveStateRegion.dat.dat"), WithMember(good, "timerFBsharing", BCON_NEW("timerFBsharing", BCON_DOUBLE(-4))));
+  std::size_t before = MovedAside(folder).size();
   StartLevel();
-  EXPECT_EQ(DataRegion::Use->iRegion, 0);
-  EXPECT_EQ(DataRegion::Use->valueMulti, 30);
+  EXPECT_EQ(DataRegion::Use->iRegion, 2);
   EXPECT_EQ(DataRegion::Use->timerFBsharing, 0);
-  EXPECT_EQ(DataRegion::Use->listStateRegion.size(), 6u);
+  EXPECT_EQ(MovedAside(folder).size(), before);
+}
+
+TEST_F(Saves, ARecordReadWithDefaultsNeverReplacesTheBackup) {
+  OnOffLineAutoSave_Mono autoSave(place);
+  game().curMoney = 111;
+  autoSave.Save();
+  game().curMoney = 222;
+  autoSave.Save();
+  const std::vector<std::uint8_t> backup = ReadBytes(file("DataSave.dat.dat.bak"));
+  WriteBytes(file("DataSave.dat.dat"), WithMember(ReadBytes(file("DataSave.dat.dat")), "watchmanTimer",
+                                                  BCON_NEW("watchmanTimer", BCON_UTF8("x"))));
+  place.health = std::make_shared<SaveHealth>();
+  StartLevel();
+  EXPECT_EQ(game().curMoney, 222);
+  OnOffLineAutoSave_Mono again(place);
+  game().curMoney = 333;
+  ASSERT_TRUE(again.Save());
+  game().curMoney = 444;
+  ASSERT_TRUE(again.Save());
+  EXPECT_EQ(ReadBytes(file("DataSave.dat.dat.bak")), backup) << "the backup stays the last record that read whole";
+  // A later start reads the game's own clean file, and its saves rotate again.
+  place.health = std::make_shared<SaveHealth>();
+  StartLevel();
+  EXPECT_EQ(game().curMoney, 444);
+  OnOffLineAutoSave_Mono(place).Save();
+  EXPECT_NE(ReadBytes(file("DataSave.dat.dat.bak")), backup);
+}
+
+TEST_F(Saves, ADueDailyRewardIsNoRepair) {
+  game().dailyReward_timerToNextDailyReward = -5000;
+  OnOffLineAutoSave_Mono(place).Save();
+  place.health = std::make_shared<SaveHealth>();
+  StartLevel();
+  EXPECT_EQ(game().dailyReward_timerToNextDailyReward, -5000);
+  EXPECT_TRUE(place.health->readWithDefaults.empty());
+}
+
+TEST_F(Saves, FilesThatAreNotFilesAreSetAside) {
+  OnOffLineAutoSave_Mono autoSave(place);
+  game().curMoney = 111;
+  autoSave.Save();
+  autoSave.Save();
+  fs::remove(file("DataSave.dat.dat"));
+  for (int kind = 0; kind < 2; ++kind) {
+    if (kind == 0) fs::create_directory(file("DataSave.dat.dat"));
+    else fs::create_symlink(folder / "gone", file("DataSave.dat.dat"));
+    std::size_t before = MovedAside(folder).size();
+    ::testing::internal::CaptureStderr();
+    StartLevel();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game().curMoney, 111) << kind;
+    EXPECT_EQ(MovedAside(folder).size(), before + 1) << kind;
+    EXPECT_NE(log.find("DataSave.dat.dat cannot be read"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file("DataSave.dat.dat"))));
+  }
+}
+
+TEST_F(Saves, TheTemporaryFileIsCreatedAfreshNeverThroughALink) {
+  const fs::path victim = folder / "victim.txt";
+  WriteBytes(victim, {'k', 'e', 'e', 'p'});
+  fs::create_symlink(victim, file("DataSave.dat.dat.tmp"));
+  game().curMoney = 5;
+  ASSERT_TRUE(OnOffLineAutoSave_Mono(place).Save());
+  EXPECT_EQ(ReadBytes(victim), (std::vector<std::uint8_t>{'k', 'e', 'e', 'p'}));
+  // A stale temporary file of a killed run is replaced too.
+  WriteBytes(file("DataSave.dat.dat.tmp"), {1, 2, 3});
+  game().curMoney = 6;
+  ASSERT_TRUE(OnOffLineAutoSave_Mono(place).Save());
+  StartLevel();
+  EXPECT_EQ(game().curMoney, 6);
 }
 
 TEST_F(Saves, FailedWriteKeepsTheOldFileAndTheState) {
@@ -202,16 +395,29 @@ TEST_F(Saves, FailedWriteKeepsTheOldFileAndTheState) {
   game().curMoney = 5;
   ASSERT_TRUE(autoSave.Save());
   const auto before = ReadBytes(file("DataSave.dat.dat"));
-  // A full disk: the temporary file is the device that is always full.
-  fs::create_symlink("/dev/full", file("DataSave.dat.dat.tmp"));
+  // Something the save cannot remove stands where its temporary file goes.
+  fs::create_directories(file("DataSave.dat.dat.tmp") / "x");
   game().curMoney = 6;
   EXPECT_FALSE(autoSave.Save());
+  EXPECT_TRUE(place.health->writeFailed);
   EXPECT_EQ(ReadBytes(file("DataSave.dat.dat")), before);
   EXPECT_EQ(game().curMoney, 6);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(file("DataSave.dat.dat.tmp"))));
+  fs::remove_all(file("DataSave.dat.dat.tmp"));
   EXPECT_TRUE(autoSave.Save()) << "the next save tries again";
   StartLevel();
   EXPECT_EQ(game().curMoney, 6);
+}
+
+TEST_F(Saves, AFailedBackupNamesItsOwnError) {
+  OnOffLineAutoSave_Mono autoSave(place);
+  ASSERT_TRUE(autoSave.Save());
+  fs::create_directories(file("DataSave.dat.dat.bak") / "x");
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(autoSave.Save());
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("could not keep a backup"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Success"), std::string::npos) << log;
+  EXPECT_FALSE(fs::exists(file("DataSave.dat.dat.tmp")));
 }
 
 TEST_F(Saves, NoSaveBeforeTheLevelStarts) {

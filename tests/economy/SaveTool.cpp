@@ -1,11 +1,15 @@
 // Helper of the script tests: writes a sample save, saves in a loop, or loads what is on disk.
 //   economy_save_tool sample <folder>   a full game and region record
-//   economy_save_tool loop <folder>     saves money = 1, 2, 3 ... for ever, and the region record with the
-//                                       same number as its multiplier, printing each number once both are saved
-//   economy_save_tool check <folder>    prints the money and the region multiplier on disk, "damaged" lines if any
+//   economy_save_tool loop <folder>     saves money = 1, 2, 3 ... for ever in the game record and the
+//                                       same number as the region's share timer, printing each number
+//                                       once both are saved
+//   economy_save_tool check <folder>    prints "<money> <share timer>" of the records on disk, and a
+//                                       line for each file (current or backup) that does not read whole
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,30 +49,46 @@ int Loop(const SavePlace& place) {
   OnOffLineAutoSave_Mono autoSave(place);
   for (long i = 1;; ++i) {
     DataGame::Use->curMoney = i;
-    // A long list makes each write span several disk blocks.
-    DataGame::Use->trainingLessons.assign(static_cast<std::size_t>(i % 7) * 500, true);
-    DataRegion::Use->valueMulti = static_cast<int>(i);
+    // A long amount makes each write span several disk blocks.
+    DataGame::Use->zoneBuildingDict.at(1).coinAccrued = BigInteger(std::string(static_cast<std::size_t>(i % 7) * 900 + 1, '9'));
+    DataRegion::Use->timerFBsharing = static_cast<float>(i);
     if (!autoSave.Save() || !autoSave.SaveRegion()) return 1;
     std::printf("%ld\n", i);
     std::fflush(stdout);
   }
 }
 
-int Check(const SavePlace& place) {
+// Whether the file, when it is there, reads whole as a record.
+template <class Record, class Decode>
+bool ReadsWhole(const std::filesystem::path& path, Decode decode) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return true;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  Record record;
   std::vector<std::string> repaired;
+  return decode(bytes, record, repaired) && repaired.empty();
+}
+
+int Check(const SavePlace& place) {
   bool whole = true;
-  auto record = ReadGameRecord(place);
-  auto region = ReadRegionRecord(place);
-  for (const auto& entry : std::filesystem::directory_iterator(place.folder))
-    if (entry.path().string().find(".damaged-") != std::string::npos) {
-      std::printf("damaged %s\n", entry.path().c_str());
-      whole = false;
+  for (const char* name : {nameSaveGame, nameSaveRegion})
+    for (const char* suffix : {".dat", ".dat.bak"}) {
+      std::filesystem::path path = place.folder / (std::string(name) + suffix);
+      bool ok = name == nameSaveGame ? ReadsWhole<DataSave>(path, DecodeDataSave)
+                                     : ReadsWhole<DataSaveStateRegion>(path, DecodeDataSaveStateRegion);
+      if (!ok) {
+        std::printf("not whole %s\n", path.c_str());
+        whole = false;
+      }
     }
-  if (!record || !region) {
+  auto game = ReadGameRecord(place);
+  auto region = ReadRegionRecord(place);
+  if (!game || !region) {
     std::printf("none\n");
     return 1;
   }
-  std::printf("%s %d\n", record->curMoneyBigIntString.c_str(), region->valueMulti);
+  std::printf("%s %.0f\n", game->curMoneyBigIntString.c_str(), region->timerFBsharing);
   return whole ? 0 : 1;
 }
 
