@@ -63,6 +63,15 @@ std::filesystem::path OpenDataFolder(const std::string& override) {
     return folder;
 }
 
+std::unique_ptr<files::FolderLock> LockDataFolder(const std::filesystem::path& folder) {
+    bool busy = false;
+    std::string error;
+    std::unique_ptr<files::FolderLock> lock = files::FolderLock::Take(folder, busy, error);
+    if (busy) throw GameError("the game is already running with the data folder " + folder.string());
+    if (!lock) throw GameError("cannot lock the data folder " + folder.string() + ": " + error);
+    return lock;
+}
+
 engine::Settings LoadSettings(const std::filesystem::path& assetDir, const std::filesystem::path& dataDir) {
     const std::string defaults = engine::Resources(assetDir.string()).settingsFile();
     try {
@@ -99,6 +108,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
       engineRandom_(options.seed ? *options.seed : std::random_device{}()) {
     // The data folder is made only once everything the game reads has been found good.
     dataDir_ = OpenDataFolder(options.dataDir);
+    dataLock_ = LockDataFolder(dataDir_);
     settings_ = LoadSettings(assetDir_, dataDir_);
     StaticInternet::networkMode = ReadNetworkMode(settings_);
     if (options.headless) opener_ = std::make_unique<engine::RecordingAddressOpener>();

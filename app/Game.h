@@ -10,6 +10,7 @@
 #include "platform/engine/AddressOpener.h"
 #include "platform/engine/GameContent.h"
 #include "platform/engine/Settings.h"
+#include "platform/files/FolderLock.h"
 #include "platform/localization/Localization.h"
 
 #include <filesystem>
@@ -91,6 +92,8 @@ private:
 
     Options options_;
     std::filesystem::path dataDir_;
+    // Held for the whole run: a second game on the same data folder would tear the saves.
+    std::unique_ptr<files::FolderLock> dataLock_;
     std::filesystem::path assetDir_;
     engine::GameContent content_;
     std::unique_ptr<engine::Scene> scene_;

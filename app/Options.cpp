@@ -52,7 +52,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     uint32_t seed = 0;
     std::string now;
 
-    cli.add_option("--data-dir", o.dataDir, "Folder for saves and logs (default: $XDG_DATA_HOME/turf-tycoon)");
+    cli.add_option("--data-dir", o.dataDir, "Folder for saves and logs (default: $XDG_DATA_HOME/turf-tycoon)")
+        ->check([](const std::string& s) {
+            return s.empty() ? std::string("an empty folder name; leave --data-dir out for the default folder") : std::string();
+        });
     cli.add_flag("--headless", o.headless, "Run without a window, on a fixed frame delta, as fast as possible");
     cli.add_option("--dt", o.dt, "Frame delta of the headless run, in seconds")
         ->check(CLI::Range(1e-4, 1.0));

@@ -4,10 +4,10 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/ModelName.h"
 #include "platform/engine/ScriptTypes.h"
+#include "platform/files/RegularFile.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <memory>
 
@@ -407,10 +407,13 @@ private:
 } // namespace
 
 json readJsonFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AssetError(file, "", "cannot be read");
+    // The largest scene is a few hundred kilobytes.
+    constexpr std::size_t maxBytes = 64u << 20;
+    std::string why;
+    std::optional<std::string> text = files::ReadRegularFile(file, maxBytes, why);
+    if (!text) throw AssetError(file, "", "cannot be read: " + why);
     try {
-        return json::parse(in);
+        return json::parse(*text);
     } catch (const json::parse_error& e) {
         throw AssetError(file, "", std::string("not valid JSON (") + e.what() + ")");
     }

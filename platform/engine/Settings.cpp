@@ -2,6 +2,7 @@
 
 #include "platform/engine/AssetError.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/files/RegularFile.h"
 
 #include <filesystem>
 
@@ -27,8 +28,8 @@ Settings Settings::load(const std::string& defaultsFile, const std::string& over
     settings.file_ = defaultsFile;
     settings.values_ = readJsonFile(defaultsFile);
     if (!settings.values_.is_object()) throw AssetError(defaultsFile, "", "expected an object");
-    std::error_code ec;
-    if (!overrideFile.empty() && std::filesystem::exists(overrideFile, ec)) {
+    // Anything under the name counts (a folder or a pipe too): reading it then says what is wrong.
+    if (!overrideFile.empty() && files::KindOf(overrideFile) != files::PathKind::Missing) {
         const nlohmann::json over = readJsonFile(overrideFile);
         if (!over.is_object()) throw AssetError(overrideFile, "", "expected an object");
         overlay(settings.values_, over, overrideFile, "");

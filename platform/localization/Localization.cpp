@@ -47,6 +47,7 @@ std::optional<std::string> Localization::loadLanguageFile(const std::filesystem:
         log(read.error, true);
         return read.error;
     }
+    if (!read.skipped.empty()) log(read.skipped, true);
     languages_[file.stem().string()] = std::move(*read.terms);
     return std::nullopt;
 }
@@ -176,13 +177,16 @@ void Localization::setRemoteSource(std::vector<std::filesystem::path> candidates
 
 void Localization::pollRemote() {
     if (!remote_) return;
-    switch (remote_->poll()) {
+    const RemoteSource::Poll polled = remote_->poll();
+    for (const std::string& line : remote_->takeRefusals()) log(line, true);
+    switch (polled) {
         case RemoteSource::Poll::Unchanged:
             return;
         case RemoteSource::Poll::Failed:
             log(remote_->lastError() + " (keeping the previous remote terms)", true);
             return;
         case RemoteSource::Poll::Refreshed:
+            if (!remote_->lastSkipped().empty()) log(remote_->lastSkipped(), true);
             break;
     }
     relocalizeAll();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     bool loaded() const { return loaded_; }
     // The error line of the last Failed poll, naming the file.
     const std::string& lastError() const { return lastError_; }
+    // The terms the last Refreshed poll left out for their length, as one line; empty when none.
+    const std::string& lastSkipped() const { return lastSkipped_; }
+    // Error lines, once each, for candidates that are there but are no regular file.
+    std::vector<std::string> takeRefusals();
 
 private:
     struct Stamp {
@@ -40,13 +45,16 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
-    std::optional<Stamp> currentStamp() const;
+    std::optional<Stamp> currentStamp();
 
     std::vector<std::filesystem::path> candidates_;
     std::optional<Stamp> seen_;
     TermMap terms_;
     bool loaded_ = false;
     std::string lastError_;
+    std::string lastSkipped_;
+    std::set<std::filesystem::path> refused_;
+    std::vector<std::string> refusals_;
 };
 
 }  // namespace loc

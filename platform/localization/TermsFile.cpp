@@ -2,28 +2,26 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
+#include "platform/files/RegularFile.h"
 
 namespace loc {
 
 namespace {
 
 TermsFile failure(const std::filesystem::path& file, const std::string& why) {
-    return TermsFile{std::nullopt, file.string() + ": " + why};
+    return TermsFile{std::nullopt, file.string() + ": " + why, {}};
 }
 
 }  // namespace
 
 TermsFile readTermsFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return failure(file, "cannot be opened");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string why;
+    std::optional<std::string> text = files::ReadRegularFile(file, kMaxTermsFileBytes, why);
+    if (!text) return failure(file, "cannot be read: " + why);
 
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text.str());
+        doc = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         // The library's message carries the line and column; that is what a translator needs.
         return failure(file, std::string("not valid JSON: ") + e.what());
@@ -32,16 +30,24 @@ TermsFile readTermsFile(const std::filesystem::path& file) {
 
     TermMap terms;
     terms.reserve(doc.size());
+    std::string skipped;
     for (const auto& [term, value] : doc.items()) {
         if (value.is_string()) {
-            terms.emplace(term, value.get<std::string>());
+            std::string textOfTerm = value.get<std::string>();
+            if (textOfTerm.size() > kMaxTermBytes) {
+                skipped += (skipped.empty() ? "" : ", ") + ("\"" + term + "\" (" + std::to_string(textOfTerm.size()) + " bytes)");
+                continue;
+            }
+            terms.emplace(term, std::move(textOfTerm));
         } else if (value.is_number_integer()) {
             terms.emplace(term, value.dump());
         } else {
             return failure(file, "the text of \"" + term + "\" must be a string");
         }
     }
-    return TermsFile{std::move(terms), {}};
+    if (!skipped.empty())
+        skipped = file.string() + ": texts longer than " + std::to_string(kMaxTermBytes) + " bytes ignored: " + skipped;
+    return TermsFile{std::move(terms), {}, std::move(skipped)};
 }
 
 }  // namespace loc

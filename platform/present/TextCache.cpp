@@ -186,6 +186,22 @@ Layout fitted(FontSet& fonts, const DrawItem& item, Color opaque, int wrapWidth)
     return best;
 }
 
+// No text on a phone screen comes near these; a longer one (a remote text gone wrong) is cut, so
+// that laying it out costs neither seconds nor gigabytes.
+constexpr size_t kMaxLaidOutBytes = 4096;
+constexpr int kMaxCanvasSide = 8192;
+
+DrawItem withinLayoutBound(const DrawItem& item) {
+    if (item.text.size() <= kMaxLaidOutBytes)
+        return item;
+    DrawItem cut = item;
+    size_t end = kMaxLaidOutBytes;
+    while (end > 0 && (static_cast<unsigned char>(item.text[end]) & 0xC0) == 0x80)
+        --end; // not inside a UTF-8 sequence
+    cut.text.resize(end);
+    return cut;
+}
+
 } // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, uint32_t keepFrames)
@@ -216,8 +232,9 @@ void TextCache::endFrame() {
     ++frame_;
 }
 
-TextTexture TextCache::render(const DrawItem& item, int wrapWidth) {
+TextTexture TextCache::render(const DrawItem& whole, int wrapWidth) {
     ++renders_;
+    const DrawItem item = withinLayoutBound(whole);
     Color opaque = item.color;
     opaque.a = 255;
     const bool fit = item.autoSize && item.w > 0;
@@ -225,7 +242,7 @@ TextTexture TextCache::render(const DrawItem& item, int wrapWidth) {
         wrapWidth = 0;
     Layout laid = fit ? fitted(fonts_, item, opaque, wrapWidth) : layout(fonts_, item, item.fontPx, opaque, wrapWidth);
     const std::vector<Line>& lines = laid.lines;
-    const int width = laid.width, height = laid.height;
+    const int width = std::min(laid.width, kMaxCanvasSide), height = std::min(laid.height, kMaxCanvasSide);
     if (width == 0 || height == 0)
         return {};
 

@@ -198,6 +198,36 @@ TEST_F(GameRun, HandsTheSettingsToWidgetsAndRejectsABadNetworkMode) {
     }
 }
 
+// A second game on a data folder in use stops before it reads or writes anything there.
+TEST_F(GameRun, ASecondGameOnTheSameDataFolderStops) {
+    app::Game first(options);
+    const auto listing = [&] {
+        std::vector<fs::path> names;
+        for (const auto& entry : fs::directory_iterator(dir / "data")) names.push_back(entry.path());
+        return names;
+    };
+    const auto before = listing();
+    try {
+        app::Game second(options);
+        ADD_FAILURE() << "two games ran on one data folder";
+    } catch (const app::GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("already running with the data folder"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(listing(), before);
+}
+
+// A folder where the settings file should be is named, not thrown at the player as a crash.
+TEST_F(GameRun, ASettingsFileThatIsAFolderIsNamed) {
+    fs::create_directories(dir / "data" / "settings.json");
+    try {
+        app::Game game(options);
+        ADD_FAILURE() << "a folder was read as the settings";
+    } catch (const app::GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("settings.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("is not a regular file"), std::string::npos) << e.what();
+    }
+}
+
 // Developer keys act only with --dev, whether from the keyboard or a script's "key" line.
 TEST_F(GameRun, DeveloperKeysOnlyWithDev) {
     std::string error;

@@ -11,6 +11,13 @@ app::ParseResult Parse(std::vector<const char*> args) {
     return app::ParseOptions(int(args.size()), args.data());
 }
 
+TEST(Options, AnEmptyDataFolderIsRefusedNotTakenForTheDefault) {
+    auto r = Parse({"--headless", "--seconds", "1", "--data-dir", ""});
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.message.find("--data-dir"), std::string::npos) << r.message;
+}
+
 TEST(Options, DefaultsAndValues) {
     auto none = Parse({});
     ASSERT_TRUE(none.options);

@@ -1,5 +1,6 @@
 #include "platform/localization/Localization.h"
 
+#include "platform/localization/TermsFile.h"
 #include "tests/localization/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,31 @@ TEST_F(RemoteTest, ABrokenRemoteFileKeepsTheLastGoodTermsAndRaisesNothing) {
     package.pollRemote();
     EXPECT_EQ(refreshes, 1) << "unsubscribed";
     EXPECT_EQ(package.integerTerm("chance_Ad_MyTarget"), 35);
+}
+
+// What comes from outside is bounded: a text too long for any screen is left out with one log line,
+// a file too large or no regular file is not read at all.
+TEST_F(RemoteTest, OversizedTermsAndFilesThatAreNotFilesAreLeftOutWithOneLine) {
+    std::filesystem::create_directories(shipped.parent_path());
+    std::filesystem::create_directories(override_);  // a folder where the data folder's copy goes
+    const std::string longText(loc::kMaxTermBytes + 1, 'x');
+    writeRemote(shipped, R"({"txt_hello": ")" + longText + R"(", "chance_Ad_MyTarget": "20"})", 0);
+    package.setRemoteSource({override_, shipped});
+    ScreenText hello("txt_hello");
+    package.addLocalizedText(&hello);
+    package.pollRemote();
+    package.pollRemote();
+    EXPECT_EQ(hello.shown, "Hello, boss") << "the translation stays";
+    EXPECT_EQ(package.integerTerm("chance_Ad_MyTarget"), 20);
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[0].find("remote_terms.json: cannot be read: is not a regular file"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[1].find("\"txt_hello\""), std::string::npos) << log.errors[1];
+
+    writeRemote(shipped, "{\"t\": \"" + std::string(loc::kMaxTermsFileBytes, 'y') + "\"}", 10);
+    package.pollRemote();
+    EXPECT_EQ(package.integerTerm("chance_Ad_MyTarget"), 20) << "the last good terms stay";
+    ASSERT_EQ(log.errors.size(), 3u);
+    EXPECT_NE(log.errors[2].find("is larger than"), std::string::npos) << log.errors[2];
 }
 
 TEST_F(RemoteTest, NoRemoteFileMeansNoEvent) {

@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -194,6 +196,25 @@ TEST_F(RenderTest, TextsDrawWithTheirTagColoursAndAreCached) {
     shoot(l);
     EXPECT_EQ(target->renderer().texts().renders(), made);
     EXPECT_EQ(count(*this, white), 0);
+}
+
+// A megabyte of text (a remote text gone wrong) is cut before layout, so it costs what a few
+// thousand letters cost and its texture stays within what a phone can hold.
+TEST_F(RenderTest, AnOverlongTextIsCutBeforeItIsLaidOut) {
+    DrawItem huge = text(std::string(1 << 20, 'W') + " tail", 20);
+    huge.align = TextAlign::Left;
+    DrawItem bound = huge;
+    bound.text.resize(4096);
+    auto picture = [&](const DrawItem& item) {
+        shoot(list({item}));
+        std::vector<int> pixels;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) pixels.push_back(at(x, y).r);
+        return pixels;
+    };
+    const std::vector<int> cut = picture(huge);
+    EXPECT_EQ(cut, picture(bound));
+    EXPECT_NE(std::count(cut.begin(), cut.end(), 0), 10000) << "the cut text still shows";
 }
 
 TEST_F(RenderTest, TextAlignsInItsBoxAndWraps) {
