@@ -30,6 +30,14 @@ std::string CheckLocalTime(const std::string& text) {
     return {};
 }
 
+// A finite number of seconds, 0 or more (nan and inf would never end a headless run).
+std::string CheckSeconds(const std::string& text) {
+    double value = 0;
+    if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0)
+        return "expected a number of seconds, 0 or more, got " + text;
+    return {};
+}
+
 // A language of the device table by name (any case), or a POSIX locale ("ru_RU.UTF-8", "de",
 // "C"). The locale reader takes anything unreadable for English, so a typo is caught here.
 std::string CheckLanguage(const std::string& text) {
@@ -60,7 +68,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     cli.add_option("--dt", o.dt, "Frame delta of the headless run, in seconds")
         ->check(CLI::Range(1e-4, 1.0));
     auto* secondsOpt = cli.add_option("--seconds", seconds, "Run this many seconds of game time, then quit")
-        ->check(CLI::NonNegativeNumber);
+        ->check([](const std::string& s) { return CheckSeconds(s); });
     cli.add_option("--script", o.scriptFile, "Run a script of actions, then quit")->check(CLI::ExistingFile);
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of both random sources");
     auto* nowOpt = cli.add_option("--now", now, "Local device time at start, YYYY-MM-DDTHH:MM:SS")

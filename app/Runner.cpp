@@ -95,8 +95,8 @@ bool Runner::startActions() {
                        },
                        [&](const action::Away& a) { game_.away(a.seconds); },
                        [&](const action::Save&) { game_.save(); },
-                       [&](const action::Dump& a) { dump(a.file); },
-                       [&](const action::Shot& a) { shot(a.file); },
+                       [&](const action::Dump& a) { outputFailed_ = !dump(a.file) || outputFailed_; },
+                       [&](const action::Shot& a) { outputFailed_ = !shot(a.file) || outputFailed_; },
                        [&](const action::Key& a) { DeveloperKeys::Press(a.key); },
                    },
                    line.action);
@@ -168,6 +168,7 @@ int Runner::run() {
     if (!error_.empty()) std::fprintf(stderr, "turf-tycoon: %s\n", error_.c_str());
     if (!options_.dumpFile.empty() && !dump(options_.dumpFile) && code == 0) code = 1;
     if (!options_.screenshotFile.empty() && !shot(options_.screenshotFile) && code == 0) code = 1;
+    if (outputFailed_ && code == 0) code = 1;
     return code;
 }
 

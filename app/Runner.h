@@ -51,6 +51,7 @@ private:
         bool drag = false;
     } touch_;
     std::string error_;
+    bool outputFailed_ = false; // a script's shot or dump could not be written: the run ends with 1
 };
 
 } // namespace app

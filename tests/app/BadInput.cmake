@@ -7,6 +7,7 @@ set(cases
   "--headless,--script,${WORK}/bad.txt"
   "--headless,--seconds,1,--language,Klingon"
   "--headless,--seconds,abc"
+  "--headless,--seconds,nan"
   "--headless")
 foreach(args IN LISTS cases)
   string(REPLACE "," " " shown "${args}")

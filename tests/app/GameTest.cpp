@@ -138,6 +138,24 @@ TEST_F(GameRun, HeadlessScriptWritesShotsDumpAndTheLastFrame) {
     EXPECT_NEAR(game.time(), 8.5 + 0.07, 0.05);
 }
 
+// A script's shot or dump that cannot be written is reported and ends the run with 1, as a failed
+// --screenshot does; the run itself plays on.
+TEST_F(GameRun, AFailedScriptShotOrDumpExitsWithOne) {
+    std::string error;
+    std::unique_ptr<present::FrameTarget> target = present::openHeadless({}, error);
+    ASSERT_TRUE(target) << error;
+    for (const char* verb : {"shot", "dump"}) {
+        SCOPED_TRACE(verb);
+        const app::ScriptParse script =
+            app::ParseScript(std::string("wait 0.1\n") + verb + " " + (dir / "no" / "such" / "x").string() + "\nwait 0.1\n", "t.txt");
+        ASSERT_TRUE(script.error.empty()) << script.error;
+        options.scriptFile = "t.txt";
+        app::Game game(options);
+        EXPECT_EQ(app::Runner(game, *target, options, script.script, false).run(), 1);
+        EXPECT_NEAR(game.time(), 0.2, 0.05);
+    }
+}
+
 // The text of the scene object at `path` in a dump; empty when it has none.
 std::string DumpedText(const nlohmann::json& dump, const std::string& path) {
     for (const auto& o : dump["objects"])

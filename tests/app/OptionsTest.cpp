@@ -43,13 +43,15 @@ TEST(Options, WrongValuesExitWithTwo) {
         {"--dt", "0"},          {"--dt", "abc"},      {"--seconds", "-1"},
         {"--seed", "-3"},       {"--ads", "maybe"},   {"--now", "2026-02-30T00:00:00"},
         {"--now", "yesterday"}, {"--script", "/no/such/file"}, {"--bogus"},
-        {"--language", "Klingon"}, {"--headless"},
+        {"--language", "Klingon"}, {"--headless"},   {"--seconds", "nan"}, {"--seconds", "inf"},
+        {"--seconds", "-inf"},
     };
     for (const auto& args : bad) {
         auto r = Parse(args);
         EXPECT_FALSE(r.options) << args[0];
         EXPECT_EQ(r.exitCode, 2) << args[0];
         EXPECT_FALSE(r.message.empty()) << args[0];
+        EXPECT_LT(r.message.size(), 200u) << "said plainly: " << r.message;
     }
 }
 
