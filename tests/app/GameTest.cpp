@@ -216,6 +216,55 @@ TEST_F(GameRun, HandsTheSettingsToWidgetsAndRejectsABadNetworkMode) {
     }
 }
 
+// The player is told, once per start each, that a damaged save was set aside (naming where it went)
+// and that a save could not be written; the game plays on and keeps trying.
+TEST_F(GameRun, TheSaveNoticeTellsOfASetAsideSaveAndOfAFailedWrite) {
+    const fs::path data = dir / "data";
+    {
+        app::Game first(options);
+        first.start();
+        while (first.time() < 3) first.frame(0.05f);
+        first.quit();
+    }
+    fs::copy_file(data / "DataSave.dat.dat", data / "DataSave.dat.dat.bak");
+    std::ofstream(data / "DataSave.dat.dat", std::ios::trunc) << "not a save";
+
+    app::Game game(options);
+    game.start();
+    const engine::SceneObject* plate = nullptr;
+    const engine::SceneObject* text = nullptr;
+    auto shown = [&] { return plate && plate->activeInHierarchy(); };
+    while (game.time() < 7) {
+        game.frame(0.05f);
+        if (!plate && game.scene().index() == 1) {
+            plate = game.scene().find(std::string_view("SaveNotice/Plate"));
+            text = game.scene().find(std::string_view("SaveNotice/Plate/Text"));
+        }
+        EXPECT_FALSE(shown()) << "not over the loading screen";
+    }
+    ASSERT_NE(text, nullptr);
+    while (game.time() < 9 && !shown()) game.frame(0.05f);
+    ASSERT_TRUE(shown());
+    const std::string aside = (data / "DataSave.dat.dat.damaged-1").string();
+    EXPECT_NE(text->text->text.find(aside), std::string::npos) << text->text->text;
+    EXPECT_NE(text->text->text.find("previous save was loaded"), std::string::npos) << text->text->text;
+
+    // Something the save cannot remove where its temporary file goes: the write fails.
+    fs::create_directories(data / "DataSave.dat.dat.tmp" / "x");
+    EXPECT_FALSE(game.save());
+    while (game.time() < 30 && text->text->text.find("could not be saved") == std::string::npos) game.frame(0.05f);
+    EXPECT_TRUE(shown());
+    EXPECT_NE(text->text->text.find("keeps trying"), std::string::npos) << text->text->text;
+    const double toldAt = game.time();
+    while (game.time() < toldAt + 9) game.frame(0.05f);
+    EXPECT_FALSE(shown()) << "it goes after a few seconds";
+    EXPECT_FALSE(game.save());
+    while (game.time() < toldAt + 12) game.frame(0.05f);
+    EXPECT_FALSE(shown()) << "once per start";
+    fs::remove_all(data / "DataSave.dat.dat.tmp");
+    EXPECT_TRUE(game.save()) << "the next save goes through";
+}
+
 // A second game on a data folder in use stops before it reads or writes anything there.
 TEST_F(GameRun, ASecondGameOnTheSameDataFolderStops) {
     app::Game first(options);
