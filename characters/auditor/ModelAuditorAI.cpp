@@ -56,6 +56,7 @@ constexpr engine::Vec2 kTimerView{0.5f, 0.8f}, kTimerViewTraining{0.5f, 0.9f};
 constexpr engine::Vec2 kBurstView{0.35f, 0.45f};
 constexpr float kBurstRadius = 300;
 const engine::Sorting kBurstSorting{"Banners", 20};
+constexpr engine::Vec2 kBurstScale{0.6f, 0.6f}; // small flashes, so the banner still reads
 constexpr engine::Vec2 kResultChildScale{0.48f, 0.48f};
 
 ecs::World& W() { return GameWorld(); }
@@ -185,6 +186,7 @@ void ThrowWeapon(Vec3 from, float seconds) {
     if (!o || !W().has<ComponentObject>(weapon)) return;
     // The flight places it; its body would fall meanwhile.
     if (o->rigidBody) o->rigidBody->simulated = false;
+    o->localScale = kBurstScale;
     if (o->childCount() > 0) {
         engine::SceneObject* flash = o->child(0);
         flash->setActive(true);
