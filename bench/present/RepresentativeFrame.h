@@ -32,7 +32,7 @@ inline present::DrawList representativeFrame(int tick) {
     };
     auto money = [&](int seed) { return std::to_string(100 + (seed * 37 + tick) % 900) + "<size=70%>aa"; };
 
-    sprite("city_background", 360, 640, 720, 1280);
+    sprite("city_region_0", 360, 640, 720, 1280);
     for (int zone = 0; zone < 9; ++zone) {
         float x = 130 + float(zone % 3) * 230, y = 330 + float(zone / 3) * 270;
         sprite("building_lot_shadow", x, y + 85, 200, 64);
