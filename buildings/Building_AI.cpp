@@ -18,6 +18,7 @@
 #include "core/GameWorld.h"
 #include "core/ID.h"
 #include "core/IDForTraining.h"
+#include "core/Level.h"
 #include "core/Rand.h"
 #include "core/Tag.h"
 #include "core/TimerSafe.h"
@@ -35,6 +36,7 @@
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "economy/ZoneReset.h"
 #include "platform/engine/Bounds.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "services/offline/OnOffLine_Actor.h"
 #include "ui/banners/BannerParts.h"
@@ -112,6 +114,13 @@ void Fly(ecs::Entity e, TypeBezier type, Vec3 to, float seconds, std::function<v
 }
 
 bool Flying(ecs::Entity e) { return W().has<ComponentMoveBezier>(e); }
+
+// Whether the coin's sprite shows (the coin hides in the level-up and friends modes).
+bool CoinShown(ecs::Entity coin) {
+    const ComponentAnimKinet* kinet = W().get<ComponentAnimKinet>(coin);
+    engine::SceneObject* sprite = kinet && kinet->rendererSr && Level::scene ? Level::scene->find(kinet->rendererSr) : nullptr;
+    return sprite && sprite->sprite && sprite->sprite->enabled;
+}
 
 void GrowFromZero(engine::SceneObject* o, engine::Vec2 to, float seconds) {
     o->localScale = {0, 0};
@@ -730,7 +739,8 @@ void Building_AI::HideAnimBilding() {
     if (!p.onBildingZone) {
         mono->goPriceZone->setActive(false);
     } else if (ComponentBuilding* cb = Building(); cb && p.coinAccrued > 0) {
-        if (EntityObjects::Object(cb->chest) && !Flying(cb->chest)) {
+        // A coin still flying in is shown, so its coins go too.
+        if (EntityObjects::Object(cb->chest) && (CoinShown(cb->chest) || !Flying(cb->chest))) {
             p.coinAccrued = 0;
             SendCoinToCounter(cb->chest);
         }

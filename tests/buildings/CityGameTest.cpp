@@ -140,6 +140,11 @@ protected:
         EXPECT_FALSE(GameWorld().exists(banner));
         EXPECT_EQ(Key(), Tag::GlobalState_None);
     }
+    // Until zone z's coin appears, still flying in; the none handle when none comes.
+    ecs::Entity CoinAppearing(int z) {
+        for (int i = 0; i < 60 * 5 && !GameWorld().exists(BuildingOf(z).chest); ++i) Frame();
+        return BuildingOf(z).chest;
+    }
     // Until zone z has a coin resting at its spot.
     void WaitForCoin(int z) {
         for (int i = 0; i < 60 * 20; ++i) {
@@ -292,6 +297,28 @@ TEST_F(CityGame, HandOverOnTheThirdTap) {
     EXPECT_EQ(DataGame::Use->moneyGangsters.ValMoneyGangsters(), MoneyGangsters::RoundToSingle(expected));
 }
 
+// The boss sets to work while a coin still flies in: it is shown, so its coins are forfeited
+// too; it turns to the money counter and goes, and the money stays as it was.
+TEST_F(CityGame, BossAtWorkWhileACoinFliesInForfeitsItsCoins) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    BuyZone(1);
+    ecs::World& w = GameWorld();
+    const ecs::Entity coin = CoinAppearing(1);
+    ASSERT_TRUE(w.exists(coin));
+    ASSERT_EQ(w.get<ComponentMoveBezier>(coin)->typeBezier, TypeBezier::n2) << "still flying in";
+    ASSERT_GT(Zone(1).coinAccrued, 0);
+    const BigInteger money = DataGame::Use->curMoney;
+
+    UtilityChief::ChangeStateGame(Tag::GlobalState_BossOnWork);
+    for (int i = 0; i < 5; ++i) Frame(); // the buildings' pause starts, the coin's flight in would last 0.3 s
+    EXPECT_EQ(Zone(1).coinAccrued, 0);
+    ASSERT_TRUE(w.has<ComponentMoveBezier>(coin));
+    EXPECT_EQ(w.get<ComponentMoveBezier>(coin)->typeBezier, TypeBezier::n1) << "on its way to the counter";
+    Seconds(1.0);
+    EXPECT_FALSE(w.exists(coin));
+    EXPECT_EQ(DataGame::Use->curMoney, money);
+}
+
 // Ten free levels at level 7 give level 17, ten price raises and ten segment steps.
 TEST_F(CityGame, TenFreeLevels) {
     ASSERT_NO_FATAL_FAILURE(Start());
@@ -317,8 +344,7 @@ TEST_F(CityGame, CoinFliesInRestsAndFliesToTheCounter) {
     ASSERT_NO_FATAL_FAILURE(Start());
     BuyZone(1);
     ecs::World& w = GameWorld();
-    for (int i = 0; i < 60 * 5 && !w.exists(BuildingOf(1).chest); ++i) Frame();
-    const ecs::Entity coin = BuildingOf(1).chest;
+    const ecs::Entity coin = CoinAppearing(1);
     ASSERT_TRUE(w.exists(coin));
     EXPECT_TRUE(w.has<ComponentMoveBezier>(coin));
     EXPECT_EQ(w.get<ComponentMoveBezier>(coin)->typeBezier, TypeBezier::n2);

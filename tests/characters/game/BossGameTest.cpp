@@ -1,0 +1,353 @@
+// The boss in the whole game, played as a player would: scripts of taps through the headless
+// runner, on cities saved beforehand, checked through the game's dumps. Tap positions are read
+// from dumps of the same game.
+#include "app/Game.h"
+#include "app/Runner.h"
+#include "app/Script.h"
+#include "core/Chief.h"
+#include "core/UtilityChief.h"
+#include "core/Tag.h"
+#include "core/ProcessorAI.h"
+#include "economy/DataConstants.h"
+#include "economy/DataGame.h"
+#include "platform/engine/Scene.h"
+#include "platform/present/FrameTarget.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+constexpr float kDt = 1.0f / 60;
+constexpr int kTapsToHandOver = 3;
+
+struct View {
+    double x = 0, y = 0;
+};
+
+// One zone of a saved city: bought at this level.
+using City = std::map<int, uint64_t>;
+
+class Folder {
+public:
+    explicit Folder(const std::string& name)
+        : dir_(fs::temp_directory_path() / ("tt-boss-" + std::to_string(::getpid()) + "-" + name)) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        options.headless = true;
+        options.dataDir = (dir_ / "data").string();
+        options.seed = 11;
+        options.now = "2026-03-01T08:30:00";
+        options.language = "English";
+    }
+    ~Folder() { fs::remove_all(dir_); }
+
+    // A start of the game until play begins; false when it does not.
+    static bool StartPlay(app::Game& game) {
+        game.start();
+        auto running = [&] { return game.scene().index() == 1 && ProcessorAI::onWorkStarter && DataGame::Use; };
+        for (int i = 0; i < 60 * 20 && !running(); ++i) game.frame(kDt);
+        return running();
+    }
+
+    // The game started once, past the tutorial and the rating request, with these zones bought;
+    // then quit, which saves.
+    void SaveCity(const City& city, const std::function<void(DataGame&)>& more = {}) {
+        app::Game game(options);
+        ASSERT_TRUE(StartPlay(game));
+        DataGame& data = *DataGame::Use;
+        data.trainingOff = true;
+        data.popUpLikeOn = true;
+        for (const auto& [zone, level] : city) {
+            data.zoneBuildingDict.at(zone).onBildingZone = true;
+            data.zoneBuildingDict.at(zone).levelZone = level;
+        }
+        if (more) more(data);
+        game.quit();
+        // The next start comes a minute later: too short an absence for the welcome-back banner.
+        options.now = "2026-03-01T08:31:00";
+    }
+
+    // A start of the game that plays `lines` and quits; the runner's exit code.
+    int Play(const std::string& lines) {
+        const app::ScriptParse script = app::ParseScript(lines, "boss.txt");
+        EXPECT_TRUE(script.error.empty()) << script.error;
+        std::string error;
+        std::unique_ptr<present::FrameTarget> target = present::openHeadless({}, error);
+        EXPECT_TRUE(target) << error;
+        if (!target) return -1;
+        app::Options run = options;
+        run.scriptFile = "boss.txt";
+        app::Game game(run);
+        return app::Runner(game, *target, run, script.script, false).run();
+    }
+
+    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+    json Dump(const std::string& name) const {
+        std::ifstream in(File(name));
+        return json::parse(in);
+    }
+
+    app::Options options;
+
+private:
+    fs::path dir_;
+};
+
+const json* Object(const json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+        if (o["path"] == path) return &o;
+    return nullptr;
+}
+
+bool Shown(const json& dump, const std::string& path) {
+    const json* o = Object(dump, path);
+    return o && (*o)["visible"].get<bool>();
+}
+
+std::string Text(const json& dump, const std::string& path) {
+    const json* o = Object(dump, path);
+    return o && o->contains("text") ? (*o)["text"].get<std::string>() : std::string();
+}
+
+uint64_t Gangsters(const json& dump) { return dump["game"]["moneyGangsters"]["ValMoneyGangsters"]; }
+uint64_t Owed(const json& dump) { return dump["game"]["moneyGangsters"]["TempMoneyGangstersBossWork"]; }
+const json& ZoneOf(const json& dump, int zone) { return dump["game"]["zoneBuildingDict"][std::to_string(zone)]; }
+
+std::string Tap(View v) { return "tap " + std::to_string(v.x) + " " + std::to_string(v.y) + "\n"; }
+
+// Where a player taps, read from dumps of a game with the offer open: the boss, the nine lots and
+// the offer's buttons.
+struct Places {
+    View boss;
+    std::map<int, View> lots;
+    View ok, cancel;
+};
+
+View ViewOf(const json& dump, const std::string& path) {
+    const json* o = Object(dump, path);
+    EXPECT_TRUE(o) << path << " is not in the dump";
+    return o ? View{(*o)["view"][0].get<double>(), (*o)["view"][1].get<double>()} : View{};
+}
+
+const Places& Where() {
+    static const Places places = [] {
+        Places p;
+        Folder probe("probe");
+        probe.SaveCity({{1, 10}});
+        probe.Play("wait 9\ndump " + probe.File("city.json") + "\n");
+        const json city = probe.Dump("city.json");
+        p.boss = ViewOf(city, "Boss");
+        for (int zone = 1; zone <= 9; ++zone) p.lots[zone] = ViewOf(city, "Building_" + std::to_string(zone));
+        probe.Play("wait 9\n" + Tap(p.boss) + "wait 0.5\ndump " + probe.File("offer.json") + "\n");
+        const json offer = probe.Dump("offer.json");
+        p.ok = ViewOf(offer, "Model BannerStartBoss/Ok");
+        p.cancel = ViewOf(offer, "Model BannerStartBoss/Cancel");
+        return p;
+    }();
+    return places;
+}
+
+// Taps the boss and accepts his offer; the hand-over has begun when this is done.
+std::string AcceptOffer() { return Tap(Where().boss) + "wait 0.5\npress Ok\nwait 0.6\n"; }
+
+std::string HandOver(int zone) {
+    std::string lines;
+    for (int i = 0; i < kTapsToHandOver; ++i) lines += Tap(Where().lots.at(zone)) + "wait 0.5\n";
+    return lines + "wait 1.5\n";
+}
+
+// The boss stands in the city once the bought buildings are worth a whole gangster: zone 1 at
+// level 10 is worth 0.1 × 10 = 1, at level 9 it is worth 0.9 and a tap where he would stand
+// opens nothing.
+TEST(BossGame, ShowsHimselfFromOneGangsterOn) {
+    for (uint64_t level : {9u, 10u}) {
+        SCOPED_TRACE(level);
+        Folder f("level" + std::to_string(level));
+        ASSERT_NO_FATAL_FAILURE(f.SaveCity({{1, level}}));
+        EXPECT_EQ(f.Play("wait 9\ndump " + f.File("city.json") + "\n" + Tap(Where().boss) + "wait 0.5\ndump " +
+                         f.File("tapped.json") + "\n"),
+                  0);
+        const json city = f.Dump("city.json"), tapped = f.Dump("tapped.json");
+        const bool worth = level == 10;
+        EXPECT_EQ(Shown(city, "Boss/Body"), worth);
+        EXPECT_EQ(Object(tapped, "Model BannerStartBoss") != nullptr, worth);
+        EXPECT_EQ(tapped["keyStateGame"], worth ? 210 : 203);
+        if (worth) {
+            EXPECT_EQ(Text(tapped, "Model BannerStartBoss/DescriptionSmall4"), "Gangsters: +1");
+            EXPECT_TRUE(Shown(tapped, "Model BannerStartBoss/Label5"));
+            EXPECT_FALSE(Shown(tapped, "Model BannerStartBoss/Glow"));
+        }
+    }
+}
+
+// Three zones worth 1.5 + 2.6 + 4.0 = 8.1 gangsters. The offer says 8; accepting takes the
+// money; each building goes on its third tap and pays its own truncated share, 1 + 2 + 4 = 7;
+// the closing banner resumes play on a city of unbought lots at level 1, the boss gone. The
+// gangsters stay 7 when the game starts again, and a lot bought after the hand-over stays bought.
+TEST(BossGame, AcceptAndHandEveryBuildingOver) {
+    Folder f("accept");
+    const City city = {{1, 15}, {2, 13}, {3, 10}};
+    ASSERT_NO_FATAL_FAILURE(f.SaveCity(city, [](DataGame& g) {
+        g.curMoney = BigInteger("123456789");
+        g.multiGlobalProfitX3 = 3;
+        g.WatchmanTimer(500);
+    }));
+    uint64_t shares = 0;
+    for (const auto& [zone, level] : city) shares += uint64_t(DataConstants::constBossGungster.at(zone) * float(level));
+    ASSERT_EQ(shares, 7u);
+
+    std::string lines = "wait 9\n" + Tap(Where().boss) + "wait 0.5\ndump " + f.File("offer.json") + "\npress Ok\nwait 0.6\n";
+    lines += "dump " + f.File("reset.json") + "\n";
+    for (const auto& [zone, level] : city) lines += HandOver(zone);
+    lines += "dump " + f.File("closing.json") + "\npress Ok\nwait 1.5\ndump " + f.File("after.json") + "\n";
+    // Zone 1 is free: bought again at once.
+    lines += Tap(Where().lots.at(1)) + "wait 0.5\npress Ok\nwait 1.5\n";
+    ASSERT_EQ(f.Play(lines), 0);
+
+    const json offer = f.Dump("offer.json");
+    EXPECT_EQ(Text(offer, "Model BannerStartBoss/DescriptionSmall4"), "Gangsters: +8");
+    EXPECT_TRUE(Shown(offer, "Model BannerStartBoss/Header4"));
+    EXPECT_TRUE(Shown(offer, "Model BannerStartBoss/Cancel"));
+
+    const json reset = f.Dump("reset.json");
+    EXPECT_EQ(reset["keyStateGame"], 209);
+    EXPECT_EQ(reset["game"]["curMoney"], "0");
+    EXPECT_EQ(reset["game"]["multiGlobalProfitX3"], 1);
+    EXPECT_EQ(reset["game"]["WatchmanTimer"], 0);
+    EXPECT_EQ(Owed(reset), 8u);
+    EXPECT_FALSE(Shown(reset, "Boss/Body"));
+
+    const json closing = f.Dump("closing.json");
+    EXPECT_EQ(Gangsters(closing), shares);
+    EXPECT_EQ(Owed(closing), 0u);
+    EXPECT_EQ(Text(closing, "Model BannerStartBoss/DescriptionSmall4"), "Gangsters: +8");
+    EXPECT_TRUE(Shown(closing, "Model BannerStartBoss/Header5"));
+    EXPECT_FALSE(Object(closing, "Model BannerStartBoss/Cancel")) << "the closing banner has no cancel";
+
+    const json after = f.Dump("after.json");
+    EXPECT_EQ(after["keyStateGame"], 203);
+    EXPECT_FALSE(Object(after, "Model BannerStartBoss"));
+    EXPECT_FALSE(Shown(after, "Boss/Body"));
+    EXPECT_EQ(Gangsters(after), shares);
+    EXPECT_EQ(after["game"]["curMoney"], "0");
+    for (int zone = 1; zone <= 9; ++zone) {
+        SCOPED_TRACE(zone);
+        EXPECT_FALSE(ZoneOf(after, zone)["onBildingZone"].get<bool>());
+        EXPECT_EQ(ZoneOf(after, zone)["levelZone"], 1);
+    }
+
+    ASSERT_EQ(f.Play("wait 9\ndump " + f.File("again.json") + "\n"), 0);
+    const json again = f.Dump("again.json");
+    EXPECT_EQ(Gangsters(again), shares);
+    EXPECT_TRUE(ZoneOf(again, 1)["onBildingZone"].get<bool>());
+}
+
+// A game closed after the first of three buildings was handed over: the next start credits the
+// gangsters still owed (8 offered, 1 paid) and leaves no zone bought.
+TEST(BossGame, QuitInTheMiddleOfTheHandOverCreditsTheRestAtTheNextStart) {
+    Folder f("quit");
+    ASSERT_NO_FATAL_FAILURE(f.SaveCity({{1, 15}, {2, 13}, {3, 10}}));
+    ASSERT_EQ(f.Play("wait 9\n" + AcceptOffer() + HandOver(1)), 0);
+
+    ASSERT_EQ(f.Play("wait 9\ndump " + f.File("again.json") + "\n"), 0);
+    const json again = f.Dump("again.json");
+    EXPECT_EQ(Gangsters(again), 8u);
+    EXPECT_EQ(Owed(again), 0u);
+    for (int zone = 1; zone <= 9; ++zone) {
+        SCOPED_TRACE(zone);
+        EXPECT_FALSE(ZoneOf(again, zone)["onBildingZone"].get<bool>());
+        EXPECT_EQ(ZoneOf(again, zone)["levelZone"], 1);
+    }
+}
+
+// Cancel closes the offer and changes nothing: money, buildings and gangsters as they were, play
+// resumes and the boss stands there again.
+TEST(BossGame, CancelChangesNothing) {
+    Folder f("cancel");
+    ASSERT_NO_FATAL_FAILURE(f.SaveCity({{1, 10}, {4, 3}}, [](DataGame& g) { g.curMoney = BigInteger("5000"); }));
+    ASSERT_EQ(f.Play("wait 9\ndump " + f.File("before.json") + "\n" + Tap(Where().boss) + "wait 0.5\npress Cancel\nwait 1.5\ndump " +
+                     f.File("after.json") + "\n"),
+              0);
+    const json before = f.Dump("before.json"), after = f.Dump("after.json");
+    EXPECT_EQ(after["keyStateGame"], 203);
+    EXPECT_FALSE(Object(after, "Model BannerStartBoss"));
+    EXPECT_EQ(after["game"]["curMoney"], before["game"]["curMoney"]);
+    EXPECT_EQ(Gangsters(after), 0u);
+    EXPECT_EQ(Owed(after), 0u);
+    for (int zone : {1, 4}) {
+        EXPECT_TRUE(ZoneOf(after, zone)["onBildingZone"].get<bool>());
+        EXPECT_EQ(ZoneOf(after, zone)["levelZone"], ZoneOf(before, zone)["levelZone"]);
+    }
+    EXPECT_TRUE(Shown(after, "Boss/Body"));
+}
+
+} // namespace
+
+// The question button beside the counters opens what gangsters do, with the player's numbers: a
+// power of 0.125 is 12 % a gangster (12.5 rounds to the even 12), 40 of them give 480 %. Its
+// close button resumes play.
+TEST(BossGame, TheQuestionButtonExplainsTheGangsters) {
+    Folder f("question");
+    ASSERT_NO_FATAL_FAILURE(f.SaveCity({{1, 2}}, [](DataGame& g) {
+        g.moneyGangsters.powerMoneyGangsters = 0.125f;
+        g.moneyGangsters.ValMoneyGangsters(40);
+    }));
+    ASSERT_EQ(f.Play("wait 9\ndump " + f.File("city.json") + "\npress ButtonMoneyQuestion\nwait 0.5\ndump " +
+                     f.File("info.json") + "\npress Close\nwait 1\ndump " + f.File("after.json") + "\n"),
+              0);
+    EXPECT_TRUE(Shown(f.Dump("city.json"), "ButtonMoneyQuestion"));
+    const json info = f.Dump("info.json");
+    EXPECT_EQ(info["keyStateGame"], 210);
+    EXPECT_EQ(Text(info, "BannerInfoBoss/Description"), "Each gangster adds 12% to all your income.");
+    EXPECT_EQ(Text(info, "BannerInfoBoss/Gangsters"), "Gangsters: 40. Income bonus: +480%.");
+    EXPECT_FALSE(Shown(info, "ButtonMoneyQuestion"));
+    EXPECT_TRUE(Shown(info, "BannerInfoBoss/Close"));
+    const json after = f.Dump("after.json");
+    EXPECT_FALSE(Object(after, "BannerInfoBoss"));
+    EXPECT_EQ(after["keyStateGame"], 203);
+    EXPECT_TRUE(Shown(after, "ButtonMoneyQuestion"));
+}
+
+// While the friends panel is open the boss stands in the city and says what friends do, in his
+// speech balloon; it goes when play resumes. (No screen control opens that panel yet: the state
+// is set as the friends button will set it.)
+TEST(BossGame, SpeaksInHisBalloonWhileTheFriendsPanelIsOpen) {
+    Folder f("balloon");
+    ASSERT_NO_FATAL_FAILURE(f.SaveCity({{1, 2}}));
+    app::Game game(f.options);
+    ASSERT_TRUE(Folder::StartPlay(game));
+    auto seconds = [&](double s) {
+        for (int i = 0; i < int(s / kDt + 0.5); ++i) game.frame(kDt);
+    };
+    seconds(1.5);
+    const engine::SceneObject* body = game.scene().find(std::string_view("Boss/Body"));
+    ASSERT_TRUE(body && body->sprite);
+    EXPECT_FALSE(body->sprite->enabled) << "worth 0.2 gangsters";
+    UtilityChief::ChangeStateGame(Tag::GlobalState_OnFriendsBilding);
+    seconds(0.2);
+    const engine::SceneObject* balloon = game.scene().findByName("monoBalloonTxt");
+    ASSERT_TRUE(balloon);
+    EXPECT_EQ(balloon->find("Text")->text->text, "Friends in the business? Each one doubles a building's income!");
+    EXPECT_TRUE(balloon->find("Text")->text->enabled);
+    EXPECT_TRUE(balloon->find("Balloon")->sprite->enabled);
+    EXPECT_TRUE(balloon->find("Boss")->activeSelf());
+    EXPECT_TRUE(body->sprite->enabled);
+    EXPECT_FALSE(game.scene().find(std::string_view("Boss"))->collider->enabled) << "not to be tapped meanwhile";
+
+    UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
+    seconds(1.5);
+    EXPECT_FALSE(game.scene().findByName("monoBalloonTxt"));
+    EXPECT_FALSE(body->sprite->enabled);
+    EXPECT_EQ(Chief::Use->keyStateGame, Tag::GlobalState_None);
+    game.quit();
+}
