@@ -1,5 +1,6 @@
 #include "economy/RegionPurchase.h"
 
+#include "economy/CityReset.h"
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
@@ -25,12 +26,7 @@ bool Buy(DataRegion& region, DataGame& game, int index) {
   for (auto& [zone, record] : game.zoneBuildingDict)
     if (record.onBildingZone) ZoneReset(record, zone, region.iRegion);
 
-  game.curMoney = 0;
-  game.WatchmanTimer(0);
-  game.AuditorTimer(0);
-  game.multiGlobalMafiosoSpeedX2 = 1;
-  game.multiGlobalProfitX3 = 1;
-  game.ShopSet();
+  CityReset(game);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "core/TimerSafe.h"
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
+#include "economy/CityReset.h"
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
@@ -272,17 +273,9 @@ ecs::Routine WorkDefault(ecs::Entity boss) {
     ComponentBoss* cBoss = W().get<ComponentBoss>(boss);
     if (!cBoss || !DataGame::Use) co_return;
     const std::uint64_t n = Whole(cBoss->gungsterNum);
-    {
-        DataGame& game = *DataGame::Use;
-        game.curMoney = 0;
-        game.WatchmanTimer(0);
-        game.AuditorTimer(0);
-        game.multiGlobalMafiosoSpeedX2 = 1;
-        game.multiGlobalProfitX3 = 1;
-        game.ShopSet();
-        MoneyGangsters& gangsters = game.moneyGangsters;
-        gangsters.TempMoneyGangstersBossWork(gangsters.TempMoneyGangstersBossWork() + n);
-    }
+    CityReset(*DataGame::Use);
+    MoneyGangsters& gangsters = DataGame::Use->moneyGangsters;
+    gangsters.TempMoneyGangstersBossWork(gangsters.TempMoneyGangstersBossWork() + n);
 
     // The player hands the buildings over, three taps each (their side of it).
     while (AnyZoneBought()) co_await ecs::NextFrame{};

@@ -1,4 +1,3 @@
-#include "characters/templates/MenuButton.h"
 #include "core/GameWorld.h"
 #include "core/IDForTraining.h"
 #include "core/Model.h"
@@ -7,7 +6,7 @@
 #include "platform/ecs/World.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/StaticBanners.h"
-#include "ui/buttons/ComponentUIButtonObj.h"
+#include "ui/buttons/MenuWindowButton.h"
 #include "ui/buttons/MonoButton.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
 
@@ -23,12 +22,13 @@ MonoUIButtonNoSignals* CloseOf(ecs::Entity window) {
 // The menu button that explains the gangsters: "BannerInfoBoss", closed by its first button.
 void ButtonMoneyQuestion(ecs::Entity e) {
     IDForTraining::entButtonMoneyQuestion = e;
-    GameWorld().addTag(e, Tags_TypeGroup::Type_button);
-    ComponentUIButtonObj& button = MenuButton::Setup(e);
-    button.legat = [](ecs::Entity, ecs::Entity) {
-        const ecs::Entity window = MenuButton::OpenWindow("BannerInfoBoss", {}, [](ecs::Entity grown) {
-            MonoUIButtonNoSignals* close = CloseOf(grown);
-            if (!close) return;
+    MenuWindowButton::Window window;
+    window.id = "BannerInfoBoss";
+    window.opened = [](ecs::Entity opened) {
+        if (MonoButton* buttons = BannerParts::Of(opened).button) buttons->Show(true);
+    };
+    window.grown = [](ecs::Entity grown) {
+        if (MonoUIButtonNoSignals* close = CloseOf(grown))
             close->legat = [grown](ecs::Entity, ecs::Entity) {
                 GameWorld().delay(kCloseDelay, [grown] {
                     if (MonoUIButtonNoSignals* c = CloseOf(grown)) c->legat = nullptr;
@@ -36,9 +36,8 @@ void ButtonMoneyQuestion(ecs::Entity e) {
                                                     [] { UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh); });
                 });
             };
-        });
-        if (MonoButton* buttons = BannerParts::Of(window).button) buttons->Show(true);
     };
+    MenuWindowButton::Bind(e, std::move(window));
 }
 
 const Model::Registration registration{"ButtonMoneyQuestion", ButtonMoneyQuestion};

@@ -5,10 +5,11 @@
 #include <functional>
 #include <string>
 
-// The main-screen buttons that open a reward window share one pattern: shown on state 203 when
-// zone 1's building is bought, hidden on every other state; a tap sets 210, creates the window
-// (not pooled, built by its template) at the centre of the screen at scale 0 and grows it to
-// (1, 1) in 0.13 s. The window's close control is bound only when it has grown.
+// The main-screen buttons that open a window (the rewards, the shop, the gangster information)
+// share one pattern: shown on state 203 when zone 1's building is bought, hidden on every other
+// state; a tap sets 210, creates the window (not pooled, built by its template) at the centre of
+// the screen at scale 0 and grows it to (1, 1) in 0.13 s. The window's close control is bound
+// only when it has grown.
 namespace MenuWindowButton {
 
 struct Window {

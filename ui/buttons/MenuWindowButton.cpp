@@ -1,4 +1,4 @@
-#include "rewards/MenuWindowButton.h"
+#include "ui/buttons/MenuWindowButton.h"
 
 #include "core/GameWorld.h"
 #include "core/Tag.h"
