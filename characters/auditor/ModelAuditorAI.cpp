@@ -272,20 +272,6 @@ ecs::Routine WorkDefault(ecs::Entity e) {
     for (int i = 0; i < count; ++i) ThrowWeapon(from, seconds);
 }
 
-bool StopAndAgree(ecs::Entity e, T) {
-    UtilsProcessor::StopThisBeh(e);
-    return true;
-}
-
-Behaviour Record(T name, TriggerFactory trigger, BehaviourFactory behaviour, KillBehaviour kill = {}) {
-    Behaviour b;
-    b.name = name;
-    b.trigger = std::move(trigger);
-    b.behaviour = std::move(behaviour);
-    b.killBehaviour = std::move(kill);
-    return b;
-}
-
 } // namespace
 
 namespace AI {

@@ -143,20 +143,6 @@ ecs::Routine Idle() {
     for (;;) co_await ecs::NextFrame{};
 }
 
-bool StopAndAgree(ecs::Entity e, T) {
-    UtilsProcessor::StopThisBeh(e);
-    return true;
-}
-
-Behaviour Record(T name, TriggerFactory trigger, BehaviourFactory behaviour, KillBehaviour kill = {}) {
-    Behaviour b;
-    b.name = name;
-    b.trigger = std::move(trigger);
-    b.behaviour = std::move(behaviour);
-    b.killBehaviour = std::move(kill);
-    return b;
-}
-
 } // namespace
 
 namespace AI {

@@ -55,6 +55,20 @@ void Unbind(ecs::Entity banner) {
 
 } // namespace
 
+Behaviour Record(TypeEnumAI name, TriggerFactory trigger, BehaviourFactory behaviour, KillBehaviour kill) {
+    Behaviour b;
+    b.name = name;
+    b.trigger = std::move(trigger);
+    b.behaviour = std::move(behaviour);
+    b.killBehaviour = std::move(kill);
+    return b;
+}
+
+bool StopAndAgree(ecs::Entity e, TypeEnumAI) {
+    UtilsProcessor::StopThisBeh(e);
+    return true;
+}
+
 bool Alive(ecs::Entity e) { return GameWorld().exists(e); }
 
 int State() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }

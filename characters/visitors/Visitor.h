@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ecs/Entity.h"
+#include "core/Behaviour.h"
 #include "platform/ecs/Routine.h"
 #include "ui/buttons/Legat.h"
 
@@ -18,6 +19,11 @@ class MonoPng;
 // parts, the game-state key, the one-shot confirmation flag, the offer banners' answers and the
 // rewarded advert. Every call on an entity that is gone, or a part that is missing, does nothing.
 namespace Visitor {
+
+// A record of a behaviour list; an empty `kill` gets the scheduler's default (not interruptible).
+Behaviour Record(TypeEnumAI name, TriggerFactory trigger, BehaviourFactory behaviour, KillBehaviour kill = {});
+// The stop handler of an interruptible behaviour: stops the running routine and agrees.
+bool StopAndAgree(ecs::Entity e, TypeEnumAI name);
 
 bool Alive(ecs::Entity e);
 // The game-state key now, and setting it (SetStateUnless leaves an equal key alone, so its

@@ -20,7 +20,8 @@ protected:
 
 // Tapping the auditor and watching the advert starts an audit of eight steps; collecting 1 000
 // during it is paid once more at its end, and the result banner shows the money text of 2 000.
-// An advert closed early, or none to show, starts no audit and pays nothing.
+// Cancelling the offer, an advert closed early, or none to show, starts no audit and pays
+// nothing.
 TEST_F(Auditor, AuditPaysTheMoneyEarnedDuringItTwiceOnlyForAWatchedAdvert) {
     const nlohmann::json layout = Play("wait 8.5\n");
     const std::string auditor = At(layout, "Auditor"), building = At(layout, "Building_1");
@@ -28,15 +29,16 @@ TEST_F(Auditor, AuditPaysTheMoneyEarnedDuringItTwiceOnlyForAWatchedAdvert) {
 
     struct Case {
         AdsOutcome ads;
+        const char* answer;
         bool audit;
     };
-    for (Case c : {Case{AdsOutcome::Watched, true}, Case{AdsOutcome::Closed, false},
-                   Case{AdsOutcome::Unavailable, false}}) {
-        SCOPED_TRACE(int(c.ads));
+    for (Case c : {Case{AdsOutcome::Watched, "Ok", true}, Case{AdsOutcome::Watched, "Cancel", false},
+                   Case{AdsOutcome::Closed, "Ok", false}, Case{AdsOutcome::Unavailable, "Ok", false}}) {
+        SCOPED_TRACE(std::to_string(int(c.ads)) + " " + c.answer);
         PrepareOneZoneWithCoins();
         const std::string during = (dir / "during.json").string();
         const nlohmann::json offer = Play("wait 9\ntap " + auditor + "\nwait 0.6\ndump " + during +
-                                              "\npress Ok\nwait 8.5\ntap " + building + "\nwait 0.2\ndump " +
+                                              "\npress " + c.answer + "\nwait 8.5\ntap " + building + "\nwait 0.2\ndump " +
                                               (dir / "audit.json").string() + "\nwait 7.8\n",
                                           c.ads);
         std::ifstream offerIn(during);
@@ -68,7 +70,7 @@ TEST_F(Auditor, AuditPaysTheMoneyEarnedDuringItTwiceOnlyForAWatchedAdvert) {
         if (c.ads == AdsOutcome::Unavailable) {
             EXPECT_TRUE(Visible(end, "monoBannerInternetError/Panel"));
         }
-        if (c.ads == AdsOutcome::Closed) {
+        if (!c.audit && c.ads != AdsOutcome::Unavailable) {
             EXPECT_EQ(end["game"]["curMoney"], "1000");
             EXPECT_EQ(end["keyStateGame"], 203);
             EXPECT_TRUE(Visible(end, "Auditor/Figure")) << "back in the city";
