@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <map>
 #include <fstream>
 
 namespace {
@@ -82,16 +85,18 @@ TEST_F(RegionGame, BuyingRegionOneRestartsTheCityOnItsBackdrop) {
     ASSERT_EQ(price, BigInteger("1000000000000"));
     ASSERT_NO_FATAL_FAILURE(SaveCity(price));
     options.dumpFile = File("end.json");
+    // Taps at the view points of the map button, then of the map's Next, Buy and Close (checked
+    // against the dump below).
     const nlohmann::json end = Play("wait 10\n"
                                     "dump " + File("region0.json") + "\n"
-                                    "press ButtonWorld\n"
+                                    "tap 0.925 0.594\n"
                                     "wait 0.5\n"
-                                    "press Next\n"
+                                    "tap 0.864 0.574\n"
                                     "wait 0.6\n"
-                                    "press Buy\n"
+                                    "tap 0.5 0.269\n"
                                     "wait 1\n"
                                     "dump " + File("bought.json") + "\n"
-                                    "press Close\n"
+                                    "tap 0.864 0.762\n"
                                     "wait 1.5\n"
                                     "tap-object Building_1\n"
                                     "wait 0.6\n"
@@ -99,6 +104,19 @@ TEST_F(RegionGame, BuyingRegionOneRestartsTheCityOnItsBackdrop) {
                                     "wait 5\n");
     const nlohmann::json before = Read("region0.json"), bought = Read("bought.json");
     ASSERT_TRUE(before["game"].is_object() && bought["game"].is_object() && end["game"].is_object());
+    const std::map<std::string, std::array<double, 2>> tapped = {{"ChiefWorld/ButtonWorld", {0.925, 0.594}},
+                                                                 {"bannerWorld/Next", {0.864, 0.574}},
+                                                                 {"bannerWorld/Buy", {0.5, 0.269}},
+                                                                 {"bannerWorld/Close", {0.864, 0.762}}};
+    for (const auto& [path, at] : tapped) {
+        SCOPED_TRACE(path);
+        const nlohmann::json& dump = path.rfind("ChiefWorld", 0) == 0 ? before : bought;
+        auto o = std::find_if(dump["objects"].begin(), dump["objects"].end(),
+                              [&](const nlohmann::json& x) { return x["path"] == path; });
+        ASSERT_NE(o, dump["objects"].end());
+        EXPECT_NEAR((*o)["view"][0].get<double>(), at[0], 0.01);
+        EXPECT_NEAR((*o)["view"][1].get<double>(), at[1], 0.01);
+    }
 
     EXPECT_EQ(bought["region"]["iRegion"], 1);
     EXPECT_EQ(bought["region"]["valueMulti"], 30);
