@@ -31,7 +31,6 @@
 #include "world/SceneChange.h"
 
 #include <cmath>
-#include <ctime>
 
 namespace app {
 
@@ -260,21 +259,8 @@ void Game::quit() { pause(); }
 bool Game::save() { return autoSave_->Save(); }
 
 DeviceTime Game::deviceTime() const {
-    // The clock reads local wall time; saves keep the instant, so the local reading goes back
-    // through the device's time zone.
-    const double local = clock_.now();
-    const engine::LocalDateTime t = clock_.nowLocal();
-    std::tm tm{};
-    tm.tm_year = t.year - 1900;
-    tm.tm_mon = t.month - 1;
-    tm.tm_mday = t.day;
-    tm.tm_hour = t.hour;
-    tm.tm_min = t.minute;
-    tm.tm_sec = t.second;
-    tm.tm_isdst = -1;
-    const std::time_t utc = std::mktime(&tm);
-    const double fraction = local - std::floor(local);
-    return DeviceTime(std::chrono::milliseconds(int64_t(utc) * 1000 + int64_t(fraction * 1000)));
+    // The instant, to the millisecond of a save's date-time.
+    return DeviceTime(std::chrono::milliseconds(int64_t(std::floor(clock_.utcSeconds() * 1000))));
 }
 
 } // namespace app

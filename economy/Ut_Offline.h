@@ -8,7 +8,7 @@ namespace Ut {
 inline constexpr float constSecondsMax = 36000;
 
 // Seconds from the record's dateTime to `now`; negative when the clock was set back, 0 when the
-// record has no time.
+// record has no time or one so far off that the difference does not fit.
 double GetOfflineSeconds(const DataSave& dataSave, DeviceTime now);
 
 // The paid part of an absence: clamped to [0, constSecondsMax] in single precision.

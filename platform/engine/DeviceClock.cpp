@@ -11,30 +11,25 @@ namespace {
 
 using namespace std::chrono;
 
-double toSeconds(const LocalDateTime& t) {
-    const sys_days days{year{t.year} / month{static_cast<unsigned>(t.month)} / day{static_cast<unsigned>(t.day)}};
-    return static_cast<double>(days.time_since_epoch().count()) * 86400.0 + t.hour * 3600.0 + t.minute * 60.0 + t.second;
+// The instant of a local wall time in the device's time zone. In the hour repeated when summer
+// time ends the zone's library picks one of the two; a time skipped when it begins moves on.
+double utcOfLocal(const LocalDateTime& t) {
+    std::tm tm{};
+    tm.tm_year = t.year - 1900;
+    tm.tm_mon = t.month - 1;
+    tm.tm_mday = t.day;
+    tm.tm_hour = t.hour;
+    tm.tm_min = t.minute;
+    tm.tm_sec = t.second;
+    tm.tm_isdst = -1;
+    return static_cast<double>(std::mktime(&tm));
 }
 
-LocalDateTime fromSeconds(double seconds) {
-    const auto whole = static_cast<int64_t>(std::floor(seconds));
-    const sys_days days{std::chrono::days{static_cast<int>(std::floor(static_cast<double>(whole) / 86400.0))}};
-    const year_month_day ymd{days};
-    const int64_t rest = whole - static_cast<int64_t>(days.time_since_epoch().count()) * 86400;
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(rest / 3600),
-            static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60)};
-}
-
-double systemLocalSeconds() {
-    const auto nowPoint = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(nowPoint);
+LocalDateTime localOfUtc(double seconds) {
+    const auto whole = static_cast<std::time_t>(std::floor(seconds));
     std::tm local{};
-    localtime_r(&t, &local);
-    const double fraction = duration<double>(nowPoint - system_clock::from_time_t(t)).count();
-    return toSeconds({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                      local.tm_sec}) +
-           fraction;
+    localtime_r(&whole, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 } // namespace
@@ -65,11 +60,14 @@ std::string formatLocalDateTime(const LocalDateTime& t) {
     return text;
 }
 
-DeviceClock::DeviceClock(LocalDateTime start) : injected_(true), start_(toSeconds(start)) {}
+DeviceClock::DeviceClock(LocalDateTime start) : injected_(true), start_(utcOfLocal(start)) {}
 
-double DeviceClock::now() const { return (injected_ ? start_ : systemLocalSeconds()) + offset_; }
+double DeviceClock::utcSeconds() const {
+    const double base = injected_ ? start_ : duration<double>(system_clock::now().time_since_epoch()).count();
+    return base + offset_;
+}
 
-LocalDateTime DeviceClock::nowLocal() const { return fromSeconds(now()); }
+LocalDateTime DeviceClock::nowLocal() const { return localOfUtc(utcSeconds()); }
 
 void DeviceClock::tick(double seconds) {
     if (injected_) offset_ += seconds;

@@ -16,16 +16,20 @@ struct LocalDateTime {
 std::optional<LocalDateTime> parseLocalDateTime(std::string_view text);
 std::string formatLocalDateTime(const LocalDateTime& time);
 
-// The device's local date and time, the one clock the game reads. Either the system's, or an
-// injected one fixed at a start value that only game time moves on (for --now and tests).
+// The device's clock, the one clock the game reads. It keeps an instant (UTC), so an absence
+// measured across a daylight-saving change or a change of time zone is the time that passed;
+// the local wall time is only read from it. Either the system's, or an injected one whose start
+// is a local time (turned into an instant once, through the device's time zone) and that only
+// game time and skips move on (for --now and tests).
 class DeviceClock {
 public:
-    DeviceClock() = default; // the system's local time
+    DeviceClock() = default; // the system's clock
     explicit DeviceClock(LocalDateTime start);
 
     bool injected() const { return injected_; }
-    // Local seconds since 1970-01-01T00:00:00 (the local wall clock counted as if it were UTC).
-    double now() const;
+    // Seconds since 1970-01-01T00:00:00 UTC.
+    double utcSeconds() const;
+    // The local wall time of that instant, in the device's time zone.
     LocalDateTime nowLocal() const;
 
     // Game time passed: moves an injected clock on (the system clock moves by itself).

@@ -3,6 +3,8 @@
 #include "app/Runner.h"
 #include "core/ID.h"
 #include "core/ProcessorAI.h"
+#include "economy/DataGame.h"
+#include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/engine/Scene.h"
 #include "platform/present/FrameTarget.h"
 #include "ui/banners/StaticInternet.h"
@@ -12,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -101,6 +106,34 @@ TEST_F(GameRun, AGameAwayAndBackMeasuresTheAbsence) {
     game.away(600);
     EXPECT_EQ(app::DumpGame(game)["deviceTime"], "2026-03-01T08:40:02");
     EXPECT_TRUE(fs::exists(dir / "data" / "DataSave.dat.dat"));
+}
+
+// The device clock keeps the instant from --now to the save: an absence across the end of summer
+// time (the wall clock shows 02:30 summer time, then 02:30 winter time) is the two hours that
+// passed, and the save of the repeated hour is not stamped an hour ahead.
+TEST_F(GameRun, AnAbsenceAcrossADaylightSavingChangeIsTheTimeThatPassed) {
+    struct TimeZone {
+        std::string saved = std::getenv("TZ") ? std::getenv("TZ") : "";
+        bool had = std::getenv("TZ") != nullptr;
+        TimeZone() { Set("CET-1CEST,M3.5.0,M10.5.0/3"); } // central Europe, with its change rules
+        ~TimeZone() { had ? Set(saved.c_str()) : (::unsetenv("TZ"), ::tzset()); }
+        static void Set(const char* zone) { ::setenv("TZ", zone, 1), ::tzset(); }
+    } zone;
+    options.now = "2026-10-25T01:30:00"; // summer time: 23:30 UTC the day before
+    app::Game game(options);
+    game.start();
+    while (game.time() < 2) game.frame(kDt);
+    ASSERT_EQ(game.scene().index(), 1);
+    const DeviceTime saved = ID::monoAutoSave->place().clock();
+    EXPECT_EQ(saved.time_since_epoch(), (std::chrono::sys_days{std::chrono::October / 24 / 2026} + std::chrono::hours(23) +
+                                         std::chrono::minutes(30) + std::chrono::seconds(2))
+                                            .time_since_epoch());
+    game.away(3600);
+    EXPECT_EQ(app::DumpGame(game)["deviceTime"], "2026-10-25T02:30:02");
+    game.away(3600);
+    EXPECT_EQ(app::DumpGame(game)["deviceTime"], "2026-10-25T02:30:02") << "the repeated hour";
+    EXPECT_EQ(ID::monoAutoSave->place().clock() - saved, std::chrono::hours(2));
+    EXPECT_DOUBLE_EQ(DataGame::Use->tempOfflineSeconds, 7200) << "both absences, measured from the saves";
 }
 
 bool IsPng(const fs::path& file) {

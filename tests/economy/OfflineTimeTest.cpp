@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "economy/DataConstants.h"
 #include "economy/DataSaveFiles.h"
 #include "economy/Roulette.h"
@@ -90,6 +93,24 @@ TEST_F(OfflineTime, ASaveWithTheClockSetBackKeepsTheStoredTime) {
   // A clock that runs on as it should stamps its own time again.
   ASSERT_TRUE(OnOffLineAutoSave_Mono(place).Save());
   EXPECT_EQ(ReadGameRecord(place)->dateTime, now);
+}
+
+// A save's time at either end of the 64-bit range pays no absence: the one whose difference
+// would overflow counts as none, the far future as a clock set back.
+TEST_F(OfflineTime, SaveTimeAtTheEndsOfTheRangeIsNoAbsence) {
+  using Limits = std::numeric_limits<std::int64_t>;
+  for (std::int64_t ms : {Limits::min(), Limits::min() + 1, Limits::max()}) {
+    DataSave save;
+    save.dateTime = DeviceTime(std::chrono::milliseconds(ms));
+    if (ms == Limits::max()) {
+      EXPECT_LT(Ut::GetOfflineSeconds(save, now), 0);
+    } else {
+      EXPECT_EQ(Ut::GetOfflineSeconds(save, now), 0) << ms;
+    }
+  }
+  DataSave save;
+  save.dateTime = now - 2h;
+  EXPECT_EQ(Ut::GetOfflineSeconds(save, now), 7200);
 }
 
 TEST_F(OfflineTime, ZoneWithoutAutoHarvestFinishesAtMostOneCycle) {

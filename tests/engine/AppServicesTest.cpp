@@ -28,9 +28,9 @@ TEST(DeviceClock, AnInjectedClockMovesOnlyByGameTimeAndSkips) {
     EXPECT_EQ(clock.nowLocal(), (LocalDateTime{2024, 3, 1, 0, 0, 15}));
 
     DeviceClock system;
-    const double before = system.now();
+    const double before = system.utcSeconds();
     system.tick(3600); // the system clock is not moved by game time
-    EXPECT_LT(system.now() - before, 60);
+    EXPECT_LT(system.utcSeconds() - before, 60);
 }
 
 TEST(DeviceClock, OnlyRealDatesAndTimesParse) {
