@@ -14,4 +14,10 @@ struct StaticCursor {
     static ecs::Entity CreateCursorTraining(engine::Vec2 pos, const std::string& layer = {});
     // At a zone building's coin anchor (its goPlaceCoin object), on the prefab's sorting layer.
     static ecs::Entity CreateCursorBindOnZone(const engine::SceneObject& goPlaceCoin);
+    // Shows a drag: the cursor rests at `from`, glides to `to` (world points), rests there and
+    // starts again, until it is released.
+    static void ShowDrag(ecs::Entity cursor, engine::Vec2 from, engine::Vec2 to);
+
+    static constexpr double kDragRestSeconds = 0.4;
+    static constexpr double kDragGlideSeconds = 0.9;
 };

@@ -10,7 +10,6 @@
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
-#include "core/utils/U.h"
 #include "economy/DataGame.h"
 #include "economy/DataValueUtils.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
@@ -34,7 +33,7 @@ namespace {
 
 constexpr const char* kBannerRating = "monoBannerPopUpLikeOn";
 constexpr const char* kBannerWelcomeBack = "monoBannerInputGame";
-constexpr engine::Vec2 kRatingCursorView{0.81f, 0.67f};
+constexpr const char* kRatingCursorLayer = "monoBannerInputGame";
 constexpr float kDimmed = 120.0f / 255.0f;
 
 // What the behaviours of one chief share. Reset on release: no cursor.
@@ -190,9 +189,13 @@ ecs::Routine CanEnable(ecs::Entity chief) {
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [chief, banner] {
         if (!Alive(banner) || !Alive(chief)) return;
         ComponentLevelChiefShared& shared = W().add<ComponentLevelChiefShared>(chief);
-        if (!Alive(shared.cursor)) {
-            Vec3 at = U::PosViewConvertingToPosWorld(kRatingCursorView);
-            shared.cursor = StaticCursor::CreateCursorTraining({at.x, at.y});
+        MonoBannerPopUpLike* zones = BannerParts::Of(banner).popUpLike;
+        if (!Alive(shared.cursor) && zones && zones->left_trigger && zones->right_trigger) {
+            // The hand shows the drag the text asks for: from between the zones onto the stars.
+            const engine::Vec2 stars = zones->right_trigger->object().position();
+            const engine::Vec2 between = (zones->left_trigger->object().position() + stars) * 0.5f;
+            shared.cursor = StaticCursor::CreateCursorTraining(between, kRatingCursorLayer);
+            StaticCursor::ShowDrag(shared.cursor, between, stars);
         }
         BindRatingClose(chief, banner);
     });

@@ -1,8 +1,12 @@
 #include "ui/banners/MonoBannerPopUpLike.h"
 
+#include "core/input/ScreenView.h"
+#include "core/input/TouchInput.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/WidgetParts.h"
+
+#include <cmath>
 
 namespace {
 const bool registered = [] {
@@ -17,8 +21,32 @@ MonoBannerPopUpLikeTrigger* ZoneAt(engine::SceneObject& root, const std::string&
 }
 } // namespace
 
-void MonoBannerPopUpLikeTrigger::onTriggerEnter(engine::SceneObject& other) {
-    if (other.tag == "GameController") onTrigger = true;
+void MonoBannerPopUpLikeTrigger::setup() { enableUpdate(true); }
+
+void MonoBannerPopUpLikeTrigger::update(float) {
+    const engine::InputState& touch = TouchInput::State();
+    switch (touch.phase()) {
+    case present::TouchPhase::Began: dragging_ = false; break;
+    case present::TouchPhase::Moved: dragging_ = true; break;
+    case present::TouchPhase::Ended:
+        if (dragging_ && Contains(touch.worldPoint(ScreenView::Current()))) onTrigger = true;
+        dragging_ = false;
+        break;
+    case present::TouchPhase::Cancelled: dragging_ = false; break;
+    case present::TouchPhase::None:
+    case present::TouchPhase::Stationary: break;
+    }
+}
+
+bool MonoBannerPopUpLikeTrigger::Contains(engine::Vec2 world) const {
+    const std::optional<engine::Collider>& zone = object().collider;
+    if (!zone || !zone->enabled) return false;
+    // In the zone's own frame, so a growing or scaled banner is judged where it is drawn; one
+    // not yet grown at all takes nothing.
+    const engine::Affine frame = object().worldMatrix();
+    if (frame.a * frame.d - frame.b * frame.c == 0) return false;
+    const engine::Vec2 local = frame.inverse().apply(world) - zone->offset;
+    return std::fabs(local.x) <= zone->size.x / 2 && std::fabs(local.y) <= zone->size.y / 2;
 }
 
 void MonoBannerPopUpLike::configure(const engine::Fields& fields) {

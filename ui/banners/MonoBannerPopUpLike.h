@@ -1,15 +1,23 @@
 #pragma once
 
 #include "platform/engine/Script.h"
+#include "platform/engine/Vec2.h"
 
 #include <string>
 
-// One drop zone of the rating banner ("MonoBannerPopUpLikeTrigger", on an object with a
-// trigger collider): marked for good once the touch controller (tag "GameController") enters.
+// One drop zone of the rating banner ("MonoBannerPopUpLikeTrigger", on an object with a box
+// collider, which is the zone): marked for good when a drag ends with the finger inside the box
+// while the collider is on. A touch that never moved marks nothing, and neither does the finger's
+// reach: a tap in the gap between two zones is in neither.
 class MonoBannerPopUpLikeTrigger : public engine::Script {
 public:
-    void onTriggerEnter(engine::SceneObject& other) override;
+    void setup() override;
+    void update(float dt) override;
     bool onTrigger = false;
+
+private:
+    bool Contains(engine::Vec2 world) const;
+    bool dragging_ = false;
 };
 
 // The rating banner's two drop zones ("MonoBannerPopUpLike"; fields "left_trigger",

@@ -2,9 +2,9 @@
 
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
-#include "core/input/TouchInput.h"
-#include "ui/buttons/MonoButton.h"
-#include "ui/buttons/MonoUIButtonNoSignals.h"
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -33,27 +33,31 @@ protected:
     // The main camera shows the 720 x 1280 city from the origin.
     static engine::Vec2 View(engine::Vec2 world) { return {world.x / 720, world.y / 1280}; }
 
-    // The finger goes down on the banner's text, drags onto the zone and stays a moment there.
-    void DragInto(const char* zoneName) {
+    engine::Vec2 At(const char* part) {
         engine::SceneObject* banner = Shown(kRating);
-        ASSERT_NE(banner, nullptr);
-        const engine::Vec2 from = View(banner->find("DescriptionSmall0")->position());
-        const engine::Vec2 to = View(banner->find(zoneName)->position());
-        TouchInput::SetAtView(present::TouchPhase::Began, from.x, from.y);
-        Frame();
-        for (int i = 1; i <= 12; ++i) {
-            const engine::Vec2 p = from + (to - from) * (i / 12.0f);
-            TouchInput::SetAtView(present::TouchPhase::Moved, p.x, p.y);
-            Frame();
-        }
-        for (int i = 0; i < 3; ++i) {
-            TouchInput::SetAtView(present::TouchPhase::Stationary, to.x, to.y);
-            Frame();
-        }
-        TouchInput::SetAtView(present::TouchPhase::Ended, to.x, to.y);
-        Frame();
-        TouchInput::Clear();
+        EXPECT_NE(banner, nullptr);
+        return banner ? banner->find(part)->position() : engine::Vec2{};
     }
+    engine::Vec2 Gap() { return (At("LeftZone") + At("RightZone")) * 0.5f; }
+
+    // A finger through the game's pointer: down at the first world point, dragged through the
+    // others, a moment still at the last, lifted there. One point is a plain tap.
+    void Touch(std::vector<engine::Vec2> path) {
+        auto feed = [&](present::TouchPhase phase, engine::Vec2 world) {
+            const engine::Vec2 v = View(world);
+            game->pointer().FeedAtView(phase, v.x, v.y);
+            Frame();
+        };
+        feed(present::TouchPhase::Began, path[0]);
+        for (size_t leg = 1; leg < path.size(); ++leg)
+            for (int i = 1; i <= 12; ++i)
+                feed(present::TouchPhase::Moved, path[leg - 1] + (path[leg] - path[leg - 1]) * (i / 12.0f));
+        for (int i = 0; i < 3; ++i) feed(present::TouchPhase::Stationary, path.back());
+        feed(present::TouchPhase::Ended, path.back());
+        game->pointer().Clear();
+    }
+    // The finger goes down on the banner's text and drags onto the zone.
+    void DragInto(const char* zoneName) { Touch({At("DescriptionSmall0"), At(zoneName)}); }
 
     std::vector<std::string>& Opened() { return dynamic_cast<engine::RecordingAddressOpener&>(game->opener()).opened; }
 };
@@ -93,11 +97,60 @@ TEST_F(RatingPopUp, LeftZoneAsksWhatIsWrongAndOnlyCloseEndsIt) {
     ASSERT_NE(Grown(), nullptr);
     EXPECT_TRUE(Opened().empty());
 
-    Grown()->script<MonoButton>()->NoSignals(0)->OnButtonLegat();
+    Touch({At("Close")});
     Run(0.5);
     EXPECT_EQ(Shown(kRating), nullptr);
     EXPECT_NE(ID::keyStateGame, Tag::GlobalState_OffAllBeh) << "play resumes";
     EXPECT_TRUE(Opened().empty());
+}
+
+// Only a drag that ends inside a zone rates: a plain tap (in the gap between the zones, where the
+// finger reaches both, or on the stars), a drag that ends in the gap and one that crosses the stars
+// and ends off them leave the banner waiting.
+TEST_F(RatingPopUp, OnlyADragThatEndsInsideAZoneRates) {
+    const engine::Vec2 text = At("DescriptionSmall0"), stars = At("RightZone"), gap = Gap();
+    const struct {
+        const char* what;
+        std::vector<engine::Vec2> path;
+    } cases[] = {
+        {"a tap in the gap", {gap}},
+        {"a tap on the stars", {stars}},
+        {"a drag into the gap", {text, gap}},
+        {"a drag across the stars and off", {text, stars, stars + engine::Vec2{0, -150}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Touch(c.path);
+        Run(0.6);
+        engine::SceneObject* banner = Grown();
+        ASSERT_NE(banner, nullptr);
+        EXPECT_TRUE(banner->find("RightZone")->collider->enabled);
+        EXPECT_NE(banner->find("DescriptionSmall0")->text->text,
+                  GameLocalization().translate("txt_BannerPopUpLike_badRating"));
+        EXPECT_TRUE(Opened().empty());
+        EXPECT_EQ(ID::keyStateGame, Tag::GlobalState_OffAllBeh);
+    }
+    DragInto("RightZone");
+    Run(0.2);
+    EXPECT_EQ(Opened().size(), 1u);
+}
+
+// The hand shows the drag the text asks for: it starts between the zones, glides onto the stars
+// and starts again, and never rests on the close button.
+TEST_F(RatingPopUp, TheHandShowsTheDragOntoTheStars) {
+    const engine::Vec2 stars = At("RightZone"), gap = Gap(), close = At("Close");
+    auto hand = [&] { return Shown(kCursor)->position(); };
+    auto near = [](engine::Vec2 a, engine::Vec2 b, float d) { return std::hypot(a.x - b.x, a.y - b.y) < d; };
+    EXPECT_TRUE(near(hand(), gap, 1)) << hand().x << ", " << hand().y;
+    bool reachedStars = false, backBetween = false;
+    for (double t = 0; t < 3; t += kDt) {
+        Frame();
+        ASSERT_FALSE(near(hand(), close, 100));
+        reachedStars = reachedStars || near(hand(), stars, 1);
+        backBetween = backBetween || (reachedStars && near(hand(), gap, 1));
+    }
+    EXPECT_TRUE(reachedStars);
+    EXPECT_TRUE(backBetween);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/Chief.h"
 #include "core/Tag.h"
 #include "core/effects/ProcessorBuffers.h"
+#include "core/input/ScreenView.h"
+#include "core/input/TouchInput.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/ScriptTypes.h"
 #include "tests/ui/buttons/UiSceneFixture.h"
@@ -224,19 +226,41 @@ TEST_F(BannersTest, NoConnectionBannerBindsWhenGrownAndTwoQuickClosesEndIt) {
     EXPECT_EQ(chief.keyStateGame, Tag::GlobalState_OffAllBeh);
 }
 
-TEST_F(BannersTest, RatingZonesStayMarkedOnceTheTouchControllerEntered) {
+// A zone is marked for good by a drag that ends with the finger inside its box while its collider
+// is on; a tap is no drag, and the finger's reach does not count.
+TEST_F(BannersTest, RatingZonesAreMarkedByADragThatEndsInsideThem) {
+    ScreenView::SetMainCamera(0);
     ecs::Entity e = StaticBanners::CreateBanner("monoBannerPopUpLikeOn", false);
     MonoBannerPopUpLike* zones = BannerParts::Of(e).popUpLike;
     ASSERT_NE(zones, nullptr);
-    engine::SceneObject finger("Finger"), other("Other");
-    finger.tag = "GameController";
-    zones->left_trigger->onTriggerEnter(other);
-    EXPECT_FALSE(zones->left_trigger->onTrigger);
-    zones->right_trigger->onTriggerEnter(finger);
-    zones->right_trigger->onTriggerExit(finger);
-    Frames(3);
-    EXPECT_TRUE(zones->right_trigger->onTrigger);
-    EXPECT_FALSE(zones->left_trigger->onTrigger);
+    EntityObjects::Object(e)->localScale = {1, 1}; // grown
+    MonoBannerPopUpLikeTrigger* left = zones->left_trigger;
+    MonoBannerPopUpLikeTrigger* right = zones->right_trigger;
+    const engine::Vec2 l = left->object().position(), r = right->object().position();
+    // The zones step once a frame, as the scene runs them.
+    auto touch = [&](std::vector<std::pair<present::TouchPhase, engine::Vec2>> steps) {
+        for (const auto& [phase, world] : steps) {
+            const engine::Vec2 v = ScreenView::Current().worldToView(world);
+            TouchInput::SetAtView(phase, v.x, v.y);
+            left->update(kFrame);
+            right->update(kFrame);
+        }
+        TouchInput::Clear();
+    };
+    using P = present::TouchPhase;
+    touch({{P::Began, r}, {P::Stationary, r}, {P::Ended, r}});
+    touch({{P::Began, l}, {P::Moved, (l + r) * 0.5f}, {P::Ended, (l + r) * 0.5f}});
+    touch({{P::Began, l}, {P::Moved, r}, {P::Ended, r + engine::Vec2{0, 200}}});
+    EXPECT_FALSE(left->onTrigger);
+    EXPECT_FALSE(right->onTrigger);
+    touch({{P::Began, l}, {P::Moved, r}, {P::Stationary, r}, {P::Ended, r}});
+    EXPECT_TRUE(right->onTrigger);
+    EXPECT_FALSE(left->onTrigger);
+    touch({{P::Began, r}, {P::Moved, l}, {P::Ended, r + engine::Vec2{0, 200}}});
+    EXPECT_TRUE(right->onTrigger) << "for good";
+    left->object().collider->enabled = false;
+    touch({{P::Began, r}, {P::Moved, l}, {P::Ended, l}});
+    EXPECT_FALSE(left->onTrigger);
 }
 
 TEST_F(BannersTest, WelcomeBackProviderIsRegisteredOnceAndFillsItsLimit) {
