@@ -1,5 +1,7 @@
 #include "tests/characters/ScriptedGame.h"
 
+#include <map>
+
 namespace {
 
 using app::AdsOutcome;
@@ -23,9 +25,14 @@ protected:
 // Cancelling the offer, an advert closed early, or none to show, starts no audit and pays
 // nothing.
 TEST_F(Auditor, AuditPaysTheMoneyEarnedDuringItTwiceOnlyForAWatchedAdvert) {
-    const nlohmann::json layout = Play("wait 8.5\n");
-    const std::string auditor = At(layout, "Auditor"), building = At(layout, "Building_1");
+    // Where to tap: the auditor and the lot from the city, the offer's buttons from the offer.
+    const nlohmann::json city = Play("wait 8.5\n");
+    const std::string auditor = At(city, "Auditor"), building = At(city, "Building_1");
     EXPECT_EQ(auditor.substr(0, 4), "0.90") << "where the tutorial's cursor points";
+    PrepareOneZoneWithCoins();
+    const nlohmann::json opened = Play("wait 9\ntap " + auditor + "\nwait 0.6\n");
+    const std::map<std::string, std::string> answers{{"Ok", At(opened, "Model BannerUniversal/Ok")},
+                                                     {"Cancel", At(opened, "Model BannerUniversal/Cancel")}};
 
     struct Case {
         AdsOutcome ads;
@@ -37,9 +44,9 @@ TEST_F(Auditor, AuditPaysTheMoneyEarnedDuringItTwiceOnlyForAWatchedAdvert) {
         SCOPED_TRACE(std::to_string(int(c.ads)) + " " + c.answer);
         PrepareOneZoneWithCoins();
         const std::string during = (dir / "during.json").string();
-        const nlohmann::json offer = Play("wait 9\ntap " + auditor + "\nwait 0.6\ndump " + during +
-                                              "\npress " + c.answer + "\nwait 8.5\ntap " + building + "\nwait 0.2\ndump " +
-                                              (dir / "audit.json").string() + "\nwait 7.8\n",
+        const nlohmann::json offer = Play("wait 9\ntap " + auditor + "\nwait 0.6\ndump " + during + "\ntap " +
+                                              answers.at(c.answer) + "\nwait 8.5\ntap " + building +
+                                              "\nwait 0.2\ndump " + (dir / "audit.json").string() + "\nwait 7.8\n",
                                           c.ads);
         std::ifstream offerIn(during);
         const nlohmann::json atOffer = nlohmann::json::parse(offerIn);
