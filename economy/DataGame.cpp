@@ -47,9 +47,11 @@ void DataGame::Setup(const SavePlace& savePlace) {
   dailyReward_moneyGetXMulti = 1;
 
   zoneBuildingDict.clear();
+  // A zone the save lacks starts at the first price of the region in play.
+  const int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
   for (int z = 1; z <= DataConstants::zoneCount; ++z) {
     ParamsZoneBuilding zone;
-    zone.pricesUpgrade = DataConstants::GetParamsZone(z, 0).pricesUpgrade;
+    zone.pricesUpgrade = DataConstants::GetParamsZone(z, region).pricesUpgrade;
     zoneBuildingDict.emplace(z, std::move(zone));
   }
   buildingSingle = SingleEventTable();
@@ -106,7 +108,9 @@ void DataGame::DataLoadFull() {
     zone = record->paramsBuildingList[i];
     const ParamBuildingBigIntegerSave& money = record->paramsBuildingBigIntegerSave[i];
     zone.coinAccrued = BigIntegerFromText(money.coinAccrued).value_or(0);
-    zone.pricesUpgrade = BigIntegerFromText(money.pricesUpgrade).value_or(0);
+    const int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
+    zone.pricesUpgrade = BigIntegerFromText(money.pricesUpgrade)
+                             .value_or(DataConstants::GetParamsZone(static_cast<int>(i) + 1, region).pricesUpgrade);
   }
   onBunnerFriendsInfo = record->onBunnerFriendsInfo;
   DataOfflineRelevantSave(*record);

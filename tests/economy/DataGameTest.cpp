@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "economy/DataConstants.h"
+#include "economy/DataSaveFiles.h"
 #include "economy/Ut_Buy.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -25,6 +27,19 @@ TEST_F(DataGameTest, FirstStartDefaults) {
                                       StateRegion::off, StateRegion::off}));
   EXPECT_EQ(DataRegion::Use->tempOfflineSeconds, 0);
   EXPECT_EQ(game().tempOfflineSeconds, 0);
+}
+
+// A zone the save lacks gets the first price of the region in play, not region 0's.
+TEST_F(DataGameTest, AZoneTheSaveLacksStartsAtItsRegionsFirstPrice) {
+  DataRegion::Use->iRegion = 3;
+  ASSERT_TRUE(WriteRegionRecord(place, DataRegion::Use->MakeSave()));
+  DataSave save = game().MakeSave(now);
+  save.paramsBuildingList.resize(1);
+  save.paramsBuildingBigIntegerSave.resize(1);
+  ASSERT_TRUE(WriteGameRecord(place, save));
+  StartLevel();
+  ASSERT_EQ(DataRegion::Use->iRegion, 3);
+  for (int z = 2; z <= 9; ++z) EXPECT_EQ(zone(z).pricesUpgrade, DataConstants::GetParamsZone(z, 3).pricesUpgrade) << z;
 }
 
 TEST_F(DataGameTest, PropertyClamps) {
