@@ -4,12 +4,11 @@
 #include "core/EntityObjects.h"
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
-#include "core/input/TouchInput.h"
+#include "core/input/PointerInput.h"
 #include "economy/DataValueUtils.h"
 #include "services/ads/MonoAdsOverlay.h"
 #include "ui/banners/MonoGo.h"
 #include "ui/buttons/MonoButton.h"
-#include "ui/buttons/MonoUIButtonNoSignals.h"
 
 #include <set>
 #include <string>
@@ -25,20 +24,21 @@ protected:
     bool Shows(size_t child) { return Chemist().script<MonoGo>()->goList.at(child)->activeSelf(); }
     bool Present() { return Shows(1) && Shows(2) && Shows(3) && !Shows(0) && !Shows(4); }
 
-    // A finger on the chemist, as the window gives it: the touch controller meets his collider.
-    void TapChemist() {
-        const engine::Vec2 at = Chemist().position() + Chemist().collider->offset;
-        const engine::Vec2 view{at.x / 720, at.y / 1280};
-        TouchInput::SetAtView(present::TouchPhase::Began, view.x, view.y);
+    // A finger on a point of the world, as the window gives it: through the one pointer path to
+    // the touch controller and the screen buttons.
+    void Tap(engine::Vec2 world) {
+        const engine::Vec2 view{world.x / 720, world.y / 1280};
+        game->pointer().FeedAtView(present::TouchPhase::Began, view.x, view.y);
         Frame();
         for (int i = 0; i < 4; ++i) {
-            TouchInput::SetAtView(present::TouchPhase::Stationary, view.x, view.y);
+            game->pointer().FeedAtView(present::TouchPhase::Stationary, view.x, view.y);
             Frame();
         }
-        TouchInput::SetAtView(present::TouchPhase::Ended, view.x, view.y);
+        game->pointer().FeedAtView(present::TouchPhase::Ended, view.x, view.y);
         Frame();
-        TouchInput::Clear();
+        game->pointer().Clear();
     }
+    void TapChemist() { Tap(Chemist().position() + Chemist().collider->offset); }
     engine::SceneObject* GrownBanner() {
         engine::SceneObject* b = Shown(kBanner);
         return b && b->localScale == engine::Vec2{1, 1} ? b : nullptr;
@@ -52,7 +52,7 @@ protected:
         engine::SceneObject* banner = GrownBanner();
         if (!banner) return {};
         const std::string offer = banner->find("Header0")->text->text;
-        banner->script<MonoButton>()->NoSignals(size_t(button))->OnButtonLegat();
+        Tap(banner->script<MonoButton>()->buttons.at(size_t(button))->position());
         EXPECT_TRUE(RunUntil([&] { return Shown(kBanner) == nullptr; }, 1));
         return offer;
     }
