@@ -17,4 +17,5 @@ struct IDForTraining {
     static inline ecs::Entity entButtonRoulette = ID::kUnassigned;
     static inline ecs::Entity entButtonShop = ID::kUnassigned;
     static inline ecs::Entity entButtonShopMoney = ID::kUnassigned;
+    static inline ecs::Entity entButtonWorld = ID::kUnassigned; // the world map (its entity carries the map button)
 };

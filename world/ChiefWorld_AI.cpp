@@ -211,7 +211,7 @@ void ChiefWorld_AI::BindButtons() {
     auto step = [this, e](int by) {
         return [this, e, by] {
             ComponentChiefWorld* map = Map();
-            if (!map) return;
+            if (!map || UtilsProcessor::IsRunningBehaviour(e, T::AI_Buy)) return;
             map->Index(map->Index() + by);
             UtilsProcessor::EnableBeh(e, T::AI_Move);
         };

@@ -2,6 +2,7 @@
 
 #include "core/ComponentAI.h"
 #include "core/GameWorld.h"
+#include "core/IDForTraining.h"
 #include "economy/DataRegion.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/AssetError.h"
@@ -37,6 +38,7 @@ void ChiefWorld_Actor::Setup() {
     monoButtonTrue = button ? button->script<MonoButtonTrue>() : nullptr;
     if (!DataRegion::Use) throw engine::AssetError(object().origin, "ChiefWorld_Actor", "the region data is not loaded");
     if (!monoButtonTrue) throw engine::AssetError(object().origin, "monoButtonTrue", "needs a MonoButtonTrue");
+    IDForTraining::entButtonWorld = entity();
     GameWorld().add<ComponentAI>(entity());
     setting = std::make_unique<ChiefWorld_Setting>(this);
     ai = std::make_unique<ChiefWorld_AI>(this);
