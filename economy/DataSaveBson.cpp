@@ -3,6 +3,7 @@
 #include <bson/bson.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -345,19 +346,24 @@ constexpr std::size_t maxNesting = 8;
 
 // Whether no document or array inside `doc` lies deeper than maxNesting, walked without recursion.
 bool NestingWithinBound(const bson_t& doc) {
-  std::vector<bson_iter_t> open(1);
-  if (!bson_iter_init(&open.back(), &doc)) return false;
-  while (!open.empty()) {
-    bson_iter_t& it = open.back();
+  // A fixed stack of iterators: libbson over-aligns bson_iter_t (128), which a vector's storage does
+  // not honour and a bare array of it cannot hold.
+  struct alignas(128) Level {
+    bson_iter_t it;
+  };
+  std::array<Level, maxNesting> open;
+  std::size_t depth = 1;
+  if (!bson_iter_init(&open[0].it, &doc)) return false;
+  while (depth > 0) {
+    bson_iter_t& it = open[depth - 1].it;
     if (!bson_iter_next(&it)) {
-      open.pop_back();
+      --depth;
       continue;
     }
     if (!BSON_ITER_HOLDS_DOCUMENT(&it) && !BSON_ITER_HOLDS_ARRAY(&it)) continue;
-    if (open.size() >= maxNesting) return false;
-    bson_iter_t child;
-    if (!bson_iter_recurse(&it, &child)) return false;
-    open.push_back(child);
+    if (depth >= maxNesting) return false;
+    if (!bson_iter_recurse(&it, &open[depth].it)) return false;
+    ++depth;
   }
   return true;
 }
