@@ -55,6 +55,7 @@ struct ComponentBossShared {
     ecs::Entity entToAction;
     engine::ObjectId coll = 0;    // the object of his circle collider, the tap area
     engine::ObjectId monoPng = 0; // the object of his picture group
+    engine::ObjectId workHint = 0; // "WorkHint": what to do during the hand-over (may be absent)
     ecs::Entity balloon;
 };
 
@@ -80,6 +81,11 @@ void ShowPicture(ecs::Entity boss, bool show) {
     const ComponentBossShared* shared = W().get<ComponentBossShared>(boss);
     engine::SceneObject* o = shared ? Part(shared->monoPng) : nullptr;
     if (MonoPng* png = o ? o->script<MonoPng>() : nullptr) png->LetsShow(show);
+}
+
+void ShowWorkHint(ecs::Entity boss, bool show) {
+    const ComponentBossShared* shared = W().get<ComponentBossShared>(boss);
+    if (engine::SceneObject* o = shared ? Part(shared->workHint) : nullptr) o->setActive(show);
 }
 
 // The offer now; 0 without game data.
@@ -276,23 +282,32 @@ ecs::Routine WorkDefault(ecs::Entity boss) {
     CityReset(*DataGame::Use);
     MoneyGangsters& gangsters = DataGame::Use->moneyGangsters;
     gangsters.TempMoneyGangstersBossWork(gangsters.TempMoneyGangstersBossWork() + n);
+    const std::uint64_t before = gangsters.ValMoneyGangsters();
 
     // The player hands the buildings over, three taps each (their side of it).
+    ShowWorkHint(boss, true);
     while (AnyZoneBought()) co_await ecs::NextFrame{};
+    ShowWorkHint(boss, false);
     if (!DataGame::Use) co_return;
+    MoneyGangsters& paid = DataGame::Use->moneyGangsters;
     // What the truncated shares fell short of the offer is not owed: left standing, the next
-    // start would credit it and reset the buildings bought since.
-    DataGame::Use->moneyGangsters.TempMoneyGangstersBossWork(0);
+    // start would credit it and reset the buildings bought since. The banner says what was paid.
+    paid.TempMoneyGangstersBossWork(0);
+    const std::uint64_t total = paid.ValMoneyGangsters() > before ? paid.ValMoneyGangsters() - before : 0;
     Save();
 
     BannerParts parts;
     const ecs::Entity banner = CreateBossBanner(parts);
     if (parts.txt) {
         WidgetParts::SetTextEnabled(At(parts.txt->headers, kHeaderEnd), true);
-        ShowText(At(parts.txt->descriptionsSmall, kDesGangsters), GangstersText(n));
+        ShowText(At(parts.txt->descriptionsSmall, kDesGangsters), GangstersText(total));
         WidgetParts::SetTextEnabled(At(parts.txt->okeys, kOkEnd), true);
     }
-    if (parts.labels && parts.labels->goCancelActorView) parts.labels->goCancelActorView->setActive(false);
+    if (parts.labels && parts.labels->goCancelActorView) {
+        parts.labels->goCancelActorView->setActive(false);
+        // The one button left takes the middle.
+        if (parts.labels->goOkActorView) parts.labels->goOkActorView->localPosition.x = 0;
+    }
     if (!OkOf(banner)) {
         StaticBanners::ShrinkAndRelease(banner, 0);
         SetState(Tag::GlobalState_OnAllBeh); // nobody could close it
@@ -404,6 +419,10 @@ void ModelBossAI(ecs::Entity entity) {
                 return o.collider && o.collider->shape == engine::Collider::Shape::Circle;
             }))
             shared.coll = coll->id();
+        if (engine::SceneObject* hint = object->find("WorkHint")) {
+            shared.workHint = hint->id();
+            hint->setActive(false);
+        }
         if (engine::SceneObject* png = TemplateParts::FirstWhere(
                 *object, [](const engine::SceneObject& o) { return o.script<MonoPng>() != nullptr; }))
             shared.monoPng = png->id();

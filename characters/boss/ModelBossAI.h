@@ -11,8 +11,9 @@
 //   GlobalState_OffAllBeh  a window is open: he hides
 //   AI_WorkDefault         the reset (money, timers, global multipliers, shop records) and the
 //                          hand-over: waits until the player has handed every bought building
-//                          over (three taps each, the buildings' side), saves and shows the
-//                          closing banner; its OK resumes play
+//                          over (three taps each, the buildings' side) while his child
+//                          "WorkHint" says so, saves and shows the closing banner with the
+//                          gangsters paid; its OK resumes play
 //   AI_Wander              the friends panel is open: he stands with the speech balloon
 //                          "monoBalloonTxt", released when he is stopped
 // Before the tutorial is finished he stands in the city from the start, and the pause and

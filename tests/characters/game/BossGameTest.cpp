@@ -191,8 +191,9 @@ TEST(BossGame, ShowsHimselfFromOneGangsterOn) {
 }
 
 // Three zones worth 1.5 + 2.6 + 4.0 = 8.1 gangsters. The offer says 8; accepting takes the
-// money; each building goes on its third tap and pays its own truncated share, 1 + 2 + 4 = 7;
-// the closing banner resumes play on a city of unbought lots at level 1, the boss gone. The
+// money and a hint says what to do; each building goes on its third tap and pays its own
+// truncated share, 1 + 2 + 4 = 7; the closing banner says 7 and resumes play on a city of
+// unbought lots at level 1, the boss gone. The
 // gangsters stay 7 when the game starts again, and a lot bought after the hand-over stays bought.
 TEST(BossGame, AcceptAndHandEveryBuildingOver) {
     Folder f("accept");
@@ -226,11 +227,13 @@ TEST(BossGame, AcceptAndHandEveryBuildingOver) {
     EXPECT_EQ(reset["game"]["WatchmanTimer"], 0);
     EXPECT_EQ(Owed(reset), 8u);
     EXPECT_FALSE(Shown(reset, "Boss/Body"));
+    EXPECT_EQ(Text(reset, "Boss/WorkHint/Text"), "Tap each building three times to hand it over.");
 
     const json closing = f.Dump("closing.json");
     EXPECT_EQ(Gangsters(closing), shares);
     EXPECT_EQ(Owed(closing), 0u);
-    EXPECT_EQ(Text(closing, "Model BannerStartBoss/DescriptionSmall4"), "Gangsters: +8");
+    EXPECT_EQ(Text(closing, "Model BannerStartBoss/DescriptionSmall4"), "Gangsters: +7");
+    EXPECT_FALSE(Object(closing, "Boss/WorkHint"));
     EXPECT_TRUE(Shown(closing, "Model BannerStartBoss/Header5"));
     EXPECT_FALSE(Object(closing, "Model BannerStartBoss/Cancel")) << "the closing banner has no cancel";
 
@@ -337,10 +340,9 @@ TEST(BossGame, SpeaksInHisBalloonWhileTheFriendsPanelIsOpen) {
     seconds(0.2);
     const engine::SceneObject* balloon = game.scene().findByName("monoBalloonTxt");
     ASSERT_TRUE(balloon);
-    EXPECT_EQ(balloon->find("Text")->text->text, "Friends in the business? Each one doubles a building's income!");
-    EXPECT_TRUE(balloon->find("Text")->text->enabled);
-    EXPECT_TRUE(balloon->find("Balloon")->sprite->enabled);
-    EXPECT_TRUE(balloon->find("Boss")->activeSelf());
+    EXPECT_EQ(balloon->find("Speech/Text")->text->text, "Friends in the business? Each one doubles a building's income!");
+    EXPECT_TRUE(balloon->find("Speech/Text")->text->enabled);
+    EXPECT_TRUE(balloon->find("Speech/Balloon")->sprite->enabled);
     EXPECT_TRUE(body->sprite->enabled);
     EXPECT_FALSE(game.scene().find(std::string_view("Boss"))->collider->enabled) << "not to be tapped meanwhile";
 
