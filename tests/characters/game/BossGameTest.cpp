@@ -125,12 +125,13 @@ const json& ZoneOf(const json& dump, int zone) { return dump["game"]["zoneBuildi
 
 std::string Tap(View v) { return "tap " + std::to_string(v.x) + " " + std::to_string(v.y) + "\n"; }
 
-// Where a player taps, read from dumps of a game with the offer open: the boss, the nine lots and
-// the offer's buttons.
+// Where a player taps, read from dumps of the same game: the boss, the nine lots, the buttons of
+// the offer, of the closing banner and of the small purchase banner, the question button and the
+// close button of its window. (Only these probes find the buttons by name; the tests tap.)
 struct Places {
     View boss;
     std::map<int, View> lots;
-    View ok, cancel;
+    View ok, cancel, closingOk, purchaseOk, question, questionClose;
 };
 
 View ViewOf(const json& dump, const std::string& path) {
@@ -139,32 +140,41 @@ View ViewOf(const json& dump, const std::string& path) {
     return o ? View{(*o)["view"][0].get<double>(), (*o)["view"][1].get<double>()} : View{};
 }
 
+std::string HandOverAt(View lot) {
+    std::string lines;
+    for (int i = 0; i < kTapsToHandOver; ++i) lines += Tap(lot) + "wait 0.5\n";
+    return lines + "wait 1.5\n";
+}
+
 const Places& Where() {
     static const Places places = [] {
         Places p;
         Folder probe("probe");
         probe.SaveCity({{1, 10}});
-        probe.Play("wait 9\ndump " + probe.File("city.json") + "\n");
+        auto dumpAs = [&](const std::string& name) { return "dump " + probe.File(name + ".json") + "\n"; };
+        probe.Play("wait 9\n" + dumpAs("city") + "press ButtonMoneyQuestion\nwait 0.5\n" + dumpAs("info"));
         const json city = probe.Dump("city.json");
         p.boss = ViewOf(city, "Boss");
         for (int zone = 1; zone <= 9; ++zone) p.lots[zone] = ViewOf(city, "Building_" + std::to_string(zone));
-        probe.Play("wait 9\n" + Tap(p.boss) + "wait 0.5\ndump " + probe.File("offer.json") + "\n");
+        p.question = ViewOf(city, "ButtonMoneyQuestion");
+        p.questionClose = ViewOf(probe.Dump("info.json"), "BannerInfoBoss/Close");
+
+        probe.Play("wait 9\n" + Tap(p.boss) + "wait 0.5\n" + dumpAs("offer") + "press Ok\nwait 0.6\n" + HandOverAt(p.lots[1]) +
+                   "wait 0.5\n" + dumpAs("closing") + "press Ok\nwait 1.5\n" + Tap(p.lots[1]) + "wait 0.5\n" + dumpAs("purchase"));
         const json offer = probe.Dump("offer.json");
         p.ok = ViewOf(offer, "Model BannerStartBoss/Ok");
         p.cancel = ViewOf(offer, "Model BannerStartBoss/Cancel");
+        p.closingOk = ViewOf(probe.Dump("closing.json"), "Model BannerStartBoss/Ok");
+        p.purchaseOk = ViewOf(probe.Dump("purchase.json"), "Model BannerPurchaseSmall/Ok");
         return p;
     }();
     return places;
 }
 
 // Taps the boss and accepts his offer; the hand-over has begun when this is done.
-std::string AcceptOffer() { return Tap(Where().boss) + "wait 0.5\npress Ok\nwait 0.6\n"; }
+std::string AcceptOffer() { return Tap(Where().boss) + "wait 0.5\n" + Tap(Where().ok) + "wait 0.6\n"; }
 
-std::string HandOver(int zone) {
-    std::string lines;
-    for (int i = 0; i < kTapsToHandOver; ++i) lines += Tap(Where().lots.at(zone)) + "wait 0.5\n";
-    return lines + "wait 1.5\n";
-}
+std::string HandOver(int zone) { return HandOverAt(Where().lots.at(zone)); }
 
 // The boss stands in the city once the bought buildings are worth a whole gangster: zone 1 at
 // level 10 is worth 0.1 × 10 = 1, at level 9 it is worth 0.9 and a tap where he would stand
@@ -207,12 +217,12 @@ TEST(BossGame, AcceptAndHandEveryBuildingOver) {
     for (const auto& [zone, level] : city) shares += uint64_t(DataConstants::constBossGungster.at(zone) * float(level));
     ASSERT_EQ(shares, 7u);
 
-    std::string lines = "wait 9\n" + Tap(Where().boss) + "wait 0.5\ndump " + f.File("offer.json") + "\npress Ok\nwait 0.6\n";
+    std::string lines = "wait 9\n" + Tap(Where().boss) + "wait 0.5\ndump " + f.File("offer.json") + "\n" + Tap(Where().ok) + "wait 0.6\n";
     lines += "dump " + f.File("reset.json") + "\n";
     for (const auto& [zone, level] : city) lines += HandOver(zone);
-    lines += "dump " + f.File("closing.json") + "\npress Ok\nwait 1.5\ndump " + f.File("after.json") + "\n";
+    lines += "dump " + f.File("closing.json") + "\n" + Tap(Where().closingOk) + "wait 1.5\ndump " + f.File("after.json") + "\n";
     // Zone 1 is free: bought again at once.
-    lines += Tap(Where().lots.at(1)) + "wait 0.5\npress Ok\nwait 1.5\n";
+    lines += Tap(Where().lots.at(1)) + "wait 0.5\n" + Tap(Where().purchaseOk) + "wait 1.5\n";
     ASSERT_EQ(f.Play(lines), 0);
 
     const json offer = f.Dump("offer.json");
@@ -278,7 +288,7 @@ TEST(BossGame, QuitInTheMiddleOfTheHandOverCreditsTheRestAtTheNextStart) {
 TEST(BossGame, CancelChangesNothing) {
     Folder f("cancel");
     ASSERT_NO_FATAL_FAILURE(f.SaveCity({{1, 10}, {4, 3}}, [](DataGame& g) { g.curMoney = BigInteger("5000"); }));
-    ASSERT_EQ(f.Play("wait 9\ndump " + f.File("before.json") + "\n" + Tap(Where().boss) + "wait 0.5\npress Cancel\nwait 1.5\ndump " +
+    ASSERT_EQ(f.Play("wait 9\ndump " + f.File("before.json") + "\n" + Tap(Where().boss) + "wait 0.5\n" + Tap(Where().cancel) + "wait 1.5\ndump " +
                      f.File("after.json") + "\n"),
               0);
     const json before = f.Dump("before.json"), after = f.Dump("after.json");
@@ -305,8 +315,8 @@ TEST(BossGame, TheQuestionButtonExplainsTheGangsters) {
         g.moneyGangsters.powerMoneyGangsters = 0.125f;
         g.moneyGangsters.ValMoneyGangsters(40);
     }));
-    ASSERT_EQ(f.Play("wait 9\ndump " + f.File("city.json") + "\npress ButtonMoneyQuestion\nwait 0.5\ndump " +
-                     f.File("info.json") + "\npress Close\nwait 1\ndump " + f.File("after.json") + "\n"),
+    ASSERT_EQ(f.Play("wait 9\ndump " + f.File("city.json") + "\n" + Tap(Where().question) + "wait 0.5\ndump " +
+                     f.File("info.json") + "\n" + Tap(Where().questionClose) + "wait 1\ndump " + f.File("after.json") + "\n"),
               0);
     EXPECT_TRUE(Shown(f.Dump("city.json"), "ButtonMoneyQuestion"));
     const json info = f.Dump("info.json");
