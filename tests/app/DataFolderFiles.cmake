@@ -1,5 +1,6 @@
 # Runs the game with things in its data folder that are not regular files: pipes and folders under
 # the names of its settings, remote terms and saves. None hangs or crashes the start; each is named.
+# Then a second game on a folder in use.
 file(REMOVE_RECURSE ${WORK})
 set(data ${WORK}/data)
 
@@ -43,4 +44,22 @@ expect_in("DataSave.dat.dat cannot be read (is not a regular file)" "the save as
 if(NOT EXISTS ${data}/DataSave.dat.dat.damaged-1 OR NOT EXISTS ${data}/DataSave.dat.dat)
   message(FATAL_ERROR "the pipe was not set aside, or the new save not written")
 endif()
-message(STATUS "files that are not files are named, set aside, and never block the start")
+# Another process holds the data folder (flock runs the game while it holds the lock): the game
+# says it is already running there and exits 1, touching nothing.
+find_program(FLOCK flock)
+if(FLOCK)
+  file(GLOB before LIST_DIRECTORIES true ${data}/*)
+  execute_process(COMMAND ${FLOCK} ${data} ${GAME} --data-dir ${data} --headless --seconds 3 --dt 0.05
+    RESULT_VARIABLE code ERROR_VARIABLE err OUTPUT_QUIET TIMEOUT 60)
+  if(NOT code EQUAL 1)
+    message(FATAL_ERROR "a second game: exit code ${code}, expected 1 (${err})")
+  endif()
+  expect_in("the game is already running with the data folder" "a second game")
+  file(GLOB after LIST_DIRECTORIES true ${data}/*)
+  if(NOT before STREQUAL after)
+    message(FATAL_ERROR "a second game changed the data folder:\n${before}\n${after}")
+  endif()
+else()
+  message(STATUS "no flock on this machine: the second-game case is left to the in-process test")
+endif()
+message(STATUS "files that are not files are named, set aside, and never block the start; a second game stops")
