@@ -5,7 +5,6 @@
 #include "core/ComponentAI.h"
 #include "core/EntityObjects.h"
 #include "core/GameWorld.h"
-#include "core/ID.h"
 #include "core/Rand.h"
 #include "core/Tag.h"
 #include "core/TimerSafe.h"
@@ -16,7 +15,6 @@
 #include "core/utils/U.h"
 #include "economy/DataGame.h"
 #include "economy/DataValueUtils.h"
-#include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
 #include "services/ServiceLog.h"
@@ -25,7 +23,6 @@
 #include "ui/banners/MonoPng.h"
 #include "ui/banners/MonoUI_bannerPurchaseSmall.h"
 #include "ui/banners/StaticBanners.h"
-#include "ui/buttons/WidgetParts.h"
 #include "ui/texts/GameLocalization.h"
 #include "ui/texts/MonoTxt.h"
 #include "ui/texts/MonoTxtParamsInsert.h"
@@ -61,9 +58,6 @@ constexpr engine::Vec2 kResultChildScale{0.48f, 0.48f};
 
 ecs::World& W() { return GameWorld(); }
 DataGame* Game() { return DataGame::Use.get(); }
-void Save() {
-    if (ID::monoAutoSave) ID::monoAutoSave->Save();
-}
 
 bool AnyZoneBought() {
     if (!Game()) return false;

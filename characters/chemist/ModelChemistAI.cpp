@@ -5,7 +5,6 @@
 #include "characters/visitors/Visitor.h"
 #include "core/ComponentAI.h"
 #include "core/GameWorld.h"
-#include "core/ID.h"
 #include "core/Rand.h"
 #include "core/Tag.h"
 #include "core/TimerSafe.h"
@@ -13,7 +12,6 @@
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "economy/DataValueUtils.h"
-#include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
 #include "services/ServiceLog.h"
@@ -41,9 +39,6 @@ ecs::World& W() { return GameWorld(); }
 DataGame* Game() { return DataGame::Use.get(); }
 bool TrainingOff() { return Game() && Game()->trainingOff; }
 int Region() { return DataRegion::Use ? DataRegion::Use->iRegion : 0; }
-void Save() {
-    if (ID::monoAutoSave) ID::monoAutoSave->Save();
-}
 
 void ShowAbsentLooks(ecs::Entity e, bool show) {
     for (size_t i : kAbsentLooks) ShowObject(e, i, show);

@@ -10,6 +10,7 @@
 #include "core/TypeEnumAI.h"
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
+#include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
 #include "services/ServiceLog.h"
@@ -127,6 +128,10 @@ void ShowRewardedAd(std::function<void()> reward) {
     if (!ID::actorOnOffLine_Ads) return SetStateUnless(Tag::GlobalState_OnAllBeh);
     UtilsProcessor::EnableBeh(ID::actorOnOffLine_Ads->entity(), TypeEnumAI::ADSChief_AI_ShowRewardedAd, ecs::kNoEntity,
                               std::move(reward));
+}
+
+void Save() {
+    if (ID::monoAutoSave) ID::monoAutoSave->Save();
 }
 
 // The analytics service takes these events once it is wired; until then they are logged.

@@ -56,6 +56,9 @@ ecs::Routine Tappable(ecs::Entity e);
 // end. Without an offline entity there is no advert and play resumes (state 211).
 void ShowRewardedAd(std::function<void()> reward);
 
+// Saves the game record (OnOffLineAutoSave_Mono.Save), as every lasting change does.
+void Save();
+
 // The analytics event `name` (multi_auditor, multi_chemist ...).
 void SendEvent(std::string_view name);
 
