@@ -141,9 +141,11 @@ struct Physics::Impl {
             b2RevoluteJointDef def;
             def.Initialize(ground, b.body, b.body->GetPosition());
             b.hinge = world.CreateJoint(&def);
+            b.massDirty = true;
         } else if (!hinged && b.hinge) {
             world.DestroyJoint(b.hinge);
             b.hinge = nullptr;
+            b.massDirty = true;
         }
     }
 
@@ -256,7 +258,7 @@ struct Physics::Impl {
             SceneObject* o = scene.find(id);
             if (!o || !b.fromRigidBody) continue;
             RigidBody& rb = *o->rigidBody;
-            if (b.massDirty && b.body->GetType() == b2_dynamicBody) setMass(b.body, rb.mass);
+            if (b.massDirty && b.body->GetType() == b2_dynamicBody) setMass(b.body, rb.mass, rb.hinged);
             b.massDirty = false;
             if (rb.pendingImpulse != Vec2{}) b.body->ApplyLinearImpulseToCenter(metres(rb.pendingImpulse), true);
             if (rb.pendingAngularImpulse != 0) b.body->ApplyAngularImpulse(rb.pendingAngularImpulse * kInv * kInv, true);
@@ -265,8 +267,10 @@ struct Physics::Impl {
         }
     }
 
-    // The body's own mass, with the rotational inertia its colliders give that mass.
-    static void setMass(b2Body* body, float mass) {
+    // The body's own mass, with the rotational inertia its colliders give that mass. A hinged
+    // body turns about its hinge: its centre of mass is put there, so that the hinge's impulses
+    // never turn it by themselves (a wheel stopped by code stays stopped).
+    static void setMass(b2Body* body, float mass, bool hinged) {
         body->ResetMassData();
         b2MassData data;
         body->GetMassData(&data);
@@ -277,6 +281,7 @@ struct Physics::Impl {
             data.center = {0, 0};
             data.I = mass * 0.25f; // a body without colliders turns like a disc of 0.7 m
         }
+        if (hinged) data.center = {0, 0};
         data.mass = mass;
         body->SetMassData(&data);
     }

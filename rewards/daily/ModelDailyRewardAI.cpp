@@ -29,7 +29,6 @@ namespace {
 constexpr const char* kCell = "monoItemDailyReward";
 constexpr engine::Color kCurrentTint{0.09803922f, 1, 0, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr float kDisabledAlpha = 0.45f;
 constexpr int kBackground = 5, kClaimed0 = 6, kClaimed1 = 7;
 
 ecs::World& W() { return GameWorld(); }
@@ -45,14 +44,6 @@ void ShowImage(engine::SceneObject* image, bool show) {
 }
 
 engine::SceneObject* ClaimButton(const BannerParts& parts) { return parts.button ? At(parts.button->buttons, 1) : nullptr; }
-
-// Interactable or not, and looking it: a claim that cannot be made is dimmed.
-void SetClaimable(engine::SceneObject* claim, bool on) {
-    if (!claim) return;
-    if (claim->button) claim->button->interactable = on;
-    WidgetParts::SetAlpha(*claim, on ? 1 : kDisabledAlpha);
-    for (size_t i = 0; i < claim->childCount(); ++i) WidgetParts::SetAlpha(*claim->child(i), on ? 1 : kDisabledAlpha);
-}
 
 engine::SceneObject* Cell(ecs::Entity panel, int day) {
     ComponentDailyReward* c = W().get<ComponentDailyReward>(panel);
@@ -100,11 +91,11 @@ ecs::Routine Starter(ecs::Entity panel) {
         claim->setActive(true);
         if (game.dailyReward_timerToNextDailyReward <= 0) {
             if (parts.txt) ShowText(At(parts.txt->okeys, 0), true);
-            SetClaimable(claim, true);
+            WidgetParts::SetInteractable(claim, true);
             if (MonoUIButtonNoSignals* press = parts.button->NoSignals(1))
                 press->legat = [panel](ecs::Entity, ecs::Entity) { UtilsProcessor::EnableBeh(panel, TypeEnumAI::AI_Action); };
         } else {
-            SetClaimable(claim, false);
+            WidgetParts::SetInteractable(claim, false);
             if (parts.txt) {
                 ShowText(At(parts.txt->okeys, 0), false);
                 ShowText(At(parts.txt->okeys, 1), true);
@@ -141,7 +132,7 @@ ecs::Routine Claim(ecs::Entity panel) {
     if (day < 0 || day >= DataConstDailyReward::dayCount) co_return;
     ServiceLog("analytics event: multi_dailyReward");
     BannerParts parts = BannerParts::Of(panel);
-    SetClaimable(ClaimButton(parts), false);
+    WidgetParts::SetInteractable(ClaimButton(parts), false);
     if (parts.button)
         if (MonoUIButtonNoSignals* press = parts.button->NoSignals(1)) press->legat = nullptr;
     if (parts.txt) {

@@ -105,6 +105,7 @@ ecs::Routine OnOffLine_AI::ShowRoutine(ecs::Entity entity) {
         Iads* other = preferred == first ? second : first;
         actor->tempADS = (Ready(preferred) ? preferred : other)->AdShow();
     } else {
+        actor->lastRewardedAdFailed = true;
         if (Alive(ID::entityRoulette)) GameWorld().release(ID::entityRoulette);
         if (ComponentAI* c = GameWorld().get<ComponentAI>(entity)) c->callbackIsLoaded = {};
         OpenInternetError(entity);
@@ -158,6 +159,7 @@ ecs::Routine OnOffLine_AI::EndRoutine(ecs::Entity entity) {
     std::function<void()> reward = std::move(c->callbackIsLoaded);
     c->callbackIsLoaded = {};
     Iads* shown = actor->tempADS;
+    actor->lastRewardedAdFailed = !shown->ShowFinished();
     if (shown->ShowFinished()) {
         SendEvent("fb_mobile_content_view");
         co_await ecs::WaitSeconds{0.07};

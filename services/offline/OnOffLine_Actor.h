@@ -30,6 +30,9 @@ public:
     Iads* tempADS = nullptr; // the provider whose advert is on screen
     std::array<Dice, 2> dices{Dice{kIronSource, 80}, Dice{kMyTarget, 20}};
     const Dice* nextDice = nullptr;
+    // The last rewarded advert was closed early, failed, or could not be shown at all (the roulette
+    // panel closes on that when play resumes).
+    bool lastRewardedAdFailed = false;
 
     // Each die's weight from its term, when the localisation source has it as a whole number.
     void ReadChances();

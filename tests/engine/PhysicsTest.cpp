@@ -182,6 +182,10 @@ TEST_F(PhysicsTest, AHingedWheelTurnsInPlaceAndItsWedgesPassTheArrowInTurn) {
     EXPECT_EQ(entered, (std::vector<std::string>{"S5", "S4", "S3", "S2", "S1", "S0", "S5"}));
     EXPECT_NEAR(w.position().x, 360, 0.5f);
     EXPECT_NEAR(w.position().y, 640, 0.5f); // gravity pulls, the hinge holds
+    w.rigidBody->angularVelocity = 0; // stopped by code: it stays stopped, to the last bit
+    for (int i = 0; i < 50; ++i) step();
+    EXPECT_EQ(w.rigidBody->angularVelocity, 0.0f);
+    w.rigidBody->addAngularImpulse(-500000);
 
     w.setPosition({100, 200});
     for (int i = 0; i < 20; ++i) step();

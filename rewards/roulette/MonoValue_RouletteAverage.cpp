@@ -1,0 +1,54 @@
+#include "rewards/roulette/MonoValue_RouletteAverage.h"
+
+#include "core/GameWorld.h"
+#include "economy/DataValueUtils.h"
+#include "platform/ecs/World.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "rewards/roulette/DataConstRoulette.h"
+#include "ui/buttons/WidgetParts.h"
+#include "ui/texts/GameLocalization.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoValue_RouletteAverage>("MonoValue_RouletteAverage");
+    return true;
+}();
+} // namespace
+
+void MonoValue_RouletteAverage::configure(const engine::Fields& fields) {
+    for (size_t k = 0; k < paths_.size(); ++k) paths_[k] = WidgetParts::PathField(fields, "txtItem" + std::to_string(k));
+}
+
+void MonoValue_RouletteAverage::awake() {
+    for (size_t k = 0; k < paths_.size(); ++k) txtItem[k] = WidgetParts::Resolve(object(), paths_[k]);
+}
+
+std::string MonoValue_RouletteAverage::Label(int k, std::uint64_t value) {
+    switch (k) {
+    case 0: return "15 " + GameLocalization().translate("txt_minutText");
+    case 3: return "30 " + GameLocalization().translate("txt_minutText");
+    case 2:
+    case 4: return DataValueUtils::BigIntToString(DataValueUtils::GetProfitAllBuildingSumm(1) * BigIntegerFromU64(value));
+    default: return std::to_string(value);
+    }
+}
+
+void MonoValue_RouletteAverage::setup() {
+    for (int k = 0; k < DataConstRoulette::sectorCount; ++k) {
+        engine::SceneObject* text = txtItem[size_t(k)];
+        const engine::ObjectId id = text ? text->id() : 0;
+        engine::Scene* scene = object().scene();
+        watchers_.push_back(GameWorld().watch([k] { return DataConstRoulette::items[size_t(k)].value; },
+                                              [k, id, scene](std::uint64_t value) {
+                                                  engine::SceneObject* t = scene && id ? scene->find(id) : nullptr;
+                                                  if (t && t->text) t->text->text = Label(k, value);
+                                              }));
+    }
+}
+
+void MonoValue_RouletteAverage::onDestroy() {
+    for (ecs::WatcherId id : watchers_) GameWorld().watchers().unwatch(id);
+    watchers_.clear();
+}

@@ -1,0 +1,170 @@
+#include "tests/rewards/RewardsGame.h"
+
+#include "core/Chief.h"
+#include "core/Tag.h"
+#include "economy/DataValueUtils.h"
+#include "rewards/roulette/ComponentRoulette.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class RouletteGame : public RewardsGame {
+protected:
+    engine::SceneObject* Panel() { return EntityObjects::Object(ID::entityRoulette); }
+    engine::SceneObject* PanelPart(const char* path) { return Panel() ? Panel()->find(path) : nullptr; }
+    bool Shown(const char* path) {
+        engine::SceneObject* o = PanelPart(path);
+        return o && o->activeInHierarchy();
+    }
+    bool TextShown(const char* path) { return Shown(path) && PanelPart(path)->text->enabled; }
+    std::string Text(const char* path) { return PanelPart(path) ? PanelPart(path)->text->text : "?"; }
+    int Key() const { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
+    engine::SceneObject* Wheel() { return PanelPart("Wheel"); }
+    bool SpinOffered() { return PanelPart("Spin") && PanelPart("Spin")->button->interactable; }
+    Roulette& roulette() { return data().roulette; }
+
+    void Open() {
+        ASSERT_TRUE(RunUntil([this] { return Key() == Tag::GlobalState_None; }, 5));
+        Seconds(0.2);
+        ASSERT_NO_FATAL_FAILURE(TapObject("ButtonRoulette"));
+        Seconds(0.4);
+        ASSERT_NE(Panel(), nullptr);
+    }
+    // A tap on Spin, then the wheel turns, stops and pays; true once it is offered again.
+    bool Spin(float dt = kDt) {
+        if (!SpinOffered()) return false;
+        Tap(ViewOf(*PanelPart("Spin")), 0);
+        if (!RunUntil([this] { return Wheel() && Wheel()->rigidBody->angularVelocity != 0; }, 15, dt)) return false;
+        return RunUntil([this] { return SpinOffered(); }, 60, dt);
+    }
+};
+
+// A new game's wheel has three free spins and the free-spin marker; each free spin is a watched
+// advert. After three: no free spin, three hours queued, the crystal marker and the countdown of
+// the first hour; the next spin costs 10 crystals and queues nothing more. Closing resumes play.
+TEST_F(RouletteGame, ThreeFreeSpinsThenTheQueueIsFullAndSpinsCostCrystals) {
+    ASSERT_NO_FATAL_FAILURE(Start(AdViewerOutcome::Watched));
+    ASSERT_NO_FATAL_FAILURE(BuyZone1());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Seconds(0.2);
+    EXPECT_TRUE(Shown("MarkerFree"));
+    EXPECT_FALSE(Shown("MarkerCrystal"));
+    EXPECT_EQ(Text("FreeCount"), "3");
+    EXPECT_FALSE(TextShown("Countdown"));
+    EXPECT_EQ(Text("Wheel/Label2"), DataValueUtils::BigIntToString(DataValueUtils::GetProfitAllBuildingSumm(1) * 2));
+    EXPECT_EQ(Text("Wheel/Label0"), "15 min");
+
+    const std::uint64_t crystals = data().curCrystal;
+    for (int spin = 0; spin < 3; ++spin) ASSERT_TRUE(Spin()) << spin;
+    EXPECT_EQ(roulette().numFreeRotat(), 0);
+    ASSERT_EQ(roulette().listTimeToNewrotation.size(), 3u);
+    EXPECT_FLOAT_EQ(roulette().listTimeToNewrotation[2], 3600);
+    EXPECT_FLOAT_EQ(roulette().listTimeToNewrotation[1], 3600);
+    EXPECT_TRUE(Shown("MarkerCrystal"));
+    EXPECT_FALSE(Shown("MarkerFree"));
+    EXPECT_TRUE(TextShown("Countdown"));
+    EXPECT_EQ(Text("Countdown").substr(0, 4), "00:5"); // the first hour, running
+    EXPECT_EQ(Text("FreeCount"), "0");
+
+    const std::uint64_t before = data().curCrystal;
+    ASSERT_TRUE(Spin());
+    const std::uint64_t won = data().curCrystal + 10 - before; // 20 when sector 5 came up
+    EXPECT_TRUE(won == 0 || won == 20) << won;
+    EXPECT_EQ(roulette().listTimeToNewrotation.size(), 3u);
+    EXPECT_GE(data().curCrystal + 10, crystals);
+
+    ASSERT_NO_FATAL_FAILURE(TapObject(Panel()->path() + "/Close"));
+    Seconds(0.4);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_TRUE(RunUntil([this] { return Key() == Tag::GlobalState_None; }, 5));
+}
+
+// Without a free spin and with fewer than 10 crystals the spin stays off; the queue runs down by
+// an absence: [600, 3600, 3600] and 4500 s away give two spins back and [3300].
+TEST_F(RouletteGame, NoSpinWithoutCrystalsAndTheQueueCatchesUpOnAnAbsence) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(BuyZone1());
+    roulette().numFreeRotat(0);
+    roulette().listTimeToNewrotation = {600, 3600, 3600};
+    data().curCrystal = 9;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Seconds(0.2);
+    EXPECT_FALSE(SpinOffered());
+    EXPECT_TRUE(Shown("MarkerCrystal"));
+    EXPECT_EQ(Text("Countdown").substr(0, 5), "00:09");
+
+    game->away(4500);
+    Seconds(0.2);
+    EXPECT_EQ(roulette().numFreeRotat(), 2);
+    ASSERT_EQ(roulette().listTimeToNewrotation.size(), 1u);
+    EXPECT_NEAR(roulette().listTimeToNewrotation[0], 3300, 2);
+    EXPECT_TRUE(SpinOffered());
+}
+
+// A free spin whose advert is closed early costs nothing, does not turn the wheel, and the panel
+// closes when play resumes.
+TEST_F(RouletteGame, AnAdvertClosedEarlyClosesThePanelAndSpendsNothing) {
+    ASSERT_NO_FATAL_FAILURE(Start(AdViewerOutcome::Closed));
+    ASSERT_NO_FATAL_FAILURE(BuyZone1());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Seconds(0.2);
+    ASSERT_TRUE(SpinOffered());
+    Tap(ViewOf(*PanelPart("Spin")));
+    EXPECT_TRUE(RunUntil([this] { return Panel() == nullptr; }, 30));
+    EXPECT_EQ(roulette().numFreeRotat(), 3);
+    EXPECT_TRUE(roulette().listTimeToNewrotation.empty());
+    EXPECT_TRUE(RunUntil([this] { return Key() == Tag::GlobalState_None; }, 5));
+}
+
+// 60 seeded spins under physics (frames of 0.1 s: five physics steps each): every prize paid is
+// the sector under the arrow where the wheel stopped, and every sector comes up.
+TEST_F(RouletteGame, SixtySpinsPayTheSectorUnderTheArrowAndEverySectorComesUp) {
+    constexpr float kCoarse = 0.1f;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(BuyZone1());
+    roulette().numFreeRotat(0);
+    roulette().listTimeToNewrotation = {3600, 3600, 3600};
+    data().curCrystal = 1000;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Seconds(0.2);
+    std::array<int, 6> counts{};
+    for (int spin = 0; spin < 60; ++spin) {
+        data().WatchmanTimer(86400);
+        roulette().listTimeToNewrotation = {3600, 3600, 3600};
+        const std::uint64_t crystals = data().curCrystal, gangsters = data().moneyGangsters.ValMoneyGangsters();
+        const BigInteger money = data().curMoney, income = DataValueUtils::GetProfitAllBuildingSumm(1);
+        ASSERT_TRUE(Spin(kCoarse)) << spin;
+
+        int paid = -1;
+        const float skipped = 86400 - data().WatchmanTimer();
+        if (data().curCrystal + 10 == crystals + 20) paid = 5;
+        else if (data().moneyGangsters.ValMoneyGangsters() == gangsters + 1) paid = 1;
+        else if (data().curMoney == money + income * 2) paid = 2;
+        else if (data().curMoney == money + income * 3) paid = 4;
+        else if (std::fabs(skipped - 900) < 60) paid = 0;
+        else if (std::fabs(skipped - 3600) < 60) paid = 3;
+        ASSERT_GE(paid, 0) << "spin " << spin << ": no prize recognised";
+        ++counts[size_t(paid)];
+
+        // Sector k spans 60° around k × 60° clockwise from the top; the wheel has turned by its
+        // rotation counter-clockwise, and the arrow points down from the top.
+        const double turned = std::fmod(std::fmod(double(Wheel()->rotation()), 360.0) + 360.0, 360.0);
+        const int under = int(std::lround(turned / 60)) % 6;
+        const double fromEdge = std::fabs(std::fmod(turned, 60.0) - 30);
+        if (fromEdge > 1.5) {
+            EXPECT_EQ(paid, under) << "spin " << spin << " stopped at " << turned << "°";
+        } else {
+            const int other = std::fmod(turned, 60.0) < 30 ? (under + 1) % 6 : (under + 5) % 6;
+            EXPECT_TRUE(paid == under || paid == other) << "spin " << spin << " stopped at " << turned << "°";
+        }
+    }
+    std::printf("roulette: 60 spins, sector counts %d %d %d %d %d %d\n", counts[0], counts[1], counts[2], counts[3],
+                counts[4], counts[5]);
+    for (int k = 0; k < 6; ++k) EXPECT_GT(counts[size_t(k)], 0) << "sector " << k;
+}
+
+} // namespace
