@@ -8,7 +8,7 @@
 struct SaveHealth {
   // A damaged file of a record that was moved aside, and what was used in its place.
   struct SetAside {
-    std::string movedTo;   // the damaged file's new path
+    std::string movedTo;      // the damaged file's new path, in full
     bool backupUsed = false;  // false: no usable file was left, that record starts afresh
   };
 

@@ -113,7 +113,12 @@ bool Load(const SavePlace& place, std::string_view nameSave,
   }
   if (!report.empty()) {
     EconomyLog(loaded ? report : report + "; starting from the defaults");
-    if (!place.health->setAside && !movedTo.empty()) place.health->setAside = SaveHealth::SetAside{movedTo, loaded};
+    if (!place.health->setAside && !movedTo.empty()) {
+      // The player is told where it went: a full path, whatever form the folder was given in.
+      std::error_code error;
+      fs::path full = fs::absolute(movedTo, error);
+      place.health->setAside = SaveHealth::SetAside{error ? movedTo : full.string(), loaded};
+    }
   }
   return loaded;
 }
