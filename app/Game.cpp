@@ -7,6 +7,7 @@
 #include "core/GameWorld.h"
 #include "core/ID.h"
 #include "core/Level.h"
+#include "core/utils/U.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "economy/DataResources.h"
@@ -121,6 +122,8 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     // Without --ads the advert ending stays as it was set (the player decides, by default).
     if (options.ads != AdsOutcome::Simulated) AdsServices::SetOutcome(ViewerOutcome(options.ads));
     DeveloperKeys::SetEnabled(options.dev);
+    // The engine's own draws (flight directions, scatter) repeat with the seed too.
+    U::SeedRandom(options.seed ? *options.seed : std::random_device{}());
 
     scene_ = std::make_unique<engine::Scene>(engine::ScriptTypes::shared(), content_.layers, &content_.prefabs, audio);
     physics_ = std::make_unique<engine::Physics>(*scene_);

@@ -22,6 +22,13 @@ void AddBehaviour(ComponentAI& cAI, Behaviour newBeh);
 // A list entry; an interruptible one stops its routine and gives way when a higher one fires,
 // the others keep the scheduler's default (run to the end).
 Behaviour MakeBehaviour(TypeEnumAI name, TriggerFactory trigger, BehaviourFactory behaviour, bool interruptible);
+// A trigger or behaviour made of a routine that takes only its entity.
+inline TriggerFactory TriggerOf(ecs::Routine (*routine)(ecs::Entity)) {
+    return [routine](ecs::Entity e, TypeEnumAI) { return routine(e); };
+}
+inline BehaviourFactory BehaviourOf(ecs::Routine (*routine)(ecs::Entity)) {
+    return [routine](ecs::Entity e, ecs::Entity, TypeEnumAI) { return routine(e); };
+}
 // Makes the last behaviour active at once; its routine starts at the next scheduler pass.
 void AIStart(ecs::Entity entity);
 int GetNumBehaviour(ecs::Entity entity, TypeEnumAI name);

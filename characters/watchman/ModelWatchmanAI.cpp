@@ -67,7 +67,8 @@ void WatchmanSetActive(ecs::Entity e, bool onDuty) {
 
 void HideAllObjects(ecs::Entity e) {
     if (MonoGo* go = Objects(e))
-        for (std::size_t i = 0; i < go->goList.size(); ++i) ShowObject(e, i, false);
+        for (std::size_t i = 0; i < go->goList.size(); ++i)
+            ShowObject(e, i, false);
 }
 
 ecs::Routine Starter(ecs::Entity e) {
@@ -80,9 +81,11 @@ ecs::Routine Starter(ecs::Entity e) {
 
 ecs::Routine TriggerCanBuy(ecs::Entity e) {
     co_await ecs::NextFrame{};
-    while (Timer() > 0) co_await ecs::NextFrame{};
+    while (Timer() > 0)
+        co_await ecs::NextFrame{};
     if (DataGame::Use && !DataGame::Use->trainingOff) {
-        while (DataGame::Use && DataGame::Use->curMoney < kTrainingMoney) co_await ecs::NextFrame{};
+        while (DataGame::Use && DataGame::Use->curMoney < kTrainingMoney)
+            co_await ecs::NextFrame{};
         UtilsProcessor::EnableBeh(e, T::AI_canUse);
         co_return;
     }
@@ -95,7 +98,8 @@ ecs::Routine CanBuyZone(ecs::Entity e) {
     if (Timer() > 0) co_return;
     SetColl(e, true);
     WatchmanSetActive(e, false);
-    for (;;) co_await ecs::NextFrame{};
+    for (;;)
+        co_await ecs::NextFrame{};
 }
 
 // --- AI_OnTriggerEnter: the offer
@@ -116,10 +120,12 @@ ecs::Routine OnTriggerEnter(ecs::Entity e) {
     }
     if (State() != Tag::GlobalState_None) co_return;
     UniversalOffer::Open(kOffer, [e](ecs::Entity banner) {
-        BindOkCancel(banner, Answer(banner, {}, [e] {
-                         ShowRewardedAd(GoOnDuty);
-                         SetContinue(e);
-                     }),
+        BindOkCancel(banner,
+                     Answer(banner, {},
+                            [e] {
+                                ShowRewardedAd(GoOnDuty);
+                                SetContinue(e);
+                            }),
                      Answer(banner, {}, [e] {
                          SetState(Tag::GlobalState_OnAllBeh);
                          SetContinue(e);
@@ -132,7 +138,8 @@ ecs::Routine OnTriggerEnter(ecs::Entity e) {
 // --- AI_WorkDefault: on duty
 
 ecs::Routine TriggerWorkDefault(ecs::Entity e) {
-    while (Timer() <= 0) co_await ecs::NextFrame{};
+    while (Timer() <= 0)
+        co_await ecs::NextFrame{};
     UtilsProcessor::EnableBeh(e, T::AI_WorkDefault);
 }
 
@@ -148,27 +155,15 @@ ecs::Routine WorkDefault(ecs::Entity e) {
 // --- AI_OnPauseCoroutine
 
 ecs::Routine TriggerOnPause(ecs::Entity e) {
-    while (State() == Tag::GlobalState_None) co_await ecs::NextFrame{};
+    while (State() == Tag::GlobalState_None)
+        co_await ecs::NextFrame{};
     UtilsProcessor::EnableBeh(e, T::AI_OnPauseCoroutine);
 }
 
 ecs::Routine OnPause(ecs::Entity e) {
     SetColl(e, false);
-    for (;;) co_await ecs::NextFrame{};
-}
-
-bool StopAndAgree(ecs::Entity e, T) {
-    UtilsProcessor::StopThisBeh(e);
-    return true;
-}
-
-Behaviour Record(T name, TriggerFactory trigger, std::function<ecs::Routine(ecs::Entity)> work, KillBehaviour kill) {
-    Behaviour b;
-    b.name = name;
-    b.trigger = std::move(trigger);
-    b.behaviour = [work = std::move(work)](ecs::Entity e, ecs::Entity, T) { return work(e); };
-    b.killBehaviour = std::move(kill);
-    return b;
+    for (;;)
+        co_await ecs::NextFrame{};
 }
 
 void Subscribe(ecs::Entity e) {
@@ -194,15 +189,13 @@ void Subscribe(ecs::Entity e) {
 namespace AI {
 
 void ModelWatchmanAI(ecs::Entity entity) {
+    using namespace UtilsProcessor;
     ComponentAI& cAI = W().add<ComponentAI>(entity);
     cAI.handleStarter = W().run(Starter(entity), entity);
-    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_canUse, [](ecs::Entity e, T) { return TriggerCanBuy(e); },
-                                             CanBuyZone, StopAndAgree));
-    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnTriggerEnter, {}, OnTriggerEnter, {}));
-    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_WorkDefault, [](ecs::Entity e, T) { return TriggerWorkDefault(e); },
-                                             WorkDefault, {}));
-    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnPauseCoroutine, [](ecs::Entity e, T) { return TriggerOnPause(e); },
-                                             OnPause, StopAndAgree));
+    AddBehaviour(cAI, MakeBehaviour(T::AI_canUse, TriggerOf(TriggerCanBuy), BehaviourOf(CanBuyZone), true));
+    AddBehaviour(cAI, MakeBehaviour(T::AI_OnTriggerEnter, {}, BehaviourOf(OnTriggerEnter), false));
+    AddBehaviour(cAI, MakeBehaviour(T::AI_WorkDefault, TriggerOf(TriggerWorkDefault), BehaviourOf(WorkDefault), false));
+    AddBehaviour(cAI, MakeBehaviour(T::AI_OnPauseCoroutine, TriggerOf(TriggerOnPause), BehaviourOf(OnPause), true));
     Subscribe(entity);
 }
 

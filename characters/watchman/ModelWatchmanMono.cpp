@@ -21,12 +21,14 @@ constexpr const char* kFields[] = {"goWatchmanTablet", "goWatchmanTabletTxt", "g
 } // namespace
 
 void ModelWatchmanMono::configure(const engine::Fields& fields) {
-    for (int i = 0; i < 4; ++i) paths_[i] = WidgetParts::PathField(fields, kFields[i]);
+    for (int i = 0; i < 4; ++i)
+        paths_[i] = WidgetParts::PathField(fields, kFields[i]);
 }
 
 void ModelWatchmanMono::awake() {
     engine::SceneObject** parts[] = {&goWatchmanTablet, &goWatchmanTabletTxt, &goWatchmanTimer, &textWatchmanTimer};
-    for (int i = 0; i < 4; ++i) *parts[i] = WidgetParts::Resolve(object(), paths_[i]);
+    for (int i = 0; i < 4; ++i)
+        *parts[i] = WidgetParts::Resolve(object(), paths_[i]);
 }
 
 void ModelWatchmanMono::setup() {

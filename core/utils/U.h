@@ -19,8 +19,10 @@ Vec3 PosViewConvertingToPosWorld(engine::Vec2 posCameraView);
 Vec3 RandomDirection();
 // A point spread uniformly over the disc of `radius` around posObj (z kept).
 Vec3 RandomPosInCircle(Vec3 posObj, float radius);
+// A value uniform in [a, b].
+float RandomRange(float a, float b);
 
-// These two draw from the engine's random source, not from Rand::rnd; seeding it makes them
+// These draw from the engine's random source, not from Rand::rnd; seeding it makes them
 // repeatable (headless runs, tests).
 void SeedRandom(uint32_t seed);
 

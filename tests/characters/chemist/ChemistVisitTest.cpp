@@ -46,6 +46,8 @@ protected:
     // The next visit's offer text, answered with button `button` (0 watch, 1 close).
     std::string Visit(int button) {
         EXPECT_TRUE(RunUntil([&] { return Present(); }, 120)) << "no visit";
+        // A helicopter over him would take the tap (or make him inert): let it pass first.
+        EXPECT_TRUE(RunUntil([&] { return Shown("Model Helicopter") == nullptr; }, 30));
         TapChemist();
         EXPECT_TRUE(RunUntil([&] { return GrownBanner() != nullptr; }, 1)) << "no offer";
         Run(0.05); // the buttons are bound a frame after the growth

@@ -1,0 +1,131 @@
+#include "tests/characters/ScriptedGame.h"
+#include "tests/services/LevelGame.h"
+
+#include "core/Tag.h"
+#include "core/UtilityChief.h"
+
+namespace {
+
+using app::AdsOutcome;
+
+class Watchman : public ScriptedGame {
+protected:
+    // After the tutorial, zone 1 bought at a level whose income shows its doubling, nothing
+    // waiting in it; `duty` seconds of the watchman's duty left.
+    void PrepareCity(float duty = 0) {
+        Prepare([duty](DataGame& game) {
+            game.trainingOff = true;
+            game.popUpLikeOn = true;
+            ParamsZoneBuilding& zone = game.zoneBuildingDict.at(1);
+            zone.onBildingZone = true;
+            zone.levelZone = 20;
+            zone.coinAccrued = 0;
+            game.WatchmanTimer(duty);
+        });
+    }
+    static std::string Text(const nlohmann::json& dump, const std::string& path) {
+        const nlohmann::json* o = Object(dump, path);
+        return o ? o->value("text", "") : "";
+    }
+    static nlohmann::json Read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+};
+
+// Tapped, he offers his duty; a watched advert puts him on duty: the countdown replaces his tablet
+// and a cycle of zone 1 pays twice what it pays without him. An advert closed early, or none to
+// show, starts no duty.
+TEST_F(Watchman, DutyOnlyForAWatchedAdvertAndItDoublesAZonesIncome) {
+    PrepareCity();
+    const std::filesystem::path offerFile = dir / "offer.json";
+    const nlohmann::json layout = Play("wait 9\ndump " + offerFile.string() + "\n");
+    const std::string watchman = At(layout, "Watchman"), building = At(layout, "Building_1");
+    EXPECT_EQ(watchman.substr(0, 8) + watchman.substr(watchman.find(' '), 5), "0.150000 0.16")
+        << "where the tutorial's cursor points";
+    PrepareCity();
+    Play("wait 9\ntap " + watchman + "\nwait 0.6\ndump " + offerFile.string() + "\n");
+    const nlohmann::json offer = Read(offerFile);
+    EXPECT_EQ(offer["keyStateGame"], Tag::GlobalState_OffAllBeh);
+    EXPECT_EQ(Text(offer, "Model BannerUniversal/Header0"), "The Watchman");
+    EXPECT_TRUE(Visible(offer, "Model BannerUniversal/Label0"));
+    EXPECT_TRUE(Visible(offer, "Model BannerUniversal/DescriptionSmall0"));
+    EXPECT_FALSE(Visible(offer, "Model BannerUniversal/Label1"));
+    const std::string ok = At(offer, "Model BannerUniversal/Ok");
+
+    struct Case {
+        AdsOutcome ads;
+        bool duty;
+    };
+    std::map<int, std::string> coins;
+    for (Case c :
+         {Case{AdsOutcome::Watched, true}, Case{AdsOutcome::Closed, false}, Case{AdsOutcome::Unavailable, false}}) {
+        SCOPED_TRACE(int(c.ads));
+        PrepareCity();
+        // The offer, the advert, then zone 1 collected and left to fill one cycle.
+        const nlohmann::json end = Play(
+            "wait 9\ntap " + watchman + "\nwait 0.6\ntap " + ok + "\nwait 8.5\ntap " + building + "\nwait 4\n", c.ads);
+        coins[int(c.ads)] = end["game"]["zoneBuildingDict"]["1"]["coinAccrued"];
+        const float duty = end["game"]["WatchmanTimer"];
+        EXPECT_EQ(Visible(end, "Watchman/Timer/Text"), c.duty);
+        EXPECT_EQ(Visible(end, "Watchman/Tablet"), !c.duty);
+        EXPECT_EQ(Visible(end, "Watchman/TabletCaption"), !c.duty);
+        EXPECT_EQ(Visible(end, "Watchman/OnDuty/Guard"), c.duty);
+        EXPECT_EQ(Visible(end, "Watchman/Guard"), !c.duty) << "the dozing guard of region 0";
+        if (c.duty) {
+            EXPECT_GT(duty, 14400 - 20);
+            EXPECT_LT(duty, 14400);
+            EXPECT_EQ(Text(end, "Watchman/Timer/Text").substr(0, 6), "03:59:");
+        } else {
+            EXPECT_EQ(duty, 0);
+        }
+        if (c.ads == AdsOutcome::Unavailable)
+            EXPECT_TRUE(Visible(end, "monoBannerInternetError/Panel"));
+        else
+            EXPECT_EQ(end["keyStateGame"], Tag::GlobalState_None);
+    }
+    const BigInteger plain(coins[int(AdsOutcome::Closed)]);
+    EXPECT_GT(plain, 0);
+    EXPECT_EQ(BigInteger(coins[int(AdsOutcome::Watched)]), plain * 2);
+    EXPECT_EQ(coins[int(AdsOutcome::Unavailable)], coins[int(AdsOutcome::Closed)]);
+}
+
+// The duty runs down while the game is away: five hours after a fresh duty he is off duty again,
+// by his tablet, once the welcome-back banner is answered.
+TEST_F(Watchman, AFreshDutyIsOverAfterFiveHoursAway) {
+    PrepareCity(14400);
+    const std::filesystem::path onDutyFile = dir / "on-duty.json";
+    const nlohmann::json end =
+        Play("wait 9\ndump " + onDutyFile.string() + "\naway 18000\nwait 1\npress Take\nwait 1.5\n");
+    const nlohmann::json onDuty = Read(onDutyFile);
+    EXPECT_TRUE(Visible(onDuty, "Watchman/Timer/Text"));
+    EXPECT_EQ(Text(onDuty, "Watchman/Timer/Text").substr(0, 5), "03:59") << "a minute away, a few seconds played";
+    EXPECT_FALSE(Visible(onDuty, "Watchman/Tablet"));
+
+    EXPECT_EQ(end["game"]["WatchmanTimer"], 0);
+    EXPECT_FALSE(Visible(end, "Watchman/Timer/Text"));
+    EXPECT_TRUE(Visible(end, "Watchman/Tablet"));
+    EXPECT_TRUE(Visible(end, "Watchman/Booth"));
+}
+
+// The countdown starts at four hours exactly.
+class WatchmanCountdown : public LevelGame {};
+
+TEST_F(WatchmanCountdown, ADutyShows04_00_00WhenItBegins) {
+    StartLevel(AdViewerOutcome::Watched);
+    data().trainingOff = true;
+    data().popUpLikeOn = true;
+    zone(1).onBildingZone = true;
+    UtilityChief::ChangeStateGame(Tag::GlobalState_None);
+    Run(0.5);
+    engine::SceneObject* text = game->scene().find(std::string_view("Watchman/Timer/Text"));
+    ASSERT_NE(text, nullptr);
+    data().WatchmanTimer(14400);
+    Frame();
+    EXPECT_EQ(text->text->text, "04:00:00");
+    ASSERT_TRUE(RunUntil([&] { return data().WatchmanTimer() < 14400; }, 1)) << "the duty runs down with the frames";
+    Frame();
+    EXPECT_EQ(text->text->text, "03:59:59");
+}
+
+} // namespace
