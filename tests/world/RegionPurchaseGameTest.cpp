@@ -5,6 +5,7 @@
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "economy/DataSaveFiles.h"
+#include "platform/engine/Scene.h"
 #include "platform/present/FrameTarget.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,45 @@ TEST_F(RegionGame, BuyingRegionOneRestartsTheCityOnItsBackdrop) {
     EXPECT_EQ(onDisk->listStateRegion,
               (std::vector<StateRegion>{StateRegion::enable, StateRegion::enable, StateRegion::can, StateRegion::off,
                                         StateRegion::off, StateRegion::off}));
+}
+
+// The records change only once the city is cleared, in one step with both saves: an app sent to
+// the background in the middle of the purchase (its pause writes the game record) and never
+// resumed leaves the old region whole, its price still in hand.
+TEST_F(RegionGame, AGameStoppedInTheMiddleOfThePurchaseKeepsTheOldRegion) {
+    const BigInteger price = DataConstants::arrCostRegion[1].Price();
+    ASSERT_NO_FATAL_FAILURE(SaveCity(price));
+    {
+        app::Game game(options);
+        game.start();
+        auto run = [&game](double seconds) {
+            for (double t = 0; t < seconds; t += 1.0 / 60) game.frame(1.0f / 60);
+        };
+        auto click = [&game](const char* name) {
+            engine::SceneObject* o = game.scene().findByName(name);
+            ASSERT_TRUE(o && o->button) << name;
+            ASSERT_TRUE(o->button->click()) << name;
+        };
+        run(10);
+        ASSERT_NO_FATAL_FAILURE(click("ButtonWorld"));
+        run(0.5);
+        ASSERT_NO_FATAL_FAILURE(click("Next"));
+        run(0.6);
+        ASSERT_NO_FATAL_FAILURE(click("Buy"));
+        run(0.2); // the buildings are being cleared
+        EXPECT_TRUE(DataGame::Use->zoneBuildingDict.at(2).onBildingZone);
+        game.pause();
+    } // and the process ends without another word
+
+    app::Game game(options);
+    game.start();
+    while (!DataGame::Use && game.time() < 12) game.frame(1.0f / 30);
+    ASSERT_TRUE(DataGame::Use && DataRegion::Use);
+    EXPECT_EQ(DataRegion::Use->iRegion, 0);
+    EXPECT_EQ(DataRegion::Use->valueMulti, 1);
+    EXPECT_EQ(DataGame::Use->curMoney, price);
+    EXPECT_TRUE(DataGame::Use->zoneBuildingDict.at(2).onBildingZone);
+    EXPECT_EQ(DataGame::Use->zoneBuildingDict.at(2).levelZone, 12u);
 }
 
 } // namespace
