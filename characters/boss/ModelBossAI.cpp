@@ -1,24 +1,20 @@
 #include "characters/boss/ModelBossAI.h"
 
 #include "characters/boss/ComponentBoss.h"
-#include "characters/templates/TemplateParts.h"
 #include "characters/templates/TemplateState.h"
-#include "core/Chief.h"
+#include "characters/visitors/Visitor.h"
 #include "core/ComponentAI.h"
 #include "core/EntityObjects.h"
 #include "core/GameWorld.h"
-#include "core/ID.h"
 #include "core/IDForTraining.h"
 #include "core/Level.h"
 #include "core/Rand.h"
 #include "core/Tag.h"
 #include "core/TimerSafe.h"
-#include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
 #include "economy/CityReset.h"
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
-#include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -28,7 +24,6 @@
 #include "ui/banners/MonoPng.h"
 #include "ui/banners/MonoUI_bannerPurchaseSmall.h"
 #include "ui/banners/StaticBanners.h"
-#include "ui/buttons/MonoUIButtonNoSignals.h"
 #include "ui/buttons/WidgetParts.h"
 #include "ui/texts/GameLocalization.h"
 #include "ui/texts/MonoTxt.h"
@@ -40,6 +35,10 @@
 namespace {
 
 using T = TypeEnumAI;
+using Visitor::Alive;
+using Visitor::ShowPicture;
+using Visitor::State;
+using Visitor::SetState;
 
 constexpr const char* kBannerBoss = "Model BannerStartBoss";
 constexpr const char* kBalloon = "monoBalloonTxt";
@@ -49,43 +48,21 @@ constexpr size_t kHeaderOffer = 4, kHeaderEnd = 5;
 constexpr size_t kDesPitch = 3, kDesGangsters = 4, kDesReset = 5;
 constexpr size_t kOkOffer = 4, kOkEnd = 3;
 
-// What the behaviours of one boss share, found once on his object. Parts are kept by object id:
-// the routines look them up again after every wait. Reset on release: none of them.
+// What the behaviours of one boss share beyond his collider and picture group (which Visitor
+// finds on his object). Reset on release: none.
 struct ComponentBossShared {
     ecs::Entity entToAction;
-    engine::ObjectId coll = 0;    // the object of his circle collider, the tap area
-    engine::ObjectId monoPng = 0; // the object of his picture group
     engine::ObjectId workHint = 0; // "WorkHint": what to do during the hand-over (may be absent)
     ecs::Entity balloon;
 };
 
 ecs::World& W() { return GameWorld(); }
-bool Alive(ecs::Entity e) { return W().exists(e); }
-int State() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
-void SetState(int state) { UtilityChief::ChangeStateGame(state); }
 bool TrainingOff() { return DataGame::Use && DataGame::Use->trainingOff; }
-
-engine::SceneObject* Part(engine::ObjectId id) { return (Level::scene && id) ? Level::scene->find(id) : nullptr; }
-
-engine::Collider* Coll(ecs::Entity boss) {
-    const ComponentBossShared* shared = W().get<ComponentBossShared>(boss);
-    engine::SceneObject* o = shared ? Part(shared->coll) : nullptr;
-    return (o && o->collider) ? &*o->collider : nullptr;
-}
-
-void EnableColl(ecs::Entity boss, bool enabled) {
-    if (engine::Collider* c = Coll(boss)) c->enabled = enabled;
-}
-
-void ShowPicture(ecs::Entity boss, bool show) {
-    const ComponentBossShared* shared = W().get<ComponentBossShared>(boss);
-    engine::SceneObject* o = shared ? Part(shared->monoPng) : nullptr;
-    if (MonoPng* png = o ? o->script<MonoPng>() : nullptr) png->LetsShow(show);
-}
 
 void ShowWorkHint(ecs::Entity boss, bool show) {
     const ComponentBossShared* shared = W().get<ComponentBossShared>(boss);
-    if (engine::SceneObject* o = shared ? Part(shared->workHint) : nullptr) o->setActive(show);
+    engine::SceneObject* o = (shared && shared->workHint && Level::scene) ? Level::scene->find(shared->workHint) : nullptr;
+    if (o) o->setActive(show);
 }
 
 // The offer now; 0 without game data.
@@ -104,21 +81,6 @@ bool AnyZoneBought() {
         if (params.onBildingZone) return true;
     return false;
 }
-
-void SetContinue(ecs::Entity boss) {
-    if (ComponentAI* c = W().get<ComponentAI>(boss)) c->continue_ = true;
-}
-bool TakeContinue(ecs::Entity boss) {
-    ComponentAI* c = W().get<ComponentAI>(boss);
-    return !c || c->Continue(); // a boss that is gone waits for nothing
-}
-
-void Save() {
-    if (ID::monoAutoSave) ID::monoAutoSave->Save();
-}
-
-// The analytics service's stand-in until that service is wired.
-void SendMetricaEvent(std::string_view name) { ServiceLog("analytics: " + std::string(name)); }
 
 engine::SceneObject* At(const std::vector<engine::SceneObject*>& list, size_t index) {
     return index < list.size() ? list[index] : nullptr;
@@ -144,31 +106,15 @@ ecs::Entity CreateBossBanner(BannerParts& parts) {
     return banner;
 }
 
-MonoUIButtonNoSignals* OkOf(ecs::Entity banner) {
+bool Answerable(ecs::Entity banner, bool withCancel) {
     MonoUI_bannerPurchaseSmall* labels = BannerParts::Of(banner).labels;
-    return labels ? labels->Ok() : nullptr;
-}
-MonoUIButtonNoSignals* CancelOf(ecs::Entity banner) {
-    MonoUI_bannerPurchaseSmall* labels = BannerParts::Of(banner).labels;
-    return labels ? labels->Cancel() : nullptr;
-}
-
-// One answer per offer: OK and then Cancel within the button delay would reset the city and
-// then resume play in the middle of the hand-over.
-void Unbind(ecs::Entity banner) {
-    if (MonoUIButtonNoSignals* b = OkOf(banner)) b->legat = nullptr;
-    if (MonoUIButtonNoSignals* b = CancelOf(banner)) b->legat = nullptr;
-}
-
-bool StopAndAgree(ecs::Entity e, TypeEnumAI) {
-    UtilsProcessor::StopThisBeh(e);
-    return true;
+    return labels && labels->Ok() && (!withCancel || labels->Cancel());
 }
 
 // ---- start
 
 ecs::Routine Starter(ecs::Entity boss) {
-    EnableColl(boss, false);
+    Visitor::SetColl(boss, false);
     co_await ecs::NextFrame{};
 }
 
@@ -193,46 +139,10 @@ ecs::Routine TriggerCanBuy(ecs::Entity boss) {
     }
 }
 
-ecs::Routine CanEnable(ecs::Entity boss) {
-    ShowPicture(boss, true);
-    for (;;) {
-        if (engine::Collider* c = Coll(boss)) {
-            if (c->enabled)
-                c->enabled = false;
-            else if (State() == Tag::GlobalState_None)
-                c->enabled = true;
-        }
-        co_await ecs::NextFrame{};
-    }
-}
-
 // ---- AI_OnTriggerEnter: the offer
 
-void BindOffer(ecs::Entity boss, ecs::Entity banner) {
-    if (MonoUIButtonNoSignals* cancel = CancelOf(banner))
-        cancel->legat = [boss, banner](ecs::Entity, ecs::Entity) {
-            Unbind(banner);
-            W().delay(StaticBanners::kButtonDelay, [boss, banner] {
-                SetState(Tag::GlobalState_OnAllBeh);
-                StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [boss] { SetContinue(boss); });
-            });
-        };
-    if (MonoUIButtonNoSignals* ok = OkOf(banner))
-        ok->legat = [boss, banner](ecs::Entity, ecs::Entity) {
-            Unbind(banner);
-            W().delay(StaticBanners::kButtonDelay, [boss, banner] {
-                StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [boss] {
-                    SendMetricaEvent("multi_boss");
-                    SetContinue(boss);
-                    UtilsProcessor::EnableBeh(boss, T::AI_WorkDefault);
-                    SetState(Tag::GlobalState_BossOnWork);
-                });
-            });
-        };
-}
-
 ecs::Routine BuyZoneStart(ecs::Entity boss) {
-    EnableColl(boss, false);
+    Visitor::SetColl(boss, false);
     ComponentBoss* cBoss = W().get<ComponentBoss>(boss);
     if (!cBoss) co_return;
     cBoss->gungsterNum = 0;
@@ -247,32 +157,29 @@ ecs::Routine BuyZoneStart(ecs::Entity boss) {
         ShowText(At(parts.txt->descriptionsSmall, kDesReset), GameLocalization().translate("txt_training_lessons_091"));
         WidgetParts::SetTextEnabled(At(parts.txt->okeys, kOkOffer), true);
     }
-    StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [boss, banner] {
-        if (Alive(banner)) BindOffer(boss, banner);
-    });
-    if (!CancelOf(banner) || !OkOf(banner)) {
+    if (!Answerable(banner, true)) {
         StaticBanners::ShrinkAndRelease(banner, 0);
         co_return; // nobody could answer it
     }
+    // One answer per offer (Visitor::Answer): OK and then Cancel within the button delay would
+    // reset the city and then resume play in the middle of the hand-over.
+    StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [boss, banner] {
+        if (!Alive(banner)) return;
+        Legat cancel = Visitor::Answer(banner, [] { SetState(Tag::GlobalState_OnAllBeh); },
+                                       [boss] { Visitor::SetContinue(boss); });
+        Legat ok = Visitor::Answer(banner, {}, [boss] {
+            Visitor::SendEvent("multi_boss");
+            Visitor::SetContinue(boss);
+            UtilsProcessor::EnableBeh(boss, T::AI_WorkDefault);
+            SetState(Tag::GlobalState_BossOnWork);
+        });
+        Visitor::BindOkCancel(banner, std::move(ok), std::move(cancel));
+    });
     SetState(Tag::GlobalState_OffAllBeh);
-    while (!TakeContinue(boss)) co_await ecs::NextFrame{};
+    co_await Visitor::WaitContinue(boss);
 }
 
 // ---- AI_WorkDefault: the reset and the hand-over
-
-void BindClosing(ecs::Entity banner) {
-    if (MonoUIButtonNoSignals* ok = OkOf(banner))
-        ok->legat = [banner](ecs::Entity, ecs::Entity) {
-            Unbind(banner);
-            W().delay(StaticBanners::kButtonDelay, [banner] {
-                StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [banner] {
-                    if (MonoUI_bannerPurchaseSmall* labels = BannerParts::Of(banner).labels; labels && labels->goCancelActorView)
-                        labels->goCancelActorView->setActive(true);
-                    SetState(Tag::GlobalState_OnAllBeh);
-                });
-            });
-        };
-}
 
 ecs::Routine WorkDefault(ecs::Entity boss) {
     ShowPicture(boss, false);
@@ -294,7 +201,7 @@ ecs::Routine WorkDefault(ecs::Entity boss) {
     // start would credit it and reset the buildings bought since. The banner says what was paid.
     paid.TempMoneyGangstersBossWork(0);
     const std::uint64_t total = paid.ValMoneyGangsters() > before ? paid.ValMoneyGangsters() - before : 0;
-    Save();
+    Visitor::Save();
 
     BannerParts parts;
     const ecs::Entity banner = CreateBossBanner(parts);
@@ -308,13 +215,19 @@ ecs::Routine WorkDefault(ecs::Entity boss) {
         // The one button left takes the middle.
         if (parts.labels->goOkActorView) parts.labels->goOkActorView->localPosition.x = 0;
     }
-    if (!OkOf(banner)) {
+    if (!Answerable(banner, false)) {
         StaticBanners::ShrinkAndRelease(banner, 0);
         SetState(Tag::GlobalState_OnAllBeh); // nobody could close it
         co_return;
     }
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [banner] {
-        if (Alive(banner)) BindClosing(banner);
+        if (!Alive(banner)) return;
+        Visitor::BindOkCancel(banner, Visitor::Answer(banner, {}, [banner] {
+                                  MonoUI_bannerPurchaseSmall* labels = BannerParts::Of(banner).labels;
+                                  if (labels && labels->goCancelActorView) labels->goCancelActorView->setActive(true);
+                                  SetState(Tag::GlobalState_OnAllBeh);
+                              }),
+                              nullptr);
     });
 }
 
@@ -340,7 +253,7 @@ void ReleaseBalloon(ecs::Entity boss) {
 }
 
 ecs::Routine Wander(ecs::Entity boss) {
-    EnableColl(boss, false);
+    Visitor::SetColl(boss, false);
     ShowPicture(boss, true);
     ReleaseBalloon(boss);
     const ecs::Entity balloon = EntityObjects::Spawn(kBalloon, StaticBanners::BannerPosition(), false);
@@ -358,23 +271,16 @@ ecs::Routine Wander(ecs::Entity boss) {
 
 // He hides again with his balloon: when the offer is worth a gangster AI_canUse shows him at
 // once, and otherwise he would stand there untappable.
-bool StopWander(ecs::Entity boss, TypeEnumAI) {
+bool StopWander(ecs::Entity boss, TypeEnumAI name) {
     ReleaseBalloon(boss);
     ShowPicture(boss, false);
-    UtilsProcessor::StopThisBeh(boss);
-    return true;
+    return Visitor::StopAndAgree(boss, name);
 }
 
 // ---- set-up
 
-Behaviour Record(TypeEnumAI name, TriggerFactory trigger, ecs::Routine (*routine)(ecs::Entity),
-                 KillBehaviour kill = {}) {
-    Behaviour b;
-    b.name = name;
-    b.trigger = std::move(trigger);
-    b.behaviour = [routine](ecs::Entity e, ecs::Entity, TypeEnumAI) { return routine(e); };
-    b.killBehaviour = std::move(kill);
-    return b;
+BehaviourFactory Routine(ecs::Routine (*routine)(ecs::Entity)) {
+    return [routine](ecs::Entity e, ecs::Entity, TypeEnumAI) { return routine(e); };
 }
 
 TriggerFactory Trigger(ecs::Routine (*routine)(ecs::Entity)) {
@@ -383,22 +289,17 @@ TriggerFactory Trigger(ecs::Routine (*routine)(ecs::Entity)) {
 
 void Subscribe(ecs::Entity boss) {
     using TemplateState::ThisStateOn;
-    ThisStateOn(boss, Tag::GlobalState_AuditorOnWork, 0, "GlobalState_OnBannerOffAll", [boss] {
+    auto pause = [boss] {
         if (!TrainingOff()) return;
         ShowPicture(boss, false);
         UtilsProcessor::EnableBeh(boss, T::AI_OnPause);
-    });
-    ThisStateOn(boss, Tag::GlobalState_OnUpgradeBilding, 0, "GlobalState_OnBannerOffAll", [boss] {
-        if (!TrainingOff()) return;
-        ShowPicture(boss, false);
-        UtilsProcessor::EnableBeh(boss, T::AI_OnPause);
-    });
+    };
+    ThisStateOn(boss, Tag::GlobalState_AuditorOnWork, 0, "GlobalState_OnBannerOffAll", pause);
+    ThisStateOn(boss, Tag::GlobalState_OnUpgradeBilding, 0, "GlobalState_OnBannerOffAll", pause);
     ThisStateOn(boss, Tag::GlobalState_OnAllBeh, 0, "GlobalState_OffBannerOnAll", [boss] {
         if (!TrainingOff()) return;
         UtilsProcessor::EnableBeh(boss, T::AI_OnRestart);
-        TimerSafe::Add(Rand::rnd.NextFloat(0.35f, 0.5f), [] {
-            if (State() != Tag::GlobalState_None) SetState(Tag::GlobalState_None);
-        });
+        TimerSafe::Add(Rand::rnd.NextFloat(0.35f, 0.5f), [] { Visitor::SetStateUnless(Tag::GlobalState_None); });
     });
     ThisStateOn(boss, Tag::GlobalState_OffAllBeh, 0, "GlobalState_OnBannerOffAll",
                 [boss] { UtilsProcessor::EnableBeh(boss, T::GlobalState_OffAllBeh); });
@@ -414,27 +315,21 @@ void ModelBossAI(ecs::Entity entity) {
     ecs::World& w = W();
     ComponentBossShared& shared = w.add<ComponentBossShared>(entity);
     shared.entToAction = entity;
-    if (engine::SceneObject* object = EntityObjects::Object(entity)) {
-        if (engine::SceneObject* coll = TemplateParts::FirstWhere(*object, [](const engine::SceneObject& o) {
-                return o.collider && o.collider->shape == engine::Collider::Shape::Circle;
-            }))
-            shared.coll = coll->id();
+    if (engine::SceneObject* object = EntityObjects::Object(entity))
         if (engine::SceneObject* hint = object->find("WorkHint")) {
             shared.workHint = hint->id();
             hint->setActive(false);
         }
-        if (engine::SceneObject* png = TemplateParts::FirstWhere(
-                *object, [](const engine::SceneObject& o) { return o.script<MonoPng>() != nullptr; }))
-            shared.monoPng = png->id();
-    }
 
     ComponentAI& cAI = w.add<ComponentAI>(entity);
     cAI.handleStarter = w.run(Starter(entity), entity);
-    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_canUse, Trigger(TriggerCanBuy), CanEnable, StopAndAgree));
-    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnTriggerEnter, {}, BuyZoneStart));
-    UtilsProcessor::AddBehaviour(cAI, Record(T::GlobalState_OffAllBeh, {}, OffAllBeh, StopAndAgree));
-    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_WorkDefault, {}, WorkDefault));
-    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_Wander, Trigger(TriggerWander), Wander, StopWander));
+    using Visitor::Record;
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_canUse, Trigger(TriggerCanBuy), Routine(Visitor::Tappable),
+                                             Visitor::StopAndAgree));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnTriggerEnter, {}, Routine(BuyZoneStart)));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::GlobalState_OffAllBeh, {}, Routine(OffAllBeh), Visitor::StopAndAgree));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_WorkDefault, {}, Routine(WorkDefault)));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_Wander, Trigger(TriggerWander), Routine(Wander), StopWander));
     Subscribe(entity);
 }
 

@@ -10,20 +10,24 @@
 #include "platform/ecs/World.h"
 
 namespace TemplateParts {
+namespace {
 
-engine::SceneObject* FirstWhere(engine::SceneObject& object, const std::function<bool(const engine::SceneObject&)>& has) {
+template <class Has>
+engine::SceneObject* First(engine::SceneObject& object, Has has) {
     if (has(object)) return &object;
     for (size_t i = 0; i < object.childCount(); ++i)
-        if (engine::SceneObject* found = FirstWhere(*object.child(i), has)) return found;
+        if (engine::SceneObject* found = First(*object.child(i), has)) return found;
     return nullptr;
 }
 
+} // namespace
+
 engine::SceneObject* FirstSprite(engine::SceneObject& object) {
-    return FirstWhere(object, [](const engine::SceneObject& o) { return o.sprite.has_value(); });
+    return First(object, [](const engine::SceneObject& o) { return o.sprite.has_value(); });
 }
 
 engine::SceneObject* FirstImage(engine::SceneObject& object) {
-    return FirstWhere(object, [](const engine::SceneObject& o) { return o.image.has_value(); });
+    return First(object, [](const engine::SceneObject& o) { return o.image.has_value(); });
 }
 
 void AddObject(ecs::Entity entity) {

@@ -3,15 +3,12 @@
 #include "platform/ecs/Entity.h"
 #include "platform/engine/SceneObject.h"
 
-#include <functional>
-
 struct ComponentAnimator;
 
 // The scene parts that templates pick up: the first one found on the object or below it,
 // depth first in hierarchy order; null when there is none.
 namespace TemplateParts {
 
-engine::SceneObject* FirstWhere(engine::SceneObject& object, const std::function<bool(const engine::SceneObject&)>& has);
 engine::SceneObject* FirstSprite(engine::SceneObject& object);
 engine::SceneObject* FirstImage(engine::SceneObject& object);
 // "Object": a ComponentObject bound to the entity's scene object.
