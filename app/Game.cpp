@@ -11,11 +11,13 @@
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "economy/DataResources.h"
+#include "economy/DataSaveFiles.h"
 #include "economy/DataShopRegion5.h"
 #include "economy/DataValue.h"
 #include "economy/DataValueUtils.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/engine/AssetError.h"
+#include "platform/files/Log.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Reachability.h"
@@ -32,6 +34,8 @@
 #include "world/SceneChange.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace app {
 
@@ -109,6 +113,10 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     // The data folder is made only once everything the game reads has been found good.
     dataDir_ = OpenDataFolder(options.dataDir);
     dataLock_ = LockDataFolder(dataDir_);
+    if (files::Log::Use) {
+        std::string error;
+        if (!files::Log::Use->OpenFile(dataDir_, error)) files::LogWarning(error);
+    }
     settings_ = LoadSettings(assetDir_, dataDir_);
     StaticInternet::networkMode = ReadNetworkMode(settings_);
     if (options.headless) opener_ = std::make_unique<engine::RecordingAddressOpener>();
@@ -160,6 +168,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
 }
 
 Game::~Game() {
+    if (files::Log::Use) files::Log::Use->CloseFile();
     DataValueUtils::SetTranslator({});
     // The next Game starts from a fresh package's state.
     GameLocalization().setRemoteSource({});
@@ -225,17 +234,20 @@ StarterLevelHooks Game::levelHooks() {
     hooks.engineRandom = [this] { return std::uniform_int_distribution<uint32_t>(1, 9999)(engineRandom_); };
     hooks.collectAnimSetup = CollectAnimSetup;
     SavePlace place = autoSave_->place();
-    hooks.loadDataRegion = [place] {
+    // The game record is read once per start: the region's set-up reads it, the game's takes it.
+    auto record = std::make_shared<std::optional<DataSave>>();
+    hooks.loadDataRegion = [place, record] {
+        *record = ReadGameRecord(place);
         DataRegion::Use = std::make_unique<DataRegion>();
-        DataRegion::Use->Setup(place);
+        DataRegion::Use->Setup(place, *record);
     };
     hooks.loadDataValue = [] {
         DataValue::Use = std::make_unique<DataValue>();
         DataValue::Use->Setup();
     };
-    hooks.loadDataGame = [place] {
+    hooks.loadDataGame = [place, record] {
         DataGame::Use = std::make_unique<DataGame>();
-        DataGame::Use->Setup(place);
+        DataGame::Use->Setup(place, std::move(*record));
     };
     hooks.loadDataResources = [] { DataResources::Use = std::make_unique<DataResources>(); };
     hooks.loadDataShopRegion5 = [] {

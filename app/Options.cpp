@@ -80,6 +80,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     cli.add_option("--dump", o.dumpFile, "Write a JSON snapshot of the game at quit");
     cli.add_option("--screenshot", o.screenshotFile, "Write the last frame as PNG at quit");
     cli.add_flag("--dev", o.dev, "Developer keys");
+    cli.add_flag("--verbose", o.verbose, "Debug lines (services, loading) on the console too, not only in the log file");
 
     ParseResult result;
     try {

@@ -23,6 +23,7 @@ struct Options {
     std::string dumpFile;
     std::string screenshotFile;
     bool dev = false;             // developer keys
+    bool verbose = false;         // debug lines on the console too
 };
 
 // Result of reading the command line: either options to run with, or an exit code and the text

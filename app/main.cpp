@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/Runner.h"
 #include "app/Script.h"
+#include "platform/files/Log.h"
 #include "platform/present/AssetPaths.h"
 #include "platform/present/FrameTarget.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const app::Options& options = *parsed.options;
+    files::Log::Use = std::make_unique<files::Log>(options.verbose);
     // Everything the player gave is checked before the data folder is touched.
     app::Script script;
     if (!options.scriptFile.empty()) {

@@ -6,8 +6,7 @@
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
-
-#include <cstdio>
+#include "platform/files/Log.h"
 
 namespace {
 const bool registered = [] {
@@ -28,7 +27,7 @@ void ActorMono::setup() {
     // The template goes with the object, not with each of its actors: the first actor applies it.
     if (object().model.empty() || object().script<ActorMono>() != this) return;
     if (!Model::ApplyAsset(object().model, entity()))
-        std::fprintf(stderr, "%s: no entity template for \"%s\"\n", object().origin.c_str(), object().model.c_str());
+        files::LogWarning(object().origin + ": no entity template for \"" + object().model + "\"");
 }
 
 void ActorMono::onDestroy() {

@@ -21,7 +21,7 @@ void CopyCounters(const std::vector<std::vector<int>>& saved, std::vector<std::v
 
 }  // namespace
 
-void DataGame::Setup(const SavePlace& savePlace) {
+void DataGame::Setup(const SavePlace& savePlace, std::optional<DataSave> record) {
   place = savePlace;
   txt_boss_reminderOn = false;
   popUpLikeOn = false;
@@ -36,7 +36,7 @@ void DataGame::Setup(const SavePlace& savePlace) {
   WatchmanTimer(0);
   AuditorTimer(0);
 
-  ShopSet();
+  ShopSet(record);
 
   dailyReward_CurGetOn = 0;
   onBunnerFriendsInfo = false;
@@ -57,7 +57,7 @@ void DataGame::Setup(const SavePlace& savePlace) {
   buildingSingle = SingleEventTable();
   roulette = Roulette();
 
-  DataLoadFull();
+  DataLoadFull(std::move(record));
 
   if (std::uint64_t owed = moneyGangsters.TempMoneyGangstersBossWork(); owed != 0) {
     moneyGangsters.ValMoneyGangsters(moneyGangsters.ValMoneyGangsters() + owed);
@@ -67,17 +67,18 @@ void DataGame::Setup(const SavePlace& savePlace) {
   }
 }
 
-void DataGame::ShopSet() {
+void DataGame::ShopSet() { ShopSet(ReadGameRecord(place)); }
+
+void DataGame::ShopSet(const std::optional<DataSave>& saved) {
   DataShop::InitAllShopItemsVersion();
   std::vector<std::vector<int>> counters;
   for (const auto* list : DataShop::allShopItemsVersion) counters.emplace_back(list->size(), 1);
   // List 0 (the money upgrades of the region) always starts fresh.
-  if (auto saved = ReadGameRecord(place); saved && saved->shopBuyItems) CopyCounters(*saved->shopBuyItems, counters, 1);
+  if (saved && saved->shopBuyItems) CopyCounters(*saved->shopBuyItems, counters, 1);
   saveShopBuyItems = std::move(counters);
 }
 
-void DataGame::DataLoadFull() {
-  std::optional<DataSave> record = ReadGameRecord(place);
+void DataGame::DataLoadFull(std::optional<DataSave> record) {
   if (!record) return;
   tempOfflineSeconds = Ut::GetOfflineSeconds(*record, place.clock());
   tempDataSave = record;

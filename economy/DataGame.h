@@ -53,13 +53,15 @@ struct DataGame {
   float AuditorTimer() const { return auditorTimer; }
   void AuditorTimer(float value) { auditorTimer = std::max(value, 0.0f); }
 
-  // Defaults, the shop counters, the saved game and the absence since it; then the gangsters
-  // still owed from a hand-over. Runs once per level start, after DataRegion's and DataValue's.
-  void Setup(const SavePlace& place);
+  // Defaults, the shop counters, the saved game record (as read for this start, if any) and the
+  // absence since it; then the gangsters still owed from a hand-over. Runs once per level start,
+  // after DataRegion's and DataValue's.
+  void Setup(const SavePlace& place, std::optional<DataSave> record);
   // Rebuilds the shop catalogue and its counters (lists 1 to 3 from the last save).
   void ShopSet();
+  void ShopSet(const std::optional<DataSave>& saved);
   // Restores the saved game record, if any, and applies the absence since it was written.
-  void DataLoadFull();
+  void DataLoadFull(std::optional<DataSave> record);
   // Pays the buildings for a span of time.
   void GetTimeProfit(double offlineSeconds);
   // A time skip bought or won: the watchman's time runs down and the buildings pay.

@@ -5,7 +5,7 @@
 #include "economy/DataSaveFiles.h"
 #include "economy/Ut_Offline.h"
 
-void DataRegion::Setup(const SavePlace& place) {
+void DataRegion::Setup(const SavePlace& place, const std::optional<DataSave>& gameRecord) {
   iRegion = 0;
   valueMulti = 1;
   if (listStateRegion.empty())
@@ -18,7 +18,7 @@ void DataRegion::Setup(const SavePlace& place) {
     valueMulti = record->valueMulti;
     timerFBsharing = record->timerFBsharing;
   }
-  if (auto game = ReadGameRecord(place)) DataOfflineRelevantSave(*game, place.clock());
+  if (gameRecord) DataOfflineRelevantSave(*gameRecord, place.clock());
 }
 
 void DataRegion::DataOfflineRelevantSave(const DataSave& dataSave, DeviceTime now) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "economy/DataSave.h"
@@ -14,9 +15,10 @@ struct DataRegion {
   float timerFBsharing = 0;
   double tempOfflineSeconds = 0;
 
-  // Defaults, then the region record, then the absence since the game record. Runs first of the
-  // data objects at level start.
-  void Setup(const SavePlace& place);
+  // Defaults, then the region record, then the absence since the game record (read once per
+  // start by the caller, and handed on to DataGame::Setup). Runs first of the data objects at
+  // level start.
+  void Setup(const SavePlace& place, const std::optional<DataSave>& gameRecord);
   // Measures the absence since the record and runs the share timer down by it.
   void DataOfflineRelevantSave(const DataSave& dataSave, DeviceTime now);
 

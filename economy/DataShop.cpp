@@ -8,6 +8,7 @@
 #include "economy/EconomyLog.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "economy/Ut_Buy.h"
+#include "platform/files/Log.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ int Counter(int list, int item) { return Game().saveShopBuyItems.at(list).at(ite
 
 void DataShop::InitAllShopItemsVersion() {
   const DataRegion& region = *DataRegion::Use;
-  EconomyLog("valueMulti == " + std::to_string(region.valueMulti) + " || indexRegion == " + std::to_string(region.iRegion));
+  files::LogDebug("valueMulti == " + std::to_string(region.valueMulti) + " || indexRegion == " + std::to_string(region.iRegion));
   InitList0(region.iRegion);
   InitList1();
   InitList2And3();

@@ -1,7 +1,5 @@
 #include "economy/EconomyLog.h"
 
-#include <cstdio>
+#include "platform/files/Log.h"
 
-void EconomyLog(std::string_view line) {
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-}
+void EconomyLog(std::string_view line) { files::LogWarning(line); }

@@ -1,5 +1,5 @@
 #pragma once
 #include <string_view>
 
-// One plain diagnostic line on the engine's log (stderr until the engine owns a log).
+// A warning of the economy on the game's log (a damaged or unwritable save, defaulted members).
 void EconomyLog(std::string_view line);

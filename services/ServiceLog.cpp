@@ -1,5 +1,6 @@
 #include "services/ServiceLog.h"
 
-#include <iostream>
+#include "platform/files/Log.h"
 
-void ServiceLog(std::string_view line) { std::clog << line << '\n'; }
+void ServiceLog(std::string_view line) { files::LogDebug(line); }
+void ServiceWarning(std::string_view line) { files::LogWarning(line); }

@@ -7,10 +7,11 @@
 #include "platform/ecs/World.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/ClipAnimator.h"
+#include "platform/files/Log.h"
 #include "world/CameraLoader_Actor.h"
 #include "world/SceneChange.h"
 
-#include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -56,4 +57,8 @@ void CameraLoader_AI::Setup(ecs::Entity entity) {
     cAI->handleStarter = W().run(Starter(), entity);
 }
 
-void CameraLoader_AI::HandleLoading(float progress) { std::clog << "  progress == " << progress << " \n"; }
+void CameraLoader_AI::HandleLoading(float progress) {
+    std::ostringstream line;
+    line << "  progress == " << progress << " ";
+    files::LogDebug(line.str());
+}

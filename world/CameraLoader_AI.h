@@ -21,6 +21,6 @@ public:
     // Builds the list and starts the start routine (one frame).
     void Setup(ecs::Entity entity);
 
-    // The diagnostic line "  progress == {0} " on the log (std::clog).
+    // The diagnostic line "  progress == {0} " on the log (a debug line).
     static void HandleLoading(float progress);
 };

@@ -124,7 +124,7 @@ ecs::Routine BuyZoneStart(ecs::Entity e) {
     BannerParts parts = BannerParts::Of(banner);
     if (!parts.labels) {
         // Nobody could answer it, and play would stay stopped.
-        ServiceLog("auditor: the banner Model BannerUniversal is missing or has no label widget");
+        ServiceWarning("auditor: the banner Model BannerUniversal is missing or has no label widget");
         if (W().exists(banner)) W().release(banner);
         SetState(Tag::GlobalState_OnAllBeh);
         co_return;

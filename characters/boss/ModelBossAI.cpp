@@ -102,7 +102,7 @@ ecs::Entity CreateBossBanner(BannerParts& parts) {
     if (parts.labels)
         if (engine::SceneObject* label = At(parts.labels->spriteLebelsArr, kLabelBoss))
             WidgetParts::SetImageEnabled(*label, true);
-    if (!parts.labels || !parts.txt) ServiceLog("boss: the banner Model BannerStartBoss is missing or incomplete");
+    if (!parts.labels || !parts.txt) ServiceWarning("boss: the banner Model BannerStartBoss is missing or incomplete");
     return banner;
 }
 

@@ -103,7 +103,7 @@ ecs::Routine OnTriggerEnter(ecs::Entity e) {
     BannerParts parts = BannerParts::Of(banner);
     if (!parts.button) {
         // Nobody could answer it, and play would stay stopped.
-        ServiceLog("chemist: the banner monoBannerChemist is missing or has no buttons");
+        ServiceWarning("chemist: the banner monoBannerChemist is missing or has no buttons");
         if (W().exists(banner)) W().release(banner);
         co_return;
     }

@@ -108,11 +108,11 @@ void SetText(engine::SceneObject* object, std::string text) {
 void OpenStorePage() {
     using namespace LevelChiefLinks;
     if (!settings || !opener || !settings->has(kStorePageSetting)) {
-        ServiceLog("rating: no store page to open");
+        ServiceWarning("rating: no store page to open");
         return;
     }
     std::string error;
-    if (!opener->open(settings->text(kStorePageSetting), error)) ServiceLog("rating: " + error);
+    if (!opener->open(settings->text(kStorePageSetting), error)) ServiceWarning("rating: " + error);
 }
 
 ecs::Routine Starter() { co_await ecs::NextFrame{}; }
@@ -307,7 +307,7 @@ ecs::Routine BackOnLine(ecs::Entity chief) {
     }
     if (!parts.button) {
         // A banner nobody can answer would stop play for good.
-        ServiceLog("level chief: the banner monoBannerInputGame is missing or has no buttons");
+        ServiceWarning("level chief: the banner monoBannerInputGame is missing or has no buttons");
         SetContinue(chief);
         SetState(Tag::GlobalState_OnAllBeh);
     }

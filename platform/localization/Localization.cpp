@@ -1,12 +1,12 @@
 #include "platform/localization/Localization.h"
 
+#include "platform/files/Log.h"
 #include "platform/localization/DeviceLanguage.h"
 #include "platform/localization/Placeholders.h"
 #include "platform/localization/TermsFile.h"
 
 #include <algorithm>
 #include <charconv>
-#include <iostream>
 
 namespace loc {
 
@@ -16,7 +16,7 @@ void Localization::log(std::string_view line, bool error) const {
     if (log_) {
         log_(line, error);
     } else {
-        (error ? std::cerr : std::clog) << line << '\n';
+        error ? files::LogWarning(line) : files::LogDebug(line);
     }
 }
 

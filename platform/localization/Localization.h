@@ -30,7 +30,7 @@ using LogSink = std::function<void(std::string_view line, bool error)>;
 // text is not called again).
 class Localization {
 public:
-    // With no sink, notices go to std::clog and errors to std::cerr.
+    // With no sink, notices are debug lines of the game's log and errors its warnings.
     explicit Localization(LogSink log = {});
 
     // --- languages ---

@@ -1,5 +1,6 @@
 #include "platform/present/Audio.h"
 
+#include "platform/files/Log.h"
 #include "platform/present/AssetPaths.h"
 
 #include <SDL.h>
@@ -7,12 +8,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 
 namespace present {
 
 namespace {
 
 constexpr int kChannels = 32;
+
+// Whether ALSA knows a sound card. Without one, SDL's ALSA driver still tries the default device,
+// and the ALSA library prints a page of errors doing so.
+bool alsaHasACard() {
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
+// Unless the user chose a driver, the drivers SDL would try, without ALSA and sndio (which plays
+// through ALSA here) on a machine that has no card for them (a sound server may still play), and
+// never the disk writer.
+void chooseDrivers() {
+    if (SDL_getenv("SDL_AUDIODRIVER") || alsaHasACard()) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name == "alsa" || name == "sndio" || name == "disk" || name == "dummy") continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "dummy" : drivers.c_str());
+}
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
@@ -26,16 +51,17 @@ bool openDevice() {
 } // namespace
 
 Audio::Audio(std::string soundDir, AudioMode wanted) : soundDir_(std::move(soundDir)) {
+    if (wanted == AudioMode::Device) chooseDrivers();
     if (wanted == AudioMode::Device && openDevice()) {
         mode_ = AudioMode::Device;
     } else if (wanted != AudioMode::Silent) {
         if (wanted == AudioMode::Device)
-            SDL_Log("no sound device (%s); using the dummy audio driver", SDL_GetError());
+            files::LogDebug(std::string("no sound device (") + SDL_GetError() + "); using the dummy audio driver");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         if (openDevice())
             mode_ = AudioMode::Dummy;
         else
-            SDL_Log("no audio at all (%s); the game runs silently", SDL_GetError());
+            files::LogWarning(std::string("no audio at all (") + SDL_GetError() + "); the game runs silently");
     }
     if (mode_ == AudioMode::Silent)
         return;
@@ -90,7 +116,7 @@ bool Audio::load(const std::string& name, std::string& error) {
 Mix_Chunk* Audio::chunk(const std::string& name, float pitch) {
     std::string error;
     if (!load(name, error)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", error.c_str());
+        files::LogWarning(error);
         return nullptr;
     }
     Mix_Chunk* original = clips_.at(name);
@@ -119,8 +145,8 @@ Mix_Chunk* Audio::chunk(const std::string& name, float pitch) {
     }
     SDL_FreeAudioStream(stream);
     if (!result) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "sound \"%s\" at pitch %.3f: %s; played at pitch 1",
-                     name.c_str(), pitch, SDL_GetError());
+        files::LogWarning("sound \"" + name + "\" at pitch " + std::to_string(pitch) + ": " + SDL_GetError() +
+                          "; played at pitch 1");
         return original;
     }
     pitched_.emplace(key, result);
@@ -131,7 +157,7 @@ Voice Audio::play(const std::string& name, float volume, float pitch, bool loop)
     if (mode_ == AudioMode::Silent) {
         std::string error;
         if (!load(name, error))
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", error.c_str());
+            files::LogWarning(error);
         return {};
     }
     Mix_Chunk* clip = chunk(name, pitch);

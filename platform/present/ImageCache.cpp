@@ -1,5 +1,6 @@
 #include "platform/present/ImageCache.h"
 
+#include "platform/files/Log.h"
 #include "platform/present/AssetPaths.h"
 
 #include <SDL.h>
@@ -64,7 +65,7 @@ const Image* ImageCache::get(const std::string& name) {
         return nullptr;
     std::string error;
     if (!load(name, error)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", error.c_str());
+        files::LogWarning(error);
         return nullptr;
     }
     return &images_.at(name);

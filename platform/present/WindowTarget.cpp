@@ -1,5 +1,6 @@
 #include "platform/present/FrameTarget.h"
 
+#include "platform/files/Log.h"
 #include "platform/present/AssetPaths.h"
 #include "platform/present/EventMapper.h"
 #include "platform/present/Renderer.h"
@@ -64,7 +65,7 @@ void setIcon(SDL_Window* window, const std::string& artDir) {
     std::string file = artDir + "/icon.png";
     SDL_Surface* icon = IMG_Load(file.c_str());
     if (!icon) {
-        SDL_Log("window icon %s not loaded: %s", file.c_str(), IMG_GetError());
+        files::LogWarning("window icon " + file + " not loaded: " + IMG_GetError());
         return;
     }
     SDL_SetWindowIcon(window, icon);

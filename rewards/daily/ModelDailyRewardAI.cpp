@@ -111,7 +111,7 @@ ecs::Routine Starter(ecs::Entity panel) {
     for (int day = 0; day < DataConstDailyReward::dayCount && Level::scene; ++day) {
         engine::SceneObject* cell = Level::scene->spawn(kCell, StaticBanners::BannerPosition(), false);
         if (!cell) {
-            ServiceLog(std::string("daily reward: the cell ") + kCell + " is missing");
+            ServiceWarning(std::string("daily reward: the cell ") + kCell + " is missing");
             break;
         }
         component.cells.push_back(cell->id());

@@ -20,7 +20,7 @@ std::uint32_t SlotFromSettings() {
     std::uint32_t slot = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), slot);
     if (error != std::errc() || end != text.data() + text.size()) {
-        ServiceLog("ADS_myTarget: the setting ads.myTarget.slotId is not a slot number: " + text);
+        ServiceWarning("ADS_myTarget: the setting ads.myTarget.slotId is not a slot number: " + text);
         return 0;
     }
     return slot;

@@ -122,7 +122,7 @@ void OnOffLine_AI::OpenInternetError(ecs::Entity entity) {
     BannerParts parts = BannerParts::Of(banner);
     if (!parts.button) {
         // Without its close button nobody could close it: play goes on as if it had been closed.
-        ServiceLog("OnOffLine_AI: the banner monoBannerInternetError is missing or has no buttons");
+        ServiceWarning("OnOffLine_AI: the banner monoBannerInternetError is missing or has no buttons");
         if (GameWorld().exists(banner)) GameWorld().release(banner);
         ResumePlay();
         if (ComponentAI* c = GameWorld().get<ComponentAI>(entity)) c->continue_ = true;

@@ -4,6 +4,7 @@
 #include "core/ID.h"
 #include "core/ProcessorAI.h"
 #include "economy/DataGame.h"
+#include "economy/DataSaveFiles.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/engine/Scene.h"
 #include "platform/present/FrameTarget.h"
@@ -134,6 +135,32 @@ TEST_F(GameRun, AnAbsenceAcrossADaylightSavingChangeIsTheTimeThatPassed) {
     EXPECT_EQ(app::DumpGame(game)["deviceTime"], "2026-10-25T02:30:02") << "the repeated hour";
     EXPECT_EQ(ID::monoAutoSave->place().clock() - saved, std::chrono::hours(2));
     EXPECT_DOUBLE_EQ(DataGame::Use->tempOfflineSeconds, 7200) << "both absences, measured from the saves";
+}
+
+// A start reads the game record once: a member it has to clamp is logged once, not at each read.
+TEST_F(GameRun, AStartReadsTheGameRecordOnceAndLogsARepairedMemberOnce) {
+    {
+        app::Game game(options);
+        game.start();
+        while (game.time() < 2) game.frame(kDt);
+        ASSERT_TRUE(game.save());
+    }
+    SavePlace place{dir / "data"};
+    std::optional<DataSave> record = ReadGameRecord(place);
+    ASSERT_TRUE(record);
+    record->watchmanTimer = 1e9f; // beyond the watchman's day
+    ASSERT_TRUE(WriteGameRecord(place, *record));
+    ::testing::internal::CaptureStderr();
+    {
+        app::Game game(options);
+        game.start();
+        while (game.time() < 2) game.frame(kDt);
+        ASSERT_EQ(game.scene().index(), 1);
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("watchmanTimer"); at != std::string::npos; at = log.find("watchmanTimer", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << log;
 }
 
 bool IsPng(const fs::path& file) {

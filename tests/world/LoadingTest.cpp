@@ -8,14 +8,13 @@
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptTypes.h"
+#include "platform/files/Log.h"
 #include "world/CameraLoader_Actor.h"
 #include "world/SceneChange.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -104,11 +103,13 @@ TEST_F(Loading, LoaderCameraCoversThenRequestsTheLevel) {
         for (int i = 0; i < 30; ++i) Frame();
         EXPECT_FALSE(SceneChange::TakeRequest());
 
-        std::ostringstream log;
-        std::streambuf* old = std::clog.rdbuf(log.rdbuf());
+        // A debug line: on the console only with --verbose.
+        files::Log::Use = std::make_unique<files::Log>(true);
+        ::testing::internal::CaptureStderr();
         request->progress(0.5f);
-        std::clog.rdbuf(old);
-        EXPECT_EQ(log.str(), "  progress == 0.5 \n");
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        files::Log::Use.reset();
+        EXPECT_EQ(log, "  progress == 0.5 \n");
         GameWorld().clear();
         scene.flush();
         GameWorld().addProcessor<ProcessorAI>();

@@ -1,13 +1,14 @@
 #include "ui/buttons/MonoOnPointerClick.h"
 
 #include "platform/engine/AddressOpener.h"
+#include "platform/files/Log.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "platform/engine/Settings.h"
 #include "ui/buttons/WidgetParts.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 const bool registered = [] {
@@ -29,9 +30,9 @@ void MonoOnPointerClick::awake() {
 }
 
 void MonoOnPointerClick::OnLinkClick(int linkIndex) {
-    std::printf(" linkIndex = %d \n", linkIndex);
+    files::LogDebug(" linkIndex = " + std::to_string(linkIndex) + " ");
     const char* key = linkIndex == 1 ? "addresses.privacyPolicy" : linkIndex == 0 ? "addresses.termsOfUse" : nullptr;
     if (!key || !settings || !opener || !settings->has(key)) return;
     std::string error;
-    if (!opener->open(settings->text(key), error)) std::fprintf(stderr, "policy link: %s\n", error.c_str());
+    if (!opener->open(settings->text(key), error)) files::LogWarning("policy link: " + error);
 }

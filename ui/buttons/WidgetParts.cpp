@@ -1,6 +1,6 @@
 #include "ui/buttons/WidgetParts.h"
 
-#include <cstdio>
+#include "platform/files/Log.h"
 
 namespace WidgetParts {
 
@@ -46,7 +46,7 @@ engine::SceneObject* Resolve(engine::SceneObject& root, const std::string& path)
     if (path.empty()) return nullptr;
     if (path == ".") return &root;
     engine::SceneObject* found = root.find(path);
-    if (!found) std::fprintf(stderr, "%s: no child \"%s\" under \"%s\"\n", root.origin.c_str(), path.c_str(), root.name.c_str());
+    if (!found) files::LogWarning(root.origin + ": no child \"" + path + "\" under \"" + root.name + "\"");
     return found;
 }
 
