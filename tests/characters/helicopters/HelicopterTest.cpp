@@ -6,6 +6,9 @@
 #include "economy/DataRegion.h"
 #include "services/ads/MonoAdsOverlay.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 constexpr const char* kHelicopter = "Model Helicopter";
@@ -14,8 +17,8 @@ constexpr const char* kBanner = "Model BannerUniversal";
 class Helicopter : public LevelGame {
 protected:
     // Normal play after the tutorial with zone 1 bought.
-    void Play(AdViewerOutcome ads = AdViewerOutcome::Watched) {
-        StartLevel(ads);
+    void Play(AdViewerOutcome ads = AdViewerOutcome::Watched, const std::string& language = "English") {
+        StartLevel(ads, language);
         data().trainingOff = true;
         data().popUpLikeOn = true;
         zone(1).onBildingZone = true;
@@ -23,6 +26,10 @@ protected:
         Run(0.5);
     }
     engine::SceneObject* Heli() { return Shown(kHelicopter); }
+    // With TT_SCREENSHOT_DIR set, the frame is kept there for looking at.
+    void KeepScreenshot(const std::string& name) {
+        if (const char* folder = std::getenv("TT_SCREENSHOT_DIR")) Screenshot(std::string(folder) + "/" + name);
+    }
     // The view point of an object's centre, as a finger would touch it.
     static engine::Vec2 View(const engine::SceneObject& o) { return {o.position().x / 720, o.position().y / 1280}; }
     // A finger that touches `view` and lifts a few frames later, through the window's pointer path.
@@ -54,9 +61,15 @@ protected:
 // 900 s of production: a watched advert pays the income of every cycle of that time at once and
 // takes 900 s off the watchman's duty. A closed advert, or none, pays nothing.
 TEST_F(Helicopter, AWatchedAdvertPaysAQuarterHourOfProductionAndShortensTheDuty) {
-    for (AdViewerOutcome ads : {AdViewerOutcome::Watched, AdViewerOutcome::Closed}) {
-        SCOPED_TRACE(int(ads));
-        Play(ads);
+    struct Case {
+        AdViewerOutcome ads;
+        const char* language;
+    };
+    for (Case c : {Case{AdViewerOutcome::Watched, "English"}, Case{AdViewerOutcome::Closed, "Russian"}}) {
+        SCOPED_TRACE(c.language);
+        const AdViewerOutcome ads = c.ads;
+        const std::string name = std::string("helicopter-") + c.language;
+        Play(ads, c.language);
         zone(1).onAutoHarvest = true; // every cycle of the skipped time is paid
         zone(1).levelZone = 20;       // an income whose doubling shows
         data().WatchmanTimer(5000);
@@ -64,6 +77,8 @@ TEST_F(Helicopter, AWatchedAdvertPaysAQuarterHourOfProductionAndShortensTheDuty)
         const engine::Vec2 at = View(*Heli());
         EXPECT_GE(at.x, 0.1f - 0.02f);
         EXPECT_LE(at.x, 0.9f + 0.02f);
+        Run(1.5);
+        KeepScreenshot(name + "-flying.png");
         int count = 0;
         game->scene().forEach([&](engine::SceneObject& o) { count += o.name == kHelicopter; }, true);
         EXPECT_EQ(count, 1);
@@ -72,6 +87,9 @@ TEST_F(Helicopter, AWatchedAdvertPaysAQuarterHourOfProductionAndShortensTheDuty)
         ASSERT_TRUE(RunUntil([&] { return GrownBanner() != nullptr; }, 1)) << "no offer";
         EXPECT_EQ(Heli(), nullptr) << "a window sends it away";
         EXPECT_TRUE(GrownBanner()->find("Header1")->text->enabled);
+        EXPECT_EQ(GrownBanner()->find("Header1")->text->text,
+                  c.language == std::string("Russian") ? "Груз с вертолёта" : "Air drop");
+        KeepScreenshot(name + "-offer.png");
         Run(0.05);
         const BigInteger before = zone(1).coinAccrued;
         const float duty = data().WatchmanTimer();
@@ -79,6 +97,7 @@ TEST_F(Helicopter, AWatchedAdvertPaysAQuarterHourOfProductionAndShortensTheDuty)
         ASSERT_TRUE(RunUntil([&] { return Shown(MonoAdsOverlay::kPrefab) != nullptr; }, 1.5));
         ASSERT_TRUE(RunUntil([&] { return Shown(MonoAdsOverlay::kPrefab) == nullptr; }, 40));
         Run(0.5);
+        KeepScreenshot(name + "-after.png");
         const float waited = duty - data().WatchmanTimer();
         if (ads == AdViewerOutcome::Watched) {
             // On duty, as he still is, every cycle pays twice; the seconds of the advert add a few.

@@ -3,6 +3,10 @@
 
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
+#include "economy/DataRegion.h"
+
+#include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -26,6 +30,11 @@ protected:
     static std::string Text(const nlohmann::json& dump, const std::string& path) {
         const nlohmann::json* o = Object(dump, path);
         return o ? o->value("text", "") : "";
+    }
+    // With TT_SCREENSHOT_DIR set, a script line that keeps the frame there for looking at.
+    static std::string Shot(const std::string& name) {
+        const char* folder = std::getenv("TT_SCREENSHOT_DIR");
+        return folder ? "shot " + std::string(folder) + "/" + name + "\n" : "";
     }
     static nlohmann::json Read(const std::filesystem::path& file) {
         std::ifstream in(file);
@@ -56,15 +65,21 @@ TEST_F(Watchman, DutyOnlyForAWatchedAdvertAndItDoublesAZonesIncome) {
     struct Case {
         AdsOutcome ads;
         bool duty;
+        const char* language;
     };
     std::map<int, std::string> coins;
-    for (Case c :
-         {Case{AdsOutcome::Watched, true}, Case{AdsOutcome::Closed, false}, Case{AdsOutcome::Unavailable, false}}) {
+    for (Case c : {Case{AdsOutcome::Watched, true, "English"}, Case{AdsOutcome::Closed, false, "Russian"},
+                   Case{AdsOutcome::Unavailable, false, "English"}}) {
         SCOPED_TRACE(int(c.ads));
+        options.language = c.language;
         PrepareCity();
         // The offer, the advert, then zone 1 collected and left to fill one cycle.
-        const nlohmann::json end = Play(
-            "wait 9\ntap " + watchman + "\nwait 0.6\ntap " + ok + "\nwait 8.5\ntap " + building + "\nwait 4\n", c.ads);
+        const std::string name = std::string("watchman-") + c.language + "-" + std::to_string(int(c.ads));
+        const nlohmann::json end =
+            Play("wait 9\n" + Shot(name + "-before.png") + "tap " + watchman + "\nwait 0.6\n" +
+                     Shot(name + "-offer.png") + "tap " + ok + "\nwait 2\n" + Shot(name + "-advert.png") +
+                     "wait 6.5\ntap " + building + "\nwait 4\n" + Shot(name + "-after.png"),
+                 c.ads);
         coins[int(c.ads)] = end["game"]["zoneBuildingDict"]["1"]["coinAccrued"];
         const float duty = end["game"]["WatchmanTimer"];
         EXPECT_EQ(Visible(end, "Watchman/Timer/Text"), c.duty);
@@ -108,16 +123,70 @@ TEST_F(Watchman, AFreshDutyIsOverAfterFiveHoursAway) {
     EXPECT_TRUE(Visible(end, "Watchman/Booth"));
 }
 
-// The countdown starts at four hours exactly.
-class WatchmanCountdown : public LevelGame {};
+class WatchmanInCity : public LevelGame {
+protected:
+    void Play() {
+        StartLevel(AdViewerOutcome::Watched);
+        data().trainingOff = true;
+        data().popUpLikeOn = true;
+        zone(1).onBildingZone = true;
+        UtilityChief::ChangeStateGame(Tag::GlobalState_None);
+        Run(0.5);
+    }
+    // A window opens and closes: his behaviours start again and he takes the look of the moment.
+    void OpenAndCloseAWindow() {
+        UtilityChief::ChangeStateGame(Tag::GlobalState_OffAllBeh);
+        Run(0.1);
+        UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
+        Run(1.2);
+    }
+    bool Shows(const std::string& child) {
+        engine::SceneObject* o = game->scene().find(std::string_view("Watchman/" + child));
+        return o && o->activeInHierarchy();
+    }
+    // Which of his parts show, in the order on duty, booth, dozing guard, guard by the fire,
+    // tablet, caption, countdown.
+    std::vector<bool> Look() {
+        std::vector<bool> look;
+        for (const char* part : {"OnDuty", "Booth", "Guard", "GuardByTheFire", "Tablet", "TabletCaption", "Timer"})
+            look.push_back(Shows(part));
+        return look;
+    }
+};
 
-TEST_F(WatchmanCountdown, ADutyShows04_00_00WhenItBegins) {
-    StartLevel(AdViewerOutcome::Watched);
-    data().trainingOff = true;
-    data().popUpLikeOn = true;
-    zone(1).onBildingZone = true;
-    UtilityChief::ChangeStateGame(Tag::GlobalState_None);
-    Run(0.5);
+// Off duty he waits by his tablet, as a dozing guard by his booth up to region 2, by a fire in
+// region 3 and with the tablet alone further on; on duty his countdown shows over him in every
+// region. While the boss takes a hand-over only the booth and the dozing guard stay.
+TEST_F(WatchmanInCity, LooksByDutyAndRegion) {
+    Play();
+    using Parts = std::vector<bool>;
+    const Parts dozing{false, true, true, false, true, true, false},
+        byTheFire{false, false, false, true, true, true, false},
+        tabletOnly{false, false, false, false, true, true, false},
+        onDuty{true, false, false, false, false, false, true};
+    for (int region = 0; region <= 5; ++region) {
+        SCOPED_TRACE(region);
+        DataRegion::Use->iRegion = region;
+        data().WatchmanTimer(0);
+        OpenAndCloseAWindow();
+        EXPECT_EQ(Look(), region <= 2 ? dozing : region == 3 ? byTheFire : tabletOnly);
+        if (region == 3)
+            if (const char* folder = std::getenv("TT_SCREENSHOT_DIR"))
+                Screenshot(std::string(folder) + "/watchman-region-3.png");
+        data().WatchmanTimer(600);
+        Run(0.2);
+        EXPECT_EQ(Look(), onDuty);
+    }
+    DataRegion::Use->iRegion = 0;
+    UtilityChief::ChangeStateGame(Tag::GlobalState_BossOnWork);
+    Run(0.1);
+    EXPECT_EQ(Look(), (Parts{false, true, true, false, false, false, true}));
+    EXPECT_FALSE(game->scene().find(std::string_view("Watchman"))->collider->enabled);
+}
+
+// The countdown starts at four hours exactly.
+TEST_F(WatchmanInCity, ADutyShows04_00_00WhenItBegins) {
+    Play();
     engine::SceneObject* text = game->scene().find(std::string_view("Watchman/Timer/Text"));
     ASSERT_NE(text, nullptr);
     data().WatchmanTimer(14400);
