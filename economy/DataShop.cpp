@@ -140,10 +140,16 @@ std::vector<int> DataShop::SetItem(int list) {
   return indices;
 }
 
-int DataShopOnButtonLegat::BuyAndNext(int list, int item, OnOffLineAutoSave_Mono& autoSave) {
-  Ut::Buy(DataShop::CurrentPrice(list, item), DataShop::CurrencyOfList(list));
+std::optional<int> DataShopOnButtonLegat::BuyAndNext(int list, int item, OnOffLineAutoSave_Mono& autoSave) {
+  const BigInteger price = DataShop::CurrentPrice(list, item);
+  const int currency = DataShop::CurrencyOfList(list);
+  if (!Ut::CanBuy(price, currency)) return std::nullopt;
+  const ShopItem& entry = DataShop::allShopItemsVersion.at(list)->at(item);
+  // The effect never changes the currency it is paid in, so paying after it pays the price checked.
+  if (entry.action) entry.action();
+  Ut::Buy(price, currency);
   int& counter = Game().saveShopBuyItems.at(list).at(item);
-  counter *= DataShop::allShopItemsVersion.at(list)->at(item).buyLevelUp;
+  counter *= entry.buyLevelUp;
   autoSave.Save();
   return counter;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,9 @@ struct DataShop {
 };
 
 namespace DataShopOnButtonLegat {
-// Pays the item's current price, marks a once-only item bought and saves; the new counter. The
-// view runs the item's effect just before, in the same press.
-int BuyAndNext(int list, int item, OnOffLineAutoSave_Mono& autoSave);
+// The purchase of one item, checked before anything changes: when its current price can be paid
+// in its list's currency, runs its effect, pays, marks a once-only item bought and saves, and
+// answers the new counter. A price that cannot be paid is refused: nothing changes, nothing is
+// saved, and the answer is empty.
+std::optional<int> BuyAndNext(int list, int item, OnOffLineAutoSave_Mono& autoSave);
 }  // namespace DataShopOnButtonLegat

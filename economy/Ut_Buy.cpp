@@ -49,28 +49,32 @@ bool CanBuy(const BigInteger& price, int indexMoney) {
   }
 }
 
-void Buy(double price, int indexMoney) {
-  if (!std::isfinite(price)) return;
+bool Buy(double price, int indexMoney) {
+  if (!CanBuy(price, indexMoney)) return false;
   DataGame& game = *DataGame::Use;
   switch (indexMoney) {
     case 0: game.curMoney -= BigIntegerFromDouble(price); break;
     case 1: game.curCrystal -= CountOf(price); break;
     case 2: game.moneyGangsters.ValMoneyGangsters(game.moneyGangsters.ValMoneyGangsters() - CountOf(price)); break;
-    default: break;
+    default: return false;
   }
+  return true;
 }
 
-void Buy(std::uint64_t price, int indexMoney) {
+bool Buy(std::uint64_t price, int indexMoney) {
+  if (!CanBuy(price, indexMoney)) return false;
   DataGame& game = *DataGame::Use;
   switch (indexMoney) {
     case 0: game.curMoney -= BigIntegerFromU64(price); break;
     case 1: game.curCrystal -= price; break;
     case 2: game.moneyGangsters.ValMoneyGangsters(game.moneyGangsters.ValMoneyGangsters() - price); break;
-    default: break;
+    default: return false;
   }
+  return true;
 }
 
-void Buy(const BigInteger& price, int indexMoney) {
+bool Buy(const BigInteger& price, int indexMoney) {
+  if (!CanBuy(price, indexMoney)) return false;
   DataGame& game = *DataGame::Use;
   switch (indexMoney) {
     case 0: game.curMoney -= price; break;
@@ -78,8 +82,9 @@ void Buy(const BigInteger& price, int indexMoney) {
     case 2:
       game.moneyGangsters.ValMoneyGangsters(game.moneyGangsters.ValMoneyGangsters() - BigIntegerToU64(price));
       break;
-    default: break;
+    default: return false;
   }
+  return true;
 }
 
 }  // namespace Ut

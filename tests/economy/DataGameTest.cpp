@@ -88,7 +88,7 @@ TEST_F(DataGameTest, PayingInEveryCurrency) {
   game().curCrystal = 20;
   game().moneyGangsters.ValMoneyGangsters(7);
   EXPECT_TRUE(Ut::CanBuy(99.9, 0));
-  Ut::Buy(99.9, 0);  // truncated: 99
+  EXPECT_TRUE(Ut::Buy(99.9, 0));  // truncated: 99
   EXPECT_EQ(game().curMoney, 51);
   EXPECT_FALSE(Ut::CanBuy(BigInteger(52), 0));
   EXPECT_TRUE(Ut::CanBuy(std::uint64_t{20}, 1));
@@ -102,9 +102,16 @@ TEST_F(DataGameTest, PayingInEveryCurrency) {
     EXPECT_FALSE(Ut::CanBuy(1.0, index));
     EXPECT_FALSE(Ut::CanBuy(std::uint64_t{0}, index));
     EXPECT_FALSE(Ut::CanBuy(BigInteger(0), index));
-    Ut::Buy(1.0, index);
-    Ut::Buy(BigInteger(1), index);
+    EXPECT_FALSE(Ut::Buy(1.0, index));
+    EXPECT_FALSE(Ut::Buy(BigInteger(1), index));
   }
+  // More than the balance is refused in each currency and in each price type.
+  for (int index : {0, 1, 2}) {
+    EXPECT_FALSE(Ut::Buy(1000.0, index));
+    EXPECT_FALSE(Ut::Buy(std::uint64_t{1000}, index));
+    EXPECT_FALSE(Ut::Buy(BigInteger(1000), index));
+  }
+  EXPECT_EQ(game().moneyGangsters.ValMoneyGangsters(), 4u);
   EXPECT_FALSE(Ut::CanBuy(std::numeric_limits<double>::quiet_NaN(), 0));
   EXPECT_EQ(game().curMoney, 51);
   EXPECT_EQ(game().curCrystal, 5u);

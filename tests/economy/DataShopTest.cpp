@@ -32,8 +32,7 @@ TEST_F(DataShopTest, OfferLeavesOutUnbuiltZonesAndSortsByPrice) {
 TEST_F(DataShopTest, OnceOnlyItemsLeaveTheOfferRepeatablesStay) {
   OnOffLineAutoSave_Mono autoSave(place);
   game().curCrystal = 2000;
-  // Money ×5 (list 2, item 3) once only.
-  DataShop::list2[3].action();
+  // Money ×5 (list 2, item 3) once only; the purchase runs its effect.
   EXPECT_EQ(DataShopOnButtonLegat::BuyAndNext(2, 3, autoSave), 0);
   EXPECT_EQ(game().shopMultiMoneyX5, 5);
   EXPECT_EQ(game().curCrystal, 1450u);
@@ -47,6 +46,33 @@ TEST_F(DataShopTest, OnceOnlyItemsLeaveTheOfferRepeatablesStay) {
   StartLevel();
   EXPECT_EQ(game().saveShopBuyItems[2][3], 0);
   EXPECT_EQ(game().shopMultiMoneyX5, 5);
+}
+
+// A price above the balance is refused in every currency: no effect, no payment (the unsigned
+// counts do not wrap round), the counter as it was and nothing saved.
+TEST_F(DataShopTest, APurchaseThatCannotBePaidChangesNothing) {
+  OnOffLineAutoSave_Mono autoSave(place);
+  zone(1).onBildingZone = true;
+  struct Case {
+    int list, item;
+    const char* what;
+  };
+  // Zone 1's auto-harvest for money, the 10-gangster power, the 1 200-crystal week skip.
+  for (Case c : {Case{0, 0, "money"}, Case{1, 0, "gangsters"}, Case{2, 4, "crystals"}}) {
+    SCOPED_TRACE(c.what);
+    const BigInteger price = DataShop::CurrentPrice(c.list, c.item);
+    game().curMoney = c.list == 0 ? BigInteger(price - 1) : BigInteger(0);
+    game().moneyGangsters.ValMoneyGangsters(c.list == 1 ? BigIntegerToU64(price) - 1 : 0);
+    game().curCrystal = c.list == 2 ? 10 : 0;
+    const DataSave before = game().MakeSave(now);
+    EXPECT_EQ(DataShopOnButtonLegat::BuyAndNext(c.list, c.item, autoSave), std::nullopt);
+    EXPECT_TRUE(game().MakeSave(now) == before) << "balances, counters, zones and multipliers as they were";
+    EXPECT_FALSE(std::filesystem::exists(file("DataSave.dat.dat"))) << "a refused purchase saves nothing";
+  }
+  // The same price paid exactly: the balance reaches 0.
+  game().curCrystal = 1200;
+  EXPECT_EQ(DataShopOnButtonLegat::BuyAndNext(2, 4, autoSave), 1);
+  EXPECT_EQ(game().curCrystal, 0u);
 }
 
 TEST_F(DataShopTest, ShopSetRestartsListZeroButKeepsTheOthers) {
