@@ -1,7 +1,9 @@
 #include "tests/rewards/RewardsGame.h"
 
 #include "core/Chief.h"
+#include "core/Rand.h"
 #include "core/Tag.h"
+#include "core/UtilsProcessor.h"
 #include "economy/DataValueUtils.h"
 #include "rewards/roulette/ComponentRoulette.h"
 
@@ -103,6 +105,50 @@ TEST_F(RouletteGame, NoSpinWithoutCrystalsAndTheQueueCatchesUpOnAnAbsence) {
     ASSERT_EQ(roulette().listTimeToNewrotation.size(), 1u);
     EXPECT_NEAR(roulette().listTimeToNewrotation[0], 3300, 2);
     EXPECT_TRUE(SpinOffered());
+    // In play only the first entry counts down; when it runs out its spin comes back, the
+    // next one starts and the markers follow.
+    roulette().numFreeRotat(0);
+    roulette().listTimeToNewrotation = {0.5f, 3600, 3600};
+    Seconds(1);
+    EXPECT_EQ(roulette().numFreeRotat(), 1);
+    ASSERT_EQ(roulette().listTimeToNewrotation.size(), 2u);
+    EXPECT_NEAR(roulette().listTimeToNewrotation[0], 3599.5f, 0.1f);
+    EXPECT_FLOAT_EQ(roulette().listTimeToNewrotation[1], 3600);
+    EXPECT_TRUE(Shown("MarkerFree"));
+    EXPECT_EQ(Text("Countdown"), "00:59:59");
+
+    // A stop with the arrow on no sector pays nothing and lights nothing.
+    PanelPart("Arrow")->tag = "Untagged";
+    const std::uint64_t crystals = data().curCrystal, gangsters = data().moneyGangsters.ValMoneyGangsters();
+    const BigInteger money = data().curMoney;
+    UtilsProcessor::EnableBeh(ID::entityRoulette, TypeEnumAI::AI_Hit);
+    Seconds(0.5);
+    EXPECT_EQ(data().curCrystal, crystals);
+    EXPECT_EQ(data().moneyGangsters.ValMoneyGangsters(), gangsters);
+    EXPECT_EQ(data().curMoney, money);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(PanelPart(("Wheel/Highlight" + std::to_string(k)).c_str())->sprite->color.a, 0) << k;
+}
+
+// Two draws in a row never give the same speed class (short of seven repeats in a row); every
+// class comes up, each impulse within its class's range.
+TEST(RollTheDice, NoClassTwiceInARowAndImpulsesWithinTheirRanges) {
+    Rand::rnd.SetState(2024);
+    ecs::Entity panel = GameWorld().create();
+    GameWorld().add<ComponentRoulette>(panel);
+    std::array<int, 7> seen{};
+    int last = 0;
+    for (int i = 0; i < 300; ++i) {
+        const float impulse = ComponentRoulette::RollTheDice(panel);
+        const int drawn = GameWorld().get<ComponentRoulette>(panel)->rollTheDiceLast;
+        EXPECT_NE(drawn, last) << i;
+        const auto [low, high] = ComponentRoulette::impulses[size_t(drawn)];
+        EXPECT_GE(impulse, low);
+        EXPECT_LT(impulse, high);
+        ++seen[size_t(drawn)];
+        last = drawn;
+    }
+    for (int k = 0; k < 7; ++k) EXPECT_GT(seen[size_t(k)], 0) << k;
+    GameWorld().release(panel);
 }
 
 // A free spin whose advert is closed early costs nothing, does not turn the wheel, and the panel
