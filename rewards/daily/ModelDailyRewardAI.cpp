@@ -12,6 +12,7 @@
 #include "platform/engine/Scene.h"
 #include "rewards/daily/DataConstDailyReward.h"
 #include "services/ServiceLog.h"
+#include "services/analytics/DataMetrica.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoGo.h"
 #include "ui/banners/MonoGridLayout.h"
@@ -130,7 +131,7 @@ ecs::Routine Claim(ecs::Entity panel) {
     DataGame& game = *DataGame::Use;
     const int day = game.dailyReward_CurGetOn;
     if (day < 0 || day >= DataConstDailyReward::dayCount) co_return;
-    ServiceLog("analytics event: multi_dailyReward");
+    DataMetrica::SendMetricaEvent("multi_dailyReward");
     BannerParts parts = BannerParts::Of(panel);
     WidgetParts::SetInteractable(ClaimButton(parts), false);
     if (parts.button)

@@ -13,6 +13,7 @@
 #include "rewards/roulette/ComponentRoulette.h"
 #include "rewards/roulette/DataConstRoulette.h"
 #include "services/ServiceLog.h"
+#include "services/analytics/DataMetrica.h"
 #include "services/offline/OnOffLine_Actor.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoGo.h"
@@ -149,7 +150,7 @@ ecs::Routine TriggerHit(ecs::Entity panel) {
 }
 
 ecs::Routine Hit(ecs::Entity panel) {
-    ServiceLog("analytics event: multi_roulette");
+    DataMetrica::SendMetricaEvent("multi_roulette");
     BannerParts parts = BannerParts::Of(panel);
     if (!Highlight(parts, 0)) co_return;
     engine::SceneObject* arrow = ComponentRoulette::Arrow(panel);
