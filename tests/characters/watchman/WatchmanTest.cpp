@@ -184,6 +184,33 @@ TEST_F(WatchmanInCity, LooksByDutyAndRegion) {
     EXPECT_FALSE(game->scene().find(std::string_view("Watchman"))->collider->enabled);
 }
 
+// A tap on him that another window follows within 0.1 s shows no offer; a tap in quiet play does.
+TEST_F(WatchmanInCity, AnotherWindowWithinATenthOfASecondTakesThePlaceOfTheOffer) {
+    Play();
+    engine::SceneObject* watchman = game->scene().find(std::string_view("Watchman"));
+    const engine::Vec2 at = watchman->position() + watchman->collider->offset;
+    for (bool interrupted : {true, false}) {
+        SCOPED_TRACE(interrupted);
+        game->pointer().FeedAtView(present::TouchPhase::Began, at.x / 720, at.y / 1280);
+        Frame();
+        for (int i = 0; i < 3; ++i) {
+            game->pointer().FeedAtView(present::TouchPhase::Stationary, at.x / 720, at.y / 1280);
+            Frame();
+        }
+        game->pointer().FeedAtView(present::TouchPhase::Ended, at.x / 720, at.y / 1280);
+        Frame();
+        game->pointer().Clear();
+        if (interrupted) UtilityChief::ChangeStateGame(Tag::GlobalState_OnUpgradeBilding);
+        Run(0.5);
+        EXPECT_EQ(Shown("Model BannerUniversal") != nullptr, !interrupted);
+        if (interrupted) {
+            UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
+            Run(1.2);
+            ASSERT_EQ(ID::keyStateGame, Tag::GlobalState_None);
+        }
+    }
+}
+
 // The countdown starts at four hours exactly.
 TEST_F(WatchmanInCity, ADutyShows04_00_00WhenItBegins) {
     Play();
