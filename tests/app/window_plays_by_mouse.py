@@ -19,7 +19,7 @@ import sys
 import time
 
 SKIP = 77
-STEP_SECONDS = 30
+STEP_SECONDS = 40
 
 
 def skip(why):
@@ -99,6 +99,12 @@ class Window:
             time.sleep(0.1)
         fail("timed out waiting for " + what)
 
+    def settle(self, dump, seconds):
+        """Waits until `seconds` of game time have passed since `dump`: a loaded machine runs the
+        game slower than the wall clock, and windows bind their buttons once they have grown."""
+        start = dump["time"]
+        return self.until("%.1f s of game time" % seconds, lambda d: d["time"] >= start + seconds)
+
     def pixel(self, view):
         """A view point to window pixels, through the letterboxing of the 9 : 16 view."""
         s = min(self.width / 9, self.height / 16)
@@ -149,19 +155,18 @@ def zone1(dump):
 def play(w):
     BUY = "Model BannerPurchaseSmall/Ok"
     # A new game plays in state 0 until its first window has come and gone.
-    d = w.until("play to begin", lambda d: d["onWorkStarter"] and d["keyStateGame"] in (0, 203)
-                and where(d, "Building_1"))
+    d = w.settle(w.until("play to begin", lambda d: d["onWorkStarter"] and d["keyStateGame"] in (0, 203)
+                         and where(d, "Building_1")), 0.5)
     lot = where(d, "Building_1")
     w.press(lot)
-    d = w.until("the purchase banner", lambda d: shown(d, BUY))
-    time.sleep(0.5)  # the banner binds its buttons once it has grown
-    w.press(shown(w.dump() or d, BUY))
+    d = w.settle(w.until("the purchase banner", lambda d: shown(d, BUY)), 0.5)
+    w.press(shown(d, BUY))
     d = w.until("zone 1 bought and the level-up button", lambda d: zone1(d)["onBildingZone"]
                 and d["keyStateGame"] == 203 and shown(d, "ButtonLevelZoneUp"))
     w.xdo("key", "k")  # developer money, for the level-up
-    w.until("the developer money", lambda d: len(d["game"]["curMoney"]) > 10)
+    d = w.settle(w.until("the developer money", lambda d: len(d["game"]["curMoney"]) > 10), 0.5)
     w.press(shown(d, "ButtonLevelZoneUp"))
-    d = w.until("level-up mode", lambda d: d["keyStateGame"] == 207 and shown(d, "ButtonLevelCancel"))
+    d = w.settle(w.until("level-up mode", lambda d: d["keyStateGame"] == 207 and shown(d, "ButtonLevelCancel")), 0.5)
     w.press(lot, 0.6)
     w.until("zone 1 levelled up", lambda d: zone1(d)["levelZone"] >= 2)
     w.press(shown(d, "ButtonLevelCancel"))
