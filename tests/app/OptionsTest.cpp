@@ -24,9 +24,10 @@ TEST(Options, DefaultsAndValues) {
     EXPECT_FALSE(none.options->headless);
     EXPECT_DOUBLE_EQ(none.options->dt, 1.0 / 60.0);
     EXPECT_FALSE(none.options->seconds);
+    EXPECT_FALSE(none.options->verbose);
 
     auto r = Parse({"--headless", "--dt", "0.02", "--seconds", "7.5", "--seed", "42", "--now",
-                    "2026-03-01T08:30:00", "--ads", "closed", "--language", "Russian", "--dev"});
+                    "2026-03-01T08:30:00", "--ads", "closed", "--language", "Russian", "--dev", "--verbose"});
     ASSERT_TRUE(r.options) << r.message;
     EXPECT_TRUE(r.options->headless);
     EXPECT_DOUBLE_EQ(r.options->dt, 0.02);
@@ -36,6 +37,7 @@ TEST(Options, DefaultsAndValues) {
     EXPECT_EQ(r.options->ads, app::AdsOutcome::Closed);
     EXPECT_EQ(r.options->language, "Russian");
     EXPECT_TRUE(r.options->dev);
+    EXPECT_TRUE(r.options->verbose);
 }
 
 TEST(Options, WrongValuesExitWithTwo) {
