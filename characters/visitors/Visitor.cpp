@@ -13,7 +13,7 @@
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
-#include "services/ServiceLog.h"
+#include "services/analytics/DataMetrica.h"
 #include "services/offline/OnOffLine_Actor.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoGo.h"
@@ -134,8 +134,7 @@ void Save() {
     if (ID::monoAutoSave) ID::monoAutoSave->Save();
 }
 
-// The analytics service takes these events once it is wired; until then they are logged.
-void SendEvent(std::string_view name) { ServiceLog("analytics: " + std::string(name)); }
+void SendEvent(std::string_view name) { DataMetrica::SendMetricaEvent(name); }
 
 Legat Answer(ecs::Entity banner, std::function<void()> first, std::function<void()> then) {
     return [banner, first = std::move(first), then = std::move(then)](ecs::Entity, ecs::Entity) {

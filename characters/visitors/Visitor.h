@@ -59,7 +59,7 @@ void ShowRewardedAd(std::function<void()> reward);
 // Saves the game record (OnOffLineAutoSave_Mono.Save), as every lasting change does.
 void Save();
 
-// The analytics event `name` (multi_auditor, multi_chemist ...).
+// The analytics event `name` (multi_auditor, multi_chemist ...), through DataMetrica.
 void SendEvent(std::string_view name);
 
 // A banner button's answer: at the press both OK and cancel of the banner go dead (one answer a
