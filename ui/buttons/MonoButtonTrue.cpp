@@ -31,8 +31,8 @@ void MonoButtonTrue::awake() {
 
 void MonoButtonTrue::setup() {
     startScale = object().localScale;
-    WidgetParts::SetImageEnabled(object(), false);
-    if (button) button->interactable = false;
+    // Hidden as a whole: a label left on would float where no button shows.
+    Show(false);
 }
 
 void MonoButtonTrue::onDestroy() {

@@ -78,6 +78,8 @@ TEST_F(ButtonWidgetsTest, ButtonTrueStartsHiddenAndDimsItsLabelWhenNotInteractab
     auto* b = o.script<MonoButtonTrue>();
     EXPECT_FALSE(o.image->enabled);
     EXPECT_FALSE(o.button->interactable);
+    EXPECT_FALSE(o.find("Label")->text->enabled) << "a hidden button's label must not float on its own";
+    EXPECT_FALSE(o.find("Icon")->image->enabled);
     b->Show(true);
     b->Interactable(false);
     EXPECT_TRUE(o.image->enabled);
