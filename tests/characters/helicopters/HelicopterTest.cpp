@@ -77,6 +77,8 @@ TEST_F(Helicopter, AWatchedAdvertPaysAQuarterHourOfProductionAndShortensTheDuty)
         const engine::Vec2 at = View(*Heli());
         EXPECT_GE(at.x, 0.1f - 0.02f);
         EXPECT_LE(at.x, 0.9f + 0.02f);
+        EXPECT_GE(at.y, 0.1f - 0.02f);
+        EXPECT_LE(at.y, 0.9f + 0.02f);
         Run(1.5);
         KeepScreenshot(name + "-flying.png");
         int count = 0;
