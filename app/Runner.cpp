@@ -160,8 +160,15 @@ int Runner::run() {
 
         game_.frame(dt);
         if (window_) {
-            target_.draw(engine::buildDrawList(game_.scene(), size.width, size.height));
-            target_.present();
+            // The logic runs every frame; the window draws and shows only a frame that differs.
+            present::DrawList list = engine::buildDrawList(game_.scene(), size.width, size.height);
+            if (events.redraw || !shown_ || list != *shown_) {
+                target_.draw(list);
+                target_.present();
+                shown_ = std::move(list);
+            } else {
+                target_.skip();
+            }
         }
     }
     game_.quit();

@@ -2,7 +2,9 @@
 
 #include "app/Options.h"
 #include "app/Script.h"
+#include "platform/present/DrawList.h"
 
+#include <optional>
 #include <string>
 
 namespace present {
@@ -16,7 +18,8 @@ class Game;
 // Plays a game on a frame target until it ends, and answers the exit code.
 //
 // In the window every frame polls the window's events (the first touch, pause, resume, focus,
-// close), runs one frame of real time and draws it; closing is a pause (which saves), then exit.
+// close), runs one frame of real time and draws it when it differs from the frame shown (else it
+// sleeps until the next frame is due); closing is a pause (which saves), then exit.
 // Headless, frames run on the fixed delta of the options as fast as the machine allows and are
 // drawn only for screenshots. Either way a script, when given, feeds its touches and actions,
 // and the run quits at the script's end or after --seconds of game time, whichever comes first.
@@ -50,6 +53,7 @@ private:
         bool began = false;
         bool drag = false;
     } touch_;
+    std::optional<present::DrawList> shown_; // the window's last drawn frame
     std::string error_;
     bool outputFailed_ = false; // a script's shot or dump could not be written: the run ends with 1
 };

@@ -1,6 +1,8 @@
 // The time to draw one frame of the level with the software renderer, at 720 x 1280.
+#include "bench/buildings/FullCity.h"
 #include "bench/present/RepresentativeFrame.h"
 
+#include "platform/engine/DrawListBuilder.h"
 #include "platform/present/FrameTarget.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +12,7 @@
 
 namespace {
 
-std::unique_ptr<present::FrameTarget> openTarget(benchmark::State& state) {
+std::unique_ptr<present::FrameTarget> openTarget(benchmark::State& state, const present::DrawList& frame) {
     std::string error;
     auto target = present::openHeadless({720, 1280, "", {}}, error);
     if (!target) {
@@ -19,7 +21,7 @@ std::unique_ptr<present::FrameTarget> openTarget(benchmark::State& state) {
     }
     // A frame with missing art would be cheaper than the real one: refuse to time it.
     std::set<std::string> images;
-    for (const auto& item : representativeFrame(0).items)
+    for (const auto& item : frame.items)
         if (item.kind == present::DrawItem::Kind::Sprite)
             images.insert(item.image);
     for (const auto& image : images)
@@ -38,12 +40,11 @@ void countItems(benchmark::State& state, const present::DrawList& list) {
     state.counters["texts"] = texts;
 }
 
-// Nothing changes between frames: every text comes from the cache.
-void BM_RenderFrame(benchmark::State& state) {
-    auto target = openTarget(state);
+// The same list every frame, after a first one that loads and bakes what it needs.
+void timeUnchangedFrames(benchmark::State& state, const present::DrawList& list) {
+    auto target = openTarget(state, list);
     if (!target)
         return;
-    present::DrawList list = representativeFrame(0);
     target->draw(list);
     for (auto _ : state) {
         target->draw(list);
@@ -51,11 +52,14 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     countItems(state, list);
 }
+
+// Nothing changes between frames: every text comes from the cache.
+void BM_RenderFrame(benchmark::State& state) { timeUnchangedFrames(state, representativeFrame(0)); }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The money texts and bars change every frame, as they do while buildings produce.
 void BM_RenderFrameChangingMoney(benchmark::State& state) {
-    auto target = openTarget(state);
+    auto target = openTarget(state, representativeFrame(0));
     if (!target)
         return;
     int tick = 0;
@@ -69,5 +73,12 @@ void BM_RenderFrameChangingMoney(benchmark::State& state) {
     countItems(state, representativeFrame(0));
 }
 BENCHMARK(BM_RenderFrameChangingMoney)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The level itself as the game lays it out: the full city producing, no banner open.
+void BM_RenderLevel(benchmark::State& state) {
+    bench::FullCity city;
+    timeUnchangedFrames(state, engine::buildDrawList(city.game->scene(), 720, 1280));
+}
+BENCHMARK(BM_RenderLevel)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// A frame of the level as a player sees it, at 720 x 1280: the city background, nine zones
+// A frame of the level as a player sees it, at 720 x 1280: the main camera's opaque background
+// rect (as the draw list builder gives every camera with a background), the city background, nine zones
 // with their buildings, labels, bars, coins and price texts, workers and visitors, the counters
 // bar and menu buttons, and an open banner over a dimmed city. About 150 sprites and 30 texts.
 // `tick` changes the money texts, as a running game does.
@@ -32,6 +33,11 @@ inline present::DrawList representativeFrame(int tick) {
     };
     auto money = [&](int seed) { return std::to_string(100 + (seed * 37 + tick) % 900) + "<size=70%>aa"; };
 
+    DrawItem background;
+    background.kind = DrawItem::Kind::Rect;
+    background.x = 360, background.y = 640, background.w = 720, background.h = 1280;
+    background.color = {12, 10, 24, 255};
+    list.items.push_back(background);
     sprite("city_region_0", 360, 640, 720, 1280);
     for (int zone = 0; zone < 9; ++zone) {
         float x = 130 + float(zone % 3) * 230, y = 330 + float(zone / 3) * 270;

@@ -40,6 +40,8 @@ struct DrawItem {
     // on one line, or, when the item has a height, wrapped at its width within that height.
     bool autoSize = false;
     float minFontPx = 0;
+
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 // Back-to-front list of one frame, plus the output size it was laid out for.
@@ -48,6 +50,9 @@ struct DrawList {
     int height = 1280;
     Color clear{0, 0, 0, 255};
     std::vector<DrawItem> items;
+
+    // Equal lists draw the same pixels: a window shows an unchanged frame without drawing it again.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 } // namespace present

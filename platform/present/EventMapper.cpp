@@ -85,6 +85,8 @@ void EventMapper::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_LOST: pause(); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: resume(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: pending_.redraw = true; break;
         case SDL_WINDOWEVENT_CLOSE:
             pause();
             pending_.quit = true;

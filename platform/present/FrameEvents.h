@@ -23,6 +23,9 @@ struct FrameEvents {
     bool resume = false;
     bool focus = false;
     bool quit = false;
+    // The window's pixels were lost (uncovered, resized): the next frame must be drawn even when
+    // nothing in it changed.
+    bool redraw = false;
     // Letter and digit keys pressed this frame, lower case, in order (developer keys).
     std::string keys;
 };

@@ -18,6 +18,7 @@ struct OutputSize {
 // Where frames go: the window or the headless offscreen surface. One frame is
 //   events = target.pollEvents(); size = target.outputSize(); <lay out a DrawList for size>;
 //   target.draw(list); [target.screenshot(file, error);] target.present();
+// or, when the frame would show what the last one showed, target.skip() in place of draw and present.
 class FrameTarget {
 public:
     virtual ~FrameTarget();
@@ -30,6 +31,9 @@ public:
     virtual FrameEvents pollEvents() = 0;
     // Shows the drawn frame; the window waits for the display's refresh (60 per second).
     virtual void present() = 0;
+    // Nothing new to show: the shown frame stays, and the window sleeps until the next frame is due
+    // (a 60th of a second after the last), instead of drawing and waiting for the display.
+    virtual void skip() = 0;
 
     void draw(const DrawList& list);
     // The drawn frame as PNG; call between draw and present.

@@ -21,6 +21,7 @@ public:
     OutputSize outputSize() const override { return {surface_->w, surface_->h}; }
     FrameEvents pollEvents() override { return {}; }
     void present() override {}
+    void skip() override {}
 
 private:
     SDL_Surface* surface_;
@@ -41,7 +42,7 @@ std::unique_ptr<FrameTarget> openHeadless(const TargetOptions& options, std::str
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    auto renderer = Renderer::create(sdl, {options.artDir, options.fontFamilies}, error);
+    auto renderer = Renderer::create(sdl, {options.artDir, options.fontFamilies, surface}, error);
     if (!renderer) {
         SDL_FreeSurface(surface);
         return nullptr;

@@ -25,8 +25,10 @@ bool opaque(const SDL_Surface* argb) {
 ImageCache::ImageCache(SDL_Renderer* renderer, std::string artDir) : renderer_(renderer), artDir_(std::move(artDir)) {}
 
 ImageCache::~ImageCache() {
+    for (auto& [image, texture] : textures_)
+        SDL_DestroyTexture(texture);
     for (auto& [name, image] : images_)
-        SDL_DestroyTexture(image.texture);
+        SDL_FreeSurface(image.pixels);
 }
 
 bool ImageCache::load(const std::string& name, std::string& error) {
@@ -41,21 +43,31 @@ bool ImageCache::load(const std::string& name, std::string& error) {
     // One pixel format for every image: the software renderer's fast blits need ARGB8888.
     SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(loaded);
-    SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
-    if (!texture) {
-        SDL_FreeSurface(pixels);
+    if (!pixels) {
         error = file.empty() ? "missing image \"" + name + "\": not a resource name"
                              : "missing image \"" + name + "\": cannot load " + file + " (" + IMG_GetError() + ")";
         missing_.emplace(name, error);
         return false;
     }
-    Image image{texture, pixels->w, pixels->h, opaque(pixels)};
-    SDL_FreeSurface(pixels);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // Sprites are drawn at many sizes: smooth, on every backend alike.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    images_.emplace(name, image);
+    // Baking copies the pixels as they are; blending is for the frame.
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    images_.emplace(name, Image{pixels, pixels->w, pixels->h, opaque(pixels)});
     return true;
+}
+
+SDL_Texture* ImageCache::texture(const Image& image) {
+    if (auto it = textures_.find(&image); it != textures_.end())
+        return it->second;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image.pixels);
+    if (!texture) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "image texture: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Turned sprites are scaled as they are drawn: smooth, on every backend alike.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    textures_.emplace(&image, texture);
+    return texture;
 }
 
 const Image* ImageCache::get(const std::string& name) {

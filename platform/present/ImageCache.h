@@ -4,18 +4,20 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace present {
 
 struct Image {
-    SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr; // ARGB8888, what sprites are baked from
     int width = 0, height = 0;
     bool opaque = false; // no pixel is see-through, so an untinted copy needs no blending
 };
 
-// Textures of the baked art (<artDir>/NAME.png), loaded once per resource name and kept for the
-// cache's life. Owns the textures; the renderer must outlive the cache.
+// The baked art (<artDir>/NAME.png), decoded on first use and kept for the cache's life, so art
+// that never shows is never decoded. Owns the pixels and the textures; the renderer must outlive
+// the cache.
 class ImageCache {
 public:
     ImageCache(SDL_Renderer* renderer, std::string artDir);
@@ -30,10 +32,14 @@ public:
     // The image, or nullptr when it is missing; the first failure is logged once.
     const Image* get(const std::string& name);
 
+    // The image at its own size as a texture, made on first use: for what is drawn turned.
+    SDL_Texture* texture(const Image& image);
+
 private:
     SDL_Renderer* renderer_;
     std::string artDir_;
     std::unordered_map<std::string, Image> images_;
+    std::unordered_map<const Image*, SDL_Texture*> textures_;
     std::unordered_map<std::string, std::string> missing_; // name → why
 };
 

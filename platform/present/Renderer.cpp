@@ -2,6 +2,7 @@
 
 #include "platform/present/AssetPaths.h"
 #include "platform/present/FontSet.h"
+#include "platform/present/ShadeRect.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -20,16 +21,31 @@ void applyColor(SDL_Texture* texture, Color color) {
     SDL_SetTextureAlphaMod(texture, color.a);
 }
 
+constexpr size_t kNoDim = SIZE_MAX;
+
+SDL_Rect sdlRect(const PixelBox& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
+
+// Aligned inside the item's box horizontally, centred vertically, in list pixels.
+SDL_FRect textRect(const DrawItem& item, const TextTexture& text) {
+    const float left = item.x - item.w / 2;
+    const float x = item.align == TextAlign::Left    ? left
+                    : item.align == TextAlign::Right ? left + item.w - text.width
+                                                     : item.x - text.width / 2.0f;
+    return {x, item.y - text.height / 2.0f, float(text.width), float(text.height)};
+}
+
 } // namespace
 
 std::unique_ptr<Renderer> Renderer::create(SDL_Renderer* sdl, const RendererOptions& options, std::string& error) {
     std::unique_ptr<Renderer> renderer(new Renderer);
     renderer->sdl_ = sdl;
+    renderer->canvas_ = options.canvas;
     renderer->fonts_ = FontSet::find(options.fontFamilies.empty() ? kDefaultFontFamilies : options.fontFamilies, error);
     if (!renderer->fonts_)
         return nullptr;
     std::string artDir = options.artDir.empty() ? assetDir() + "/art" : options.artDir;
     renderer->images_ = std::make_unique<ImageCache>(sdl, artDir);
+    renderer->sprites_ = std::make_unique<SpriteBakery>(sdl);
     renderer->texts_ = std::make_unique<TextCache>(sdl, *renderer->fonts_);
     return renderer;
 }
@@ -37,6 +53,7 @@ std::unique_ptr<Renderer> Renderer::create(SDL_Renderer* sdl, const RendererOpti
 Renderer::~Renderer() {
     // Textures before the renderer that made them.
     texts_.reset();
+    sprites_.reset();
     images_.reset();
     fonts_.reset();
     if (sdl_)
@@ -46,83 +63,188 @@ Renderer::~Renderer() {
 void Renderer::draw(const DrawList& list) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(sdl_, &outW, &outH);
-    SDL_RenderSetScale(sdl_, list.width > 0 ? float(outW) / list.width : 1.0f,
-                       list.height > 0 ? float(outH) / list.height : 1.0f);
-    SDL_SetRenderDrawColor(sdl_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
-    SDL_RenderClear(sdl_);
-    for (const auto& item : list.items) {
-        if (item.color.a == 0)
-            continue;
-        switch (item.kind) {
-        case DrawItem::Kind::Sprite: drawSprite(item); break;
-        case DrawItem::Kind::Rect: drawRect(item); break;
-        case DrawItem::Kind::Text: drawText(item); break;
+    scaleX_ = list.width > 0 ? float(outW) / list.width : 1.0f;
+    scaleY_ = list.height > 0 ? float(outH) / list.height : 1.0f;
+    // Items are placed in output pixels here, so a baked sprite lands on whole pixels.
+    SDL_RenderSetScale(sdl_, 1, 1);
+    const auto& items = list.items;
+    const bool covered = cullHidden(
+        items.size(), outW, outH, [&](size_t i) { return box(items[i]); }, [&](size_t i) { return cover(items[i]); },
+        shown_);
+    // Under an open banner whose city has not changed, the frame starts from the kept dimmed layer.
+    const size_t dim = canvas_ ? findDim(list).value_or(kNoDim) : kNoDim;
+    size_t first = 0;
+    if (dim != kNoDim && (SDL_RenderFlush(sdl_), layer_.restore(list, dim, *canvas_))) {
+        first = dim + 1;
+    } else if (!covered) {
+        SDL_SetRenderDrawColor(sdl_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
+        SDL_RenderClear(sdl_);
+    }
+    for (size_t i = first; i < items.size(); ++i) {
+        if (shown_[i]) {
+            switch (items[i].kind) {
+            case DrawItem::Kind::Sprite: drawSprite(items[i]); break;
+            case DrawItem::Kind::Rect: drawRect(items[i]); break;
+            case DrawItem::Kind::Text: drawText(items[i]); break;
+            }
+        }
+        if (i == dim) {
+            SDL_RenderFlush(sdl_);
+            layer_.keep(list, dim, *canvas_);
         }
     }
     texts_->endFrame();
+    sprites_->endFrame();
+}
+
+// The last translucent rectangle over the whole output: the dim behind a banner.
+std::optional<size_t> Renderer::findDim(const DrawList& list) const {
+    const PixelBox output{0, 0, canvas_->w, canvas_->h};
+    for (size_t i = list.items.size(); i-- > 0;) {
+        const DrawItem& item = list.items[i];
+        if (item.kind == DrawItem::Kind::Rect && item.rotationDeg == 0 && item.color.a > 0 && item.color.a < 255 &&
+            upright(item.x, item.y, item.w, item.h).contains(output))
+            return i;
+    }
+    return std::nullopt;
+}
+
+PixelBox Renderer::upright(float x, float y, float w, float h) const {
+    const int x0 = int(std::lround((x - w / 2) * scaleX_)), y0 = int(std::lround((y - h / 2) * scaleY_));
+    return {x0, y0, x0 + int(std::lround(w * scaleX_)), y0 + int(std::lround(h * scaleY_))};
+}
+
+// The pixels a box at (x0, y0) of w × h may touch when turned by `deg` about (cx, cy), with a
+// pixel to spare for smoothing.
+PixelBox Renderer::turned(float x0, float y0, float w, float h, float cx, float cy, float deg) const {
+    const float rad = deg * float(M_PI) / 180.0f, c = std::cos(rad), s = std::sin(rad);
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (float px : {x0, x0 + w})
+        for (float py : {y0, y0 + h}) {
+            const float dx = px - cx, dy = py - cy;
+            const float X = (cx + dx * c - dy * s) * scaleX_, Y = (cy + dx * s + dy * c) * scaleY_;
+            minX = std::min(minX, X), maxX = std::max(maxX, X), minY = std::min(minY, Y), maxY = std::max(maxY, Y);
+        }
+    return {int(std::floor(minX)) - 1, int(std::floor(minY)) - 1, int(std::ceil(maxX)) + 1, int(std::ceil(maxY)) + 1};
+}
+
+const TextTexture* Renderer::textOf(const DrawItem& item) {
+    if (item.text.empty())
+        return nullptr;
+    const TextTexture& text = texts_->get(item, item.w > 0 ? int(std::lround(item.w)) : 0);
+    return text.texture ? &text : nullptr;
+}
+
+PixelBox Renderer::box(const DrawItem& item) {
+    if (item.color.a == 0)
+        return {};
+    if (item.kind == DrawItem::Kind::Text) {
+        const TextTexture* text = textOf(item);
+        if (!text)
+            return {};
+        const SDL_FRect r = textRect(item, *text);
+        return item.rotationDeg == 0 ? upright(r.x + r.w / 2, r.y + r.h / 2, r.w, r.h)
+                                     : turned(r.x, r.y, r.w, r.h, item.x, item.y, item.rotationDeg);
+    }
+    if (item.w <= 0 || item.h <= 0 || (item.kind == DrawItem::Kind::Sprite && item.fill <= 0))
+        return {};
+    return item.rotationDeg == 0 ? upright(item.x, item.y, item.w, item.h)
+                                 : turned(item.x - item.w / 2, item.y - item.h / 2, item.w, item.h, item.x, item.y,
+                                          item.rotationDeg);
+}
+
+std::optional<PixelBox> Renderer::cover(const DrawItem& item) {
+    if (item.rotationDeg != 0 || item.color.a != 255 || item.kind == DrawItem::Kind::Text)
+        return std::nullopt;
+    PixelBox b = upright(item.x, item.y, item.w, item.h);
+    if (item.kind == DrawItem::Kind::Rect)
+        return b;
+    const Image* image = images_->get(item.image);
+    if (!image || !image->opaque)
+        return std::nullopt;
+    b.x1 = b.x0 + std::max(1, int(std::lround((b.x1 - b.x0) * std::min(item.fill, 1.0f))));
+    return b;
 }
 
 void Renderer::drawSprite(const DrawItem& item) {
     const Image* image = images_->get(item.image);
-    float fill = std::clamp(item.fill, 0.0f, 1.0f);
-    if (!image || fill <= 0 || item.w <= 0 || item.h <= 0)
+    const float fill = std::clamp(item.fill, 0.0f, 1.0f);
+    if (!image)
+        return;
+    const bool blend = !image->opaque || item.color.a != 255;
+    if (item.rotationDeg == 0) {
+        const PixelBox b = upright(item.x, item.y, item.w, item.h);
+        const int w = b.x1 - b.x0, h = b.y1 - b.y0;
+        SDL_Texture* texture = w > 0 && h > 0 ? sprites_->get(*image, w, h, item.flipX) : nullptr;
+        if (!texture)
+            return;
+        // The visible part is the left part on screen; the baking is mirrored already.
+        const int shown = std::max(1, int(std::lround(w * fill)));
+        const SDL_Rect src{0, 0, shown, h}, dst{b.x0, b.y0, shown, h};
+        applyColor(texture, item.color);
+        SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(sdl_, texture, &src, &dst);
+        return;
+    }
+    SDL_Texture* texture = images_->texture(*image);
+    if (!texture)
         return;
     // The visible part is the left part on screen, which is the right part of a mirrored image.
-    int srcW = std::max(1, int(std::lround(image->width * fill)));
-    SDL_Rect src{item.flipX ? image->width - srcW : 0, 0, srcW, image->height};
-    SDL_FRect dst = centredRect(item.x, item.y, item.w, item.h);
+    const int srcW = std::max(1, int(std::lround(image->width * fill)));
+    const SDL_Rect src{item.flipX ? image->width - srcW : 0, 0, srcW, image->height};
+    SDL_FRect dst = centredRect(item.x * scaleX_, item.y * scaleY_, item.w * scaleX_, item.h * scaleY_);
+    // Turn about the whole image's centre, so a filling bar turns as one piece.
+    const SDL_FPoint centre{dst.w / 2, dst.h / 2};
     dst.w *= fill;
-    // Rotate about the whole image's centre, so a filling bar turns as one piece.
-    SDL_FPoint centre{item.w / 2, item.h / 2};
-    applyColor(image->texture, item.color);
-    SDL_SetTextureBlendMode(image->texture, image->opaque && item.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    // The software renderer's rotating path copies through scratch surfaces: keep it for what turns.
-    if (item.rotationDeg == 0 && !item.flipX)
-        SDL_RenderCopyF(sdl_, image->texture, &src, &dst);
-    else
-        SDL_RenderCopyExF(sdl_, image->texture, &src, &dst, item.rotationDeg, &centre,
-                          item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    applyColor(texture, item.color);
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderCopyExF(sdl_, texture, &src, &dst, item.rotationDeg, &centre,
+                      item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Renderer::drawRect(const DrawItem& item) {
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, item.color.r, item.color.g, item.color.b, item.color.a);
     if (item.rotationDeg == 0) {
-        SDL_FRect rect = centredRect(item.x, item.y, item.w, item.h);
-        SDL_RenderFillRectF(sdl_, &rect);
+        const SDL_Rect rect = sdlRect(upright(item.x, item.y, item.w, item.h));
+        if (item.color.a == 255) {
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(sdl_, &rect);
+        } else if (canvas_) {
+            // What is queued lands first; the shade goes straight onto the pixels.
+            SDL_RenderFlush(sdl_);
+            shadeRect(*canvas_, rect, item.color);
+        } else {
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+            SDL_RenderFillRect(sdl_, &rect);
+        }
         return;
     }
-    float rad = item.rotationDeg * float(M_PI) / 180.0f;
-    float c = std::cos(rad), s = std::sin(rad);
-    SDL_Color color{item.color.r, item.color.g, item.color.b, item.color.a};
+    SDL_SetRenderDrawBlendMode(sdl_, item.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const float rad = item.rotationDeg * float(M_PI) / 180.0f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    const SDL_Color color{item.color.r, item.color.g, item.color.b, item.color.a};
     SDL_Vertex v[4];
     const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (int i = 0; i < 4; ++i) {
-        float dx = corners[i][0] * item.w / 2, dy = corners[i][1] * item.h / 2;
-        v[i] = {{item.x + dx * c - dy * s, item.y + dx * s + dy * c}, color, {0, 0}};
+        const float dx = corners[i][0] * item.w / 2, dy = corners[i][1] * item.h / 2;
+        v[i] = {{(item.x + dx * c - dy * s) * scaleX_, (item.y + dx * s + dy * c) * scaleY_}, color, {0, 0}};
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(sdl_, nullptr, v, 4, indices, 6);
 }
 
 void Renderer::drawText(const DrawItem& item) {
-    if (item.text.empty())
+    const TextTexture* text = textOf(item);
+    if (!text)
         return;
-    const TextTexture& text = texts_->get(item, item.w > 0 ? int(std::lround(item.w)) : 0);
-    if (!text.texture)
-        return;
-    // Aligned inside the item's box horizontally, centred vertically.
-    float left = item.x - item.w / 2;
-    float x = item.align == TextAlign::Left     ? left
-              : item.align == TextAlign::Right ? left + item.w - text.width
-                                                : item.x - text.width / 2.0f;
-    SDL_FRect dst{x, item.y - text.height / 2.0f, float(text.width), float(text.height)};
-    SDL_FPoint centre{item.x - dst.x, item.y - dst.y};
-    SDL_SetTextureAlphaMod(text.texture, item.color.a);
+    const SDL_FRect r = textRect(item, *text);
+    const SDL_FRect dst{r.x * scaleX_, r.y * scaleY_, r.w * scaleX_, r.h * scaleY_};
+    const SDL_FPoint centre{(item.x - r.x) * scaleX_, (item.y - r.y) * scaleY_};
+    SDL_SetTextureAlphaMod(text->texture, item.color.a);
     if (item.rotationDeg == 0)
-        SDL_RenderCopyF(sdl_, text.texture, nullptr, &dst);
+        SDL_RenderCopyF(sdl_, text->texture, nullptr, &dst);
     else
-        SDL_RenderCopyExF(sdl_, text.texture, nullptr, &dst, item.rotationDeg, &centre, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(sdl_, text->texture, nullptr, &dst, item.rotationDeg, &centre, SDL_FLIP_NONE);
 }
 
 bool Renderer::screenshot(const std::string& path, std::string& error) {

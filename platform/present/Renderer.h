@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/present/DimmedLayer.h"
 #include "platform/present/DrawList.h"
+#include "platform/present/FrameCulling.h"
 #include "platform/present/ImageCache.h"
+#include "platform/present/SpriteBakery.h"
 #include "platform/present/TextCache.h"
 
 #include <memory>
@@ -9,6 +12,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace present {
 
@@ -17,10 +21,18 @@ class FontSet;
 struct RendererOptions {
     std::string artDir;                    // where NAME.png files are; empty: <assetDir>/art
     std::vector<std::string> fontFamilies; // empty: kDefaultFontFamilies
+    // The surface a software renderer draws into, when the caller owns it: translucent rectangles
+    // (the dim behind a banner) are then shaded on it in one pass. It must outlive the renderer.
+    SDL_Surface* canvas = nullptr;
 };
 
 // Draws draw lists with one SDL renderer, whatever its target (a window or a surface). Owns
 // the renderer, its fonts and its texture caches.
+//
+// A frame draws only what shows (nothing outside the output, nothing under a later opaque item),
+// copies opaque items without blending, and copies each sprite 1:1 from a baking at its size on
+// screen; turned items are scaled as they are drawn. On a canvas, translucent rectangles are
+// shaded in one pass and the frame under a full-screen dim is kept while it does not change.
 class Renderer {
 public:
     // Takes ownership of `sdl`, also when it fails. nullptr and `error` when no font is found.
@@ -38,16 +50,28 @@ public:
 
     SDL_Renderer* sdl() const { return sdl_; }
     const TextCache& texts() const { return *texts_; }
+    const SpriteBakery& sprites() const { return *sprites_; }
 
 private:
     Renderer() = default;
+    std::optional<size_t> findDim(const DrawList& list) const;
+    PixelBox box(const DrawItem& item);
+    std::optional<PixelBox> cover(const DrawItem& item);
+    PixelBox upright(float x, float y, float w, float h) const;
+    PixelBox turned(float x0, float y0, float w, float h, float cx, float cy, float deg) const;
+    const TextTexture* textOf(const DrawItem& item);
     void drawSprite(const DrawItem& item);
     void drawRect(const DrawItem& item);
     void drawText(const DrawItem& item);
 
     SDL_Renderer* sdl_ = nullptr;
+    SDL_Surface* canvas_ = nullptr;
+    float scaleX_ = 1, scaleY_ = 1; // list pixels to output pixels
+    std::vector<char> shown_;
+    DimmedLayer layer_;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<ImageCache> images_;
+    std::unique_ptr<SpriteBakery> sprites_;
     std::unique_ptr<TextCache> texts_;
 };
 

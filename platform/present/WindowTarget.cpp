@@ -45,19 +45,25 @@ public:
         SDL_RenderPresent(renderer().sdl());
         // Without vsync (a software fallback), or while minimised where vsync does not wait,
         // hold the frame rate at 60 by hand.
-        if (!vsync_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
-            uint32_t now = SDL_GetTicks();
-            uint32_t spent = now - lastPresent_;
-            if (spent < kFrameMs)
-                SDL_Delay(kFrameMs - spent);
-            lastPresent_ = SDL_GetTicks();
-        }
+        if (!vsync_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED))
+            waitForFrame();
+        else
+            lastFrame_ = SDL_GetTicks();
     }
 
+    void skip() override { waitForFrame(); }
+
 private:
+    void waitForFrame() {
+        const uint32_t spent = SDL_GetTicks() - lastFrame_;
+        if (spent < kFrameMs)
+            SDL_Delay(kFrameMs - spent);
+        lastFrame_ = SDL_GetTicks();
+    }
+
     SDL_Window* window_;
     bool vsync_;
-    uint32_t lastPresent_ = 0;
+    uint32_t lastFrame_ = 0;
     EventMapper events_;
 };
 

@@ -139,6 +139,33 @@ TEST_F(RenderTest, AlphaBlendsOverWhatIsBehind) {
     EXPECT_PIXEL(at(50, 95), 255, 64, 64); // a quarter of white over red
 }
 
+// A translucent rectangle over a part of the frame is the dim behind a banner, shaded in one pass.
+TEST_F(RenderTest, ADimShadesOnlyItsRectangle) {
+    shoot(list({rect(50, 50, 100, 100, {200, 100, 50, 255}), rect(50, 25, 100, 50, {0, 0, 0, 150})}));
+    EXPECT_PIXEL(at(50, 10), 82, 41, 21); // 105 / 255 of each channel
+    EXPECT_PIXEL(at(50, 60), 200, 100, 50);
+}
+
+// Sprites are baked at their size on screen; what is hidden or off-screen is neither baked nor drawn.
+TEST_F(RenderTest, SpritesAreBakedOncePerSizeAndHiddenOnesNotAtAll) {
+    DrawItem offScreen = halves();
+    offScreen.x = 200;
+    shoot(list({halves(), rect(50, 50, 100, 100, {255, 0, 0, 255}), offScreen}));
+    EXPECT_EQ(target->renderer().sprites().size(), 0u);
+    EXPECT_PIXEL(at(50, 50), 255, 0, 0);
+
+    shoot(list({halves()}));
+    shoot(list({halves()}));
+    EXPECT_EQ(target->renderer().sprites().size(), 1u);
+    DrawItem half = halves();
+    half.w = 40, half.h = 20;
+    shoot(list({half}));
+    EXPECT_EQ(target->renderer().sprites().size(), 2u);
+    EXPECT_PIXEL(at(35, 50), 0, 0, 255);
+    EXPECT_PIXEL(at(65, 50), 0, 255, 0);
+    EXPECT_PIXEL(at(20, 50), 0, 0, 0);
+}
+
 TEST_F(RenderTest, TintMultipliesTheImage) {
     DrawItem sprite = halves();
     sprite.color = {255, 255, 255, 255};
