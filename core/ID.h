@@ -11,7 +11,7 @@ class CameraMain_Actor;
 class ControllerMouseActor;
 class OnOffLine_Actor;
 class OnOffLineAutoSave_Mono;
-class ActorModelShop_Actor;
+class ModelShopActor;
 class Facebook_Actor;
 class Building_Actor;
 
@@ -31,7 +31,7 @@ struct ID {
     static inline OnOffLine_Actor* actorOnOffLine_Ads = nullptr;
     static inline OnOffLineAutoSave_Mono* monoAutoSave = nullptr;
     static inline ecs::Entity entChiefTraining = kUnassigned;
-    static inline ActorModelShop_Actor* ActorModelShop = nullptr;
+    static inline ModelShopActor* ActorModelShop = nullptr;
     static inline ecs::Entity entityShop = kUnassigned;
     static inline ecs::Entity entityRoulette = kUnassigned;
     static inline ecs::Entity buttonLevelCancelBildUpgrade = kUnassigned;

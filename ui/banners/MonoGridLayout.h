@@ -7,9 +7,10 @@ namespace engine {
 class SceneObject;
 }
 
-// A window's grid of items ("MonoGridLayout"; fields "columns" and "cell" [w, h], the pitch in
-// world units): items placed under its object fill rows from the top left, and the whole grid is
-// centred on the object.
+// A window's grid of items ("MonoGridLayout"; fields "columns", "cell" [w, h], the pitch in
+// world units, and "fromTop"): items placed under its object fill rows from the top left; the
+// whole grid is centred on the object, or with "fromTop" its first row sits on the object and the
+// others below it, whatever the count.
 class MonoGridLayout : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
@@ -18,5 +19,6 @@ public:
     void Place(engine::SceneObject& item, int index, int count);
 
     int columns = 1;
+    bool fromTop = false;
     engine::Vec2 cell{100, 100};
 };

@@ -2,6 +2,8 @@
 
 #include "core/GameWorld.h"
 #include "core/ProcessorMonoCached.h"
+#include "core/input/ScreenView.h"
+#include "core/input/TouchInput.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
@@ -9,6 +11,8 @@
 #include "ui/buttons/WidgetParts.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 const bool registered = [] {
@@ -20,11 +24,15 @@ const bool registered = [] {
 void MonoScrollView::configure(const engine::Fields& fields) {
     contentPath_ = WidgetParts::PathField(fields, "content");
     range = fields.get<float>("range", 0);
+    const auto box = fields.get<std::array<float, 2>>("viewport", {0, 0});
+    if (box[0] < 0 || box[1] < 0) fields.fail("viewport", "a size of 0 or more");
+    viewport = {box[0], box[1]};
 }
 
 void MonoScrollView::awake() {
     content = WidgetParts::Resolve(object(), contentPath_);
     if (content) top_ = content->localPosition;
+    enableUpdate(true);
 }
 
 void MonoScrollView::setup() { LetsShow(); }
@@ -54,4 +62,31 @@ void MonoScrollView::LetsShow() {
 void MonoScrollView::SetValue(float value) {
     value_ = std::clamp(value, 0.0f, 1.0f);
     if (content) content->localPosition = {top_.x, top_.y + (1 - value_) * range};
+}
+
+void MonoScrollView::SetContentHeight(float height) {
+    contentHeight_ = height;
+    range = std::max(0.0f, height - viewport.y);
+    SetValue(1);
+}
+
+void MonoScrollView::update(float) {
+    using present::TouchPhase;
+    const engine::InputState& input = TouchInput::State();
+    const TouchPhase phase = input.phase();
+    if (phase == TouchPhase::None || phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        dragging_ = false;
+        return;
+    }
+    if (!object().activeInHierarchy()) return;
+    const engine::Vec2 finger = input.worldPoint(ScreenView::Current());
+    if (phase == TouchPhase::Began) {
+        const engine::Vec2 centre = object().position();
+        dragging_ = std::abs(finger.x - centre.x) <= viewport.x / 2 && std::abs(finger.y - centre.y) <= viewport.y / 2;
+        dragStartY_ = finger.y;
+        dragStartValue_ = value_;
+        return;
+    }
+    // The content follows the finger: up by as much as it moved up.
+    if (dragging_ && range > 0) SetValue(dragStartValue_ - (finger.y - dragStartY_) / range);
 }

@@ -12,10 +12,11 @@ class SceneObject;
 }
 
 // A vertical list that opens at its top ("MonoScrollView"; fields "content" (path of the object
-// that scrolls) and "range" (world units from the top of the list to its bottom)). The scroll
-// bar's value runs from 1 (top) to 0 (bottom) and moves the content up by (1 − value) × range.
-// It goes back to the top 0.05 s after set-up, after each enabling (through the post-set-up
-// queue of ProcessorMonoCached) and after each disabling.
+// that scrolls), "range" (world units from the top of the list to its bottom) and "viewport"
+// [w, h] (the visible box, centred on this object)). The scroll bar's value runs from 1 (top) to
+// 0 (bottom) and moves the content up by (1 − value) × range. A finger that comes down inside the
+// viewport drags the content along with it. It goes back to the top 0.05 s after set-up, after
+// each enabling (through the post-set-up queue of ProcessorMonoCached) and after each disabling.
 class MonoScrollView : public engine::Script, public IMonoPostSetup {
 public:
     static constexpr double kDelay = 0.05;
@@ -31,14 +32,24 @@ public:
     void LetsShow();
     void SetValue(float value);
     float Value() const { return value_; }
+    // A content of this height in world units: the range is what does not fit the viewport; the
+    // list goes back to its top.
+    void SetContentHeight(float height);
+    float ContentHeight() const { return contentHeight_; }
+
+    void update(float dt) override;
 
     engine::SceneObject* content = nullptr;
     float range = 0;
+    engine::Vec2 viewport;
 
 private:
     void Dequeue();
     std::string contentPath_;
     engine::Vec2 top_;
     float value_ = 1;
+    float contentHeight_ = 0;
     ecs::RoutineHandle delay_;
+    bool dragging_ = false;
+    float dragStartY_ = 0, dragStartValue_ = 1;
 };
