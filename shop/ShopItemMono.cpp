@@ -117,7 +117,7 @@ void ShopItemMono::SetUpFreeCrystals() {
         BannerParts::ShowTextAt(monoTxt->headers, size_t(item->txt_shopHeader));
         BannerParts::ShowTextAt(monoTxt->descriptionsSmall, size_t(item->txt_shopDes));
         const BigInteger left = item->price - Counter(tListItems, indexItem);
-        SetText(At(monoTxt->okeys, 0), DataValueUtils::BigIntToString(left) + " / " + std::to_string(kFreeCrystalUses));
+        SetText(At(monoTxt->okeys, 0), left.get_str() + " / " + std::to_string(kFreeCrystalUses));
     }
     const int list = tListItems, index = indexItem;
     const ecs::Entity panel = cShop;

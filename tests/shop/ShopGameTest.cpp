@@ -1,0 +1,201 @@
+#include "tests/rewards/RewardsGame.h"
+
+#include "core/IDForTraining.h"
+#include "core/Tag.h"
+#include "economy/DataShop.h"
+#include "shop/ComponentShop.h"
+#include "shop/ModelShopActor.h"
+#include "shop/MonoBookmarkObserver.h"
+#include "shop/ShopItemMono.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The shop played through the pointer path, at the view points where the scene shows its
+// buttons (as a dump gives them).
+class ShopGame : public RewardsGame {
+protected:
+    void Open(const std::string& button = "ButtonShop") {
+        TapObject(button, 0.6);
+        ASSERT_TRUE(GameWorld().exists(ID::entityShop));
+    }
+    engine::SceneObject* Panel() { return EntityObjects::Object(ID::entityShop); }
+    ComponentShop& Shop() { return *GameWorld().get<ComponentShop>(ID::entityShop); }
+    // The item views on the shelf, shown or not.
+    std::vector<ShopItemMono*> Views() {
+        std::vector<ShopItemMono*> views;
+        for (ecs::Entity item : Shop().entsItems)
+            if (engine::SceneObject* o = EntityObjects::Object(item)) views.push_back(o->script<ShopItemMono>());
+        return views;
+    }
+    std::pair<int, int> Shown(ShopItemMono* view) { return {view->tListItems, view->indexItem}; }
+    engine::SceneObject& Part(ShopItemMono* view, const std::string& path) { return *view->object().find(path); }
+    bool BuyInteractable(ShopItemMono* view) { return Part(view, "Body/Buy").button->interactable; }
+    void TapBuy(ShopItemMono* view, double after = 0.5) { Tap(ViewOf(Part(view, "Body/Buy")), after); }
+    void TapTab(int tab) { TapObject("ModelShop/Tabs/Tab" + std::to_string(tab), 0.5); }
+    float ContentHeight() { return Panel()->script<ModelShopActor>()->ContentHeight(); }
+    bool TabSelected(int tab) {
+        return Panel()->find("Tabs/Tab" + std::to_string(tab))->script<MonoBookmarkObserver>()->onButton();
+    }
+};
+
+// Zone 1 built, nothing bought: tab 0 holds zone 1's auto-harvest, the 10-gangster power and the
+// 4-hour skip, the first at the place the tutorial points at, on a content of 1 250. The buy
+// button turns interactable the moment the money reaches the price, with the panel open; buying
+// pays, applies and rebuilds tab 0 with the next cheapest money item.
+TEST_F(ShopGame, TabZeroOffersTheCheapestOfEachListAndIsRebuiltAfterAPurchase) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(BuyZone1());
+    data().curMoney = 999;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(ID::keyStateGame, Tag::GlobalState_OffAllBeh);
+    EXPECT_TRUE(TabSelected(0));
+    std::vector<ShopItemMono*> views = Views();
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_EQ(Shown(views[0]), std::make_pair(0, 0));
+    EXPECT_EQ(Shown(views[1]), std::make_pair(1, 0));
+    EXPECT_EQ(Shown(views[2]), std::make_pair(2, 0));
+    EXPECT_EQ(Part(views[0], "Body/Price").text->text, "1<size=70%>K");
+    EXPECT_EQ(Part(views[1], "Body/Price").text->text, "10<size=70%>");
+    EXPECT_EQ(Part(views[2], "Body/Price").text->text, "100<size=70%>");
+    EXPECT_TRUE(Part(views[0], "Body/Headers/H0").text->enabled);
+    const engine::Vec2 first = ViewOf(views[0]->object());
+    EXPECT_NEAR(first.x, 0.3, 0.005);
+    EXPECT_NEAR(first.y, 0.46, 0.005);
+    EXPECT_EQ(ContentHeight(), 1250);
+
+    EXPECT_FALSE(BuyInteractable(views[0]));
+    EXPECT_FALSE(BuyInteractable(views[1])) << "no gangsters";
+    EXPECT_TRUE(BuyInteractable(views[2])) << "150 crystals";
+    TapBuy(views[0], 0.1);
+    EXPECT_EQ(data().curMoney, 999) << "a button that cannot be pressed buys nothing";
+    data().curMoney = 1000;
+    Seconds(2.0 / 60);
+    EXPECT_TRUE(BuyInteractable(views[0]));
+
+    TapBuy(views[0]);
+    EXPECT_EQ(data().curMoney, 0);
+    EXPECT_TRUE(data().zoneBuildingDict.at(1).onAutoHarvest);
+    EXPECT_EQ(data().saveShopBuyItems[0][0], 0);
+    views = Views();
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_EQ(Shown(views[0]).first, 0);
+    EXPECT_NE(Shown(views[0]).second, 0) << "the next cheapest money item";
+    EXPECT_EQ(Shown(views[0]).second, DataShop::SetItem(0).front());
+    EXPECT_EQ(ContentHeight(), 1250);
+
+    TapObject("ModelShop/Close", 0.5);
+    EXPECT_FALSE(GameWorld().exists(ID::entityShop));
+    EXPECT_NE(ID::keyStateGame, Tag::GlobalState_OffAllBeh);
+}
+
+// Tab 3, the crystal boosts: a purchase hides the bought view, even the repeatable 4-hour skip,
+// which stays on offer at its price; the others stay.
+TEST_F(ShopGame, OtherTabsHideTheBoughtViewEvenARepeatableOne) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(BuyZone1());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    TapTab(3);
+    EXPECT_TRUE(TabSelected(3));
+    EXPECT_FALSE(TabSelected(0));
+    std::vector<ShopItemMono*> views = Views();
+    ASSERT_EQ(views.size(), 5u);
+    EXPECT_EQ(ContentHeight(), 1750);
+    ASSERT_EQ(Shown(views[0]), std::make_pair(2, 0));
+    TapBuy(views[0]);
+    EXPECT_EQ(data().curCrystal, 50u);
+    EXPECT_EQ(data().saveShopBuyItems[2][0], 1);
+    EXPECT_FALSE(views[0]->object().activeSelf());
+    EXPECT_EQ(Views().size(), 5u);
+    for (size_t i = 1; i < 5; ++i) EXPECT_TRUE(views[i]->object().activeSelf());
+    TapTab(0);
+    EXPECT_EQ(Shown(Views()[2]), std::make_pair(2, 0)) << "still the cheapest crystal item";
+}
+
+// A tab of ten: list 0 with four zones built offers 18 items; ten are shown on a content of
+// 2 750, and a drag up the shelf scrolls it.
+TEST_F(ShopGame, ATabOfTenSizesTheContentAndTheShelfScrolls) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(BuyZone1());
+    for (int z = 2; z <= 4; ++z) data().zoneBuildingDict.at(z).onBildingZone = true;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    TapTab(1);
+    ASSERT_EQ(Views().size(), 10u);
+    EXPECT_EQ(ContentHeight(), 2750);
+    engine::SceneObject* content = Panel()->find("Shelf/Content");
+    const float top = content->position().y;
+    game->pointer().FeedAtView(present::TouchPhase::Began, 0.5f, 0.3f);
+    game->frame(kDt);
+    for (int i = 1; i <= 10; ++i) {
+        game->pointer().FeedAtView(present::TouchPhase::Moved, 0.5f, 0.3f + 0.02f * float(i));
+        game->frame(kDt);
+    }
+    game->pointer().FeedAtView(present::TouchPhase::Ended, 0.5f, 0.5f);
+    game->frame(kDt);
+    EXPECT_NEAR(content->position().y - top, 0.2f * 1280, 1.0f) << "the content follows the finger";
+}
+
+// The crystal button opens the free-crystal tab: 5 / 5; a watched advert pays 10 crystals and
+// closes the shop; after the fifth use the tab is empty.
+TEST_F(ShopGame, TheCrystalButtonOpensFreeCrystalsForFiveAdverts) {
+    ASSERT_NO_FATAL_FAILURE(Start(AdViewerOutcome::Watched));
+    ASSERT_NO_FATAL_FAILURE(BuyZone1());
+    ASSERT_NO_FATAL_FAILURE(Open("ButtonShopMoney"));
+    Seconds(0.3);
+    EXPECT_TRUE(TabSelected(4));
+    EXPECT_FALSE(TabSelected(0));
+    std::vector<ShopItemMono*> views = Views();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(Shown(views[0]), std::make_pair(3, 0));
+    EXPECT_EQ(Part(views[0], "Body/Price").text->text, "5 / 5");
+    EXPECT_TRUE(Part(views[0], "Body/Buy/AdLabel").text->enabled);
+    const std::uint64_t crystals = data().curCrystal;
+    TapBuy(views[0], 0.1);
+    ASSERT_TRUE(RunUntil([this, crystals] { return data().curCrystal == crystals + 10; }, 40));
+    EXPECT_FALSE(GameWorld().exists(ID::entityShop));
+    EXPECT_EQ(data().saveShopBuyItems[3][0], 2);
+
+    data().saveShopBuyItems[3][0] = 5; // four uses so far
+    ASSERT_TRUE(RunUntil([] { return ID::keyStateGame == Tag::GlobalState_None; }, 10));
+    Seconds(2.5); // the next advert loads
+    ASSERT_NO_FATAL_FAILURE(Open("ButtonShopMoney"));
+    Seconds(0.3);
+    ASSERT_EQ(Views().size(), 1u);
+    EXPECT_EQ(Part(Views()[0], "Body/Price").text->text, "1 / 5");
+    TapBuy(Views()[0], 0.1);
+    ASSERT_TRUE(RunUntil([this] { return data().saveShopBuyItems[3][0] == -1; }, 40));
+    ASSERT_TRUE(RunUntil([] { return ID::keyStateGame == Tag::GlobalState_None; }, 10));
+    Seconds(2.5); // the next advert loads
+    ASSERT_NO_FATAL_FAILURE(Open("ButtonShopMoney"));
+    Seconds(0.3);
+    EXPECT_TRUE(Views().empty());
+    EXPECT_EQ(ContentHeight(), 750);
+}
+
+// The shop button stands where the tutorial points, and neither button covers another
+// main-screen button.
+TEST_F(ShopGame, TheShopButtonsStandClearOfTheOtherMainScreenButtons) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(BuyZone1());
+    const engine::Vec2 shop = ViewOf(*Find("ButtonShop"));
+    EXPECT_NEAR(shop.x, 0.87, 0.001);
+    EXPECT_NEAR(shop.y, 0.86, 0.001);
+    auto box = [this](const std::string& path) {
+        const engine::SceneObject& o = *Find(path);
+        const engine::Vec2 size = o.image ? o.image->size : o.sprite->size;
+        const engine::Vec2 at = o.position();
+        return std::array<float, 4>{at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2};
+    };
+    for (const char* mine : {"ButtonShop", "ButtonShopMoney"})
+        for (const char* other : {"ChiefWorld/ButtonWorld", "ButtonMoneyQuestion", "ButtonDailyReward", "ButtonRoulette",
+                                  "ButtonLevelZoneUp", "ButtonShop", "ButtonShopMoney"}) {
+            if (std::string(mine) == other || !Find(other)) continue;
+            const auto a = box(mine), b = box(other);
+            EXPECT_TRUE(a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1]) << mine << " overlaps " << other;
+        }
+}
+
+} // namespace
