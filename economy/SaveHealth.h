@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 
-// What went wrong with the save files during one run of the game: the player is told once (the
-// save notice), and a record read with defaulted members never pushes the good backup out.
+// What the saves learnt about their files during one run of the game: what went wrong (the player
+// is told once, by the save notice), which current file read with defaulted members (it never
+// pushes the good backup out), and which current files are the game's own.
 struct SaveHealth {
   // A damaged file of a record that was moved aside, and what was used in its place.
   struct SetAside {
@@ -19,4 +21,7 @@ struct SaveHealth {
   // Records (by save name) whose current file loaded with defaulted members: a save replaces
   // that file without keeping it as the backup.
   std::set<std::string> readWithDefaults;
+  // Records (by save name) whose current file is a regular file that this run read whole or wrote,
+  // so that a save moves it to the backup without looking at it first.
+  std::set<std::string, std::less<>> currentIsOwn;
 };

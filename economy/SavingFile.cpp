@@ -26,9 +26,11 @@ std::string MoveAside(const fs::path& path) {
   for (int n = 1; n < 100000; ++n) {
     fs::path aside = WithSuffix(path, ".damaged-" + std::to_string(n));
     if (files::KindOf(aside) != files::PathKind::Missing) continue;
-    switch (files::MoveWithoutReplacing(path, aside)) {
+    std::string why;
+    switch (files::MoveWithoutReplacing(path, aside, why)) {
       case files::MoveResult::Moved: return aside.string();
       case files::MoveResult::TargetExists: continue;
+      case files::MoveResult::SourceMissing:
       case files::MoveResult::Failed: return {};
     }
   }
@@ -44,43 +46,76 @@ bool GetPathSave(const SavePlace& place, std::string_view nameSave, fs::path& fi
 }
 
 bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std::uint8_t> bytes) {
-  fs::path path;
-  GetPathSave(place, nameSave, path);
+  const fs::path path = place.folder / (std::string(nameSave) + ".dat");
   const fs::path temporary = WithSuffix(path, ".tmp");
   const fs::path backup = WithSuffix(path, ".bak");
-  std::error_code error;
-  fs::create_directories(place.folder, error);
+  SaveHealth& health = *place.health;
   auto failed = [&](const std::string& line) {
     EconomyLog(line);
-    place.health->writeFailed = true;
+    health.writeFailed = true;
     return false;
+  };
+  auto discard = [&] {
+    std::string ignored;
+    files::RemoveFile(temporary, ignored);
   };
 
   std::string why;
-  if (!files::WriteDurably(temporary, bytes, place.syncWrites, why))
+  bool written = files::WriteDurably(temporary, bytes, place.syncWrites, why);
+  if (!written && files::KindOf(place.folder) == files::PathKind::Missing) {
+    // The folder is made at start; only a folder removed meanwhile is made again here.
+    std::error_code ignored;
+    fs::create_directories(place.folder, ignored);
+    written = files::WriteDurably(temporary, bytes, place.syncWrites, why);
+  }
+  if (!written)
     return failed("could not write save " + path.string() + ": " + why +
                   "; the previous save is kept and the next save tries again");
+
   // The current file is whole (it was written this way); it becomes the backup, unless it read
-  // only with defaults: then the backup is the better file and stays. Between the two renames
-  // only the backup exists, and loading falls back to it.
-  const bool keepBackup = place.health->readWithDefaults.contains(std::string(nameSave));
-  if (!keepBackup && files::KindOf(path) == files::PathKind::Regular) {
-    fs::rename(path, backup, error);
+  // only with defaults: then the backup is the better file and stays, and the new file replaces
+  // the current one in one rename.
+  const bool keepBackup = health.readWithDefaults.contains(std::string(nameSave));
+  // A failed save below leaves the current file as it was, or gone: an own file stays one.
+  const bool own = health.currentIsOwn.contains(nameSave);
+  if (keepBackup || !(own || files::KindOf(path) == files::PathKind::Regular)) {
+    std::error_code error;
+    fs::rename(temporary, path, error);
     if (error) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      return failed("could not keep a backup of " + path.string() + ": " + error.message() +
+      discard();
+      return failed("could not replace save " + path.string() + ": " + error.message() +
                     "; the previous save is kept");
     }
-  }
-  fs::rename(temporary, path, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return failed("could not replace save " + path.string() + ": " + error.message() +
-                  (keepBackup ? "; the previous save is kept" : "; the previous save stays as the backup"));
+  } else {
+    // No rename replaces a file here: ext4 writes a file renamed over another out at once (its
+    // guard for programs that never sync), which would make every save wait for the disk. So the
+    // old backup goes first, then the current file takes its name, then the new file takes the
+    // current one's. At every step a whole record is on disk: the current file until it has
+    // become the backup, the backup until the new file is in place (loading falls back to it).
+    if (!files::RemoveFile(backup, why)) {
+      discard();
+      return failed("could not keep a backup of " + path.string() + ": " + why + "; the previous save is kept");
+    }
+    switch (files::MoveWithoutReplacing(path, backup, why)) {
+      case files::MoveResult::Moved:
+      case files::MoveResult::SourceMissing: break;  // removed meanwhile: nothing to keep
+      case files::MoveResult::TargetExists: why = "another file took the backup's name";
+        [[fallthrough]];
+      case files::MoveResult::Failed:
+        discard();
+        return failed("could not keep a backup of " + path.string() + ": " + why + "; the previous save is kept");
+    }
+    const files::MoveResult placed = files::MoveWithoutReplacing(temporary, path, why);
+    if (placed != files::MoveResult::Moved) {
+      if (placed == files::MoveResult::TargetExists) why = "another file took the save's name";
+      if (placed == files::MoveResult::SourceMissing) why = "the new file was removed before it was in place";
+      discard();
+      return failed("could not replace save " + path.string() + ": " + why +
+                    "; the previous save stays as the backup");
+    }
   }
   if (place.syncWrites) files::SyncFolder(place.folder);
+  health.currentIsOwn.insert(std::string(nameSave));
   return true;
 }
 
@@ -92,6 +127,7 @@ bool Load(const SavePlace& place, std::string_view nameSave,
   std::string report;  // one log line for the whole load
   std::string movedTo;
   bool loaded = false;
+  place.health->currentIsOwn.erase(std::string(nameSave));
   for (const fs::path& candidate : {path, backup}) {
     if (files::KindOf(candidate) == files::PathKind::Missing) continue;
     std::string why;
@@ -100,6 +136,8 @@ bool Load(const SavePlace& place, std::string_view nameSave,
       std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
       if (accept(view, why)) {
         if (!report.empty()) report += "; loaded " + candidate.string();
+        // A regular file (the read checked it) that reads whole: the next save may rotate it.
+        if (candidate == path) place.health->currentIsOwn.insert(std::string(nameSave));
         loaded = true;
         break;
       }

@@ -24,10 +24,12 @@ struct SavePlace {
 
 // Whole-file saves that are never lost. A record named N lives in "N.dat" in the folder:
 // - a write goes to "N.dat.tmp" (created afresh, never through a link), is flushed and fsynced,
-//   the current file becomes the backup "N.dat.bak", and the new file is renamed into place (then
-//   the folder is fsynced). A current file that loaded with defaulted members is replaced without
+//   the old backup is removed, the current file becomes the backup "N.dat.bak", and the new file
+//   is renamed into place (then the folder is fsynced); no rename replaces a file, and at every
+//   step the current file or the backup is whole. A current file that loaded with defaulted members is replaced without
 //   becoming the backup, so the backup stays the last file that read whole;
-// - a failed write (a full disk) removes the temporary file and leaves the old files as they were;
+// - a failed write (a full disk) removes the temporary file and leaves the current file, or the
+//   backup when the failure came after the rotation, as it was;
 // - a file that does not read back as a record (or is no regular file) is moved aside to
 //   "N.dat.damaged-<n>" (never deleted or overwritten), one log line says so, and the backup is
 //   tried.

@@ -54,13 +54,25 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool RemoveFile(const std::filesystem::path& path, std::string& error) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    error = std::strerror(errno);
+    return false;
+}
+
+MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                                std::string& error) {
+    auto failed = [&error] {
+        if (errno == ENOENT) return MoveResult::SourceMissing;
+        if (errno == EEXIST) return MoveResult::TargetExists;
+        error = std::strerror(errno);
+        return MoveResult::Failed;
+    };
     // Never a plain rename: it would replace a file that appeared meanwhile.
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return MoveResult::Moved;
-    if (errno == EEXIST) return MoveResult::TargetExists;
-    if (errno != EINVAL && errno != ENOSYS) return MoveResult::Failed;
+    if (errno != EINVAL && errno != ENOSYS) return failed();
     // A file system without that kind of rename: link + unlink (files only).
-    if (::link(from.c_str(), to.c_str()) != 0) return errno == EEXIST ? MoveResult::TargetExists : MoveResult::Failed;
+    if (::link(from.c_str(), to.c_str()) != 0) return failed();
     ::unlink(from.c_str());
     return MoveResult::Moved;
 }

@@ -19,9 +19,15 @@ bool WriteDurably(const std::filesystem::path& path, std::span<const std::uint8_
 // Flushes a folder's entries (a rename into it) to the disk; failures are ignored.
 void SyncFolder(const std::filesystem::path& folder);
 
-enum class MoveResult { Moved, TargetExists, Failed };
+// Removes the file (or link) at `path`; true when nothing stands there afterwards, else `error`
+// says why (a folder is never removed).
+bool RemoveFile(const std::filesystem::path& path, std::string& error);
+
+enum class MoveResult { Moved, SourceMissing, TargetExists, Failed };
 
 // Renames `from` to `to` only when `to` does not exist yet. A link is moved as the link itself.
-MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+// On Failed, `error` says why.
+MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                                std::string& error);
 
 } // namespace files

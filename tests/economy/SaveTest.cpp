@@ -408,6 +408,16 @@ TEST_F(Saves, FailedWriteKeepsTheOldFileAndTheState) {
   EXPECT_EQ(game().curMoney, 6);
 }
 
+TEST_F(Saves, AFolderRemovedMeanwhileIsMadeAgain) {
+  OnOffLineAutoSave_Mono autoSave(place);
+  ASSERT_TRUE(autoSave.Save());
+  fs::remove_all(folder);
+  game().curMoney = 7;
+  ASSERT_TRUE(autoSave.Save());
+  StartLevel();
+  EXPECT_EQ(game().curMoney, 7);
+}
+
 TEST_F(Saves, AFailedBackupNamesItsOwnError) {
   OnOffLineAutoSave_Mono autoSave(place);
   ASSERT_TRUE(autoSave.Save());
