@@ -27,6 +27,7 @@
 #include "platform/localization/DeviceLanguage.h"
 #include "platform/present/AssetPaths.h"
 #include "services/ads/AdsServices.h"
+#include "services/analytics/AnalyticsJournal.h"
 #include "ui/banners/StaticInternet.h"
 #include "ui/buttons/MonoOnPointerClick.h"
 #include "ui/texts/GameLocalization.h"
@@ -118,6 +119,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
         if (!files::Log::Use->OpenFile(dataDir_, error)) files::LogWarning(error);
     }
     settings_ = LoadSettings(assetDir_, dataDir_);
+    AnalyticsJournal::Use = std::make_unique<AnalyticsJournal>(dataDir_, [this] { return clock_.utcSeconds(); });
     StaticInternet::networkMode = ReadNetworkMode(settings_);
     if (options.headless) opener_ = std::make_unique<engine::RecordingAddressOpener>();
     else opener_ = std::make_unique<engine::SystemAddressOpener>();
@@ -169,6 +171,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
 
 Game::~Game() {
     if (files::Log::Use) files::Log::Use->CloseFile();
+    AnalyticsJournal::Use.reset();
     DataValueUtils::SetTranslator({});
     // The next Game starts from a fresh package's state.
     GameLocalization().setRemoteSource({});

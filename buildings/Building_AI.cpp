@@ -39,6 +39,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "services/offline/OnOffLine_Actor.h"
+#include "services/analytics/DataMetrica.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoPng.h"
 #include "ui/banners/MonoUI_bannerPurchaseSmall.h"
@@ -468,6 +469,7 @@ void Building_AI::PurchaseCancel() {
 
 ecs::Routine Building_AI::BuyZoneEnd(Building_AI* self) {
     Save();
+    DataMetrica::SendSingleEvent(self->actor->typeActor);
     if (DataGame::Use) {
         // Marked as sent: the analytics service reads the table when it sends.
         auto it = DataGame::Use->buildingSingle.find(self->actor->typeActor);
@@ -629,6 +631,7 @@ ecs::Routine Building_AI::TapUpgradeLevel(Building_AI* self) {
 }
 
 void Building_AI::RewardTenLevels() {
+    DataMetrica::SendMultiEvent("multi_seeADS_upgradeBuilding");
     ParamsZoneBuilding& p = Param();
     p.levelZone += 10;
     for (int i = 0; i < 10; ++i) {

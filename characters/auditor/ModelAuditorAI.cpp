@@ -18,6 +18,7 @@
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
 #include "services/ServiceLog.h"
+#include "services/analytics/DataMetrica.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoGo.h"
 #include "ui/banners/MonoPng.h"
@@ -224,7 +225,7 @@ void ShowResult(ecs::Entity banner, const BigInteger& paid) {
 
 ecs::Routine WorkDefault(ecs::Entity e) {
     if (!Game()) co_return;
-    SendEvent("multi_auditor");
+    DataMetrica::SendMultiEvent("multi_auditor");
     ShowPicture(e, false);
     const BigInteger start = Game()->curMoney;
     for (;;) {

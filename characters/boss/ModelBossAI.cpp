@@ -19,6 +19,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "services/ServiceLog.h"
+#include "services/analytics/DataMetrica.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoGo.h"
 #include "ui/banners/MonoPng.h"
@@ -168,7 +169,7 @@ ecs::Routine BuyZoneStart(ecs::Entity boss) {
         Legat cancel = Visitor::Answer(banner, [] { SetState(Tag::GlobalState_OnAllBeh); },
                                        [boss] { Visitor::SetContinue(boss); });
         Legat ok = Visitor::Answer(banner, {}, [boss] {
-            Visitor::SendEvent("multi_boss");
+            DataMetrica::SendMultiEvent("multi_boss");
             Visitor::SetContinue(boss);
             UtilsProcessor::EnableBeh(boss, T::AI_WorkDefault);
             SetState(Tag::GlobalState_BossOnWork);

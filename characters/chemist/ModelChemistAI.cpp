@@ -15,6 +15,7 @@
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
 #include "services/ServiceLog.h"
+#include "services/analytics/DataMetrica.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/StaticBanners.h"
 #include "ui/buttons/MonoButton.h"
@@ -89,7 +90,7 @@ ecs::Routine CanEnable(ecs::Entity e) {
 // --- AI_OnTriggerEnter: the offer
 
 void Pay(const BigInteger& value) {
-    SendEvent("multi_chemist");
+    DataMetrica::SendMultiEvent("multi_chemist");
     if (Game()) {
         Game()->curMoney += value;
         Save();

@@ -18,6 +18,7 @@
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
+#include "services/analytics/DataMetrica.h"
 #include "ui/banners/MonoPng.h"
 
 #include <limits>
@@ -108,7 +109,7 @@ bool StopFlight(ecs::Entity e, T) {
 // --- AI_OnTriggerEnter: the offer
 
 void PayQuarterHour(ecs::Entity e) {
-    SendEvent("multi_helicopter");
+    DataMetrica::SendMultiEvent("multi_helicopter");
     if (DataGame::Use) DataGame::Use->ItemTimeUp(AI::kHelicopterTimeUp);
     if (ID::monoAutoSave) ID::monoAutoSave->Save();
     SetState(Tag::GlobalState_OnAllBeh);

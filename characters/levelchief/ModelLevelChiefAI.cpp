@@ -17,6 +17,7 @@
 #include "platform/engine/AddressOpener.h"
 #include "platform/engine/Settings.h"
 #include "services/ServiceLog.h"
+#include "services/analytics/DataMetrica.h"
 #include "services/offline/OnOffLine_Actor.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoBannerPopUpLike.h"
@@ -75,10 +76,6 @@ void ResumeAfterRating(ecs::Entity chief) {
     if (!WelcomeBackWaits(chief)) SetState(Tag::GlobalState_OnAllBeh);
 }
 
-// The social network's app events go through this line until that service is wired.
-void SendAppEvent(std::string_view name, int value) {
-    ServiceLog("app event: " + std::string(name) + " " + std::to_string(value));
-}
 
 void ReleaseCursor(ecs::Entity chief) {
     ComponentLevelChiefShared* shared = W().get<ComponentLevelChiefShared>(chief);
@@ -164,7 +161,7 @@ void BindRatingClose(ecs::Entity chief, ecs::Entity banner) {
     MonoUIButtonNoSignals* close = parts.button ? parts.button->NoSignals(0) : nullptr;
     if (!close) return;
     close->legat = [chief, banner](ecs::Entity, ecs::Entity) {
-        SendAppEvent("fb_mobile_rate", 0);
+        DataMetrica::SendSocialAppEvent("fb_mobile_rate", 0);
         W().delay(StaticBanners::kButtonDelay, [chief, banner] {
             ResumeAfterRating(chief);
             StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [chief] {
@@ -205,7 +202,7 @@ ecs::Routine CanEnable(ecs::Entity chief) {
         BannerParts open = BannerParts::Of(banner);
         MonoBannerPopUpLike* zones = open.popUpLike;
         if (zones && zones->right_trigger && zones->right_trigger->onTrigger) {
-            SendAppEvent("fb_mobile_rate", 5);
+            DataMetrica::SendSocialAppEvent("fb_mobile_rate", 5);
             W().delay(0.1, OpenStorePage);
             W().delay(0.5, [chief] { ReleaseCursor(chief); });
             SetContinue(chief);

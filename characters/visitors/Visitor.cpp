@@ -13,7 +13,6 @@
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
-#include "services/analytics/DataMetrica.h"
 #include "services/offline/OnOffLine_Actor.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoGo.h"
@@ -133,8 +132,6 @@ void ShowRewardedAd(std::function<void()> reward) {
 void Save() {
     if (ID::monoAutoSave) ID::monoAutoSave->Save();
 }
-
-void SendEvent(std::string_view name) { DataMetrica::SendMetricaEvent(name); }
 
 Legat Answer(ecs::Entity banner, std::function<void()> first, std::function<void()> then) {
     return [banner, first = std::move(first), then = std::move(then)](ecs::Entity, ecs::Entity) {

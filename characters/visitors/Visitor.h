@@ -59,9 +59,6 @@ void ShowRewardedAd(std::function<void()> reward);
 // Saves the game record (OnOffLineAutoSave_Mono.Save), as every lasting change does.
 void Save();
 
-// The analytics event `name` (multi_auditor, multi_chemist ...), through DataMetrica.
-void SendEvent(std::string_view name);
-
 // A banner button's answer: at the press both OK and cancel of the banner go dead (one answer a
 // showing), after 0.2 s `first` runs and the banner shrinks in 0.13 s, then `then` runs and the
 // banner is released. Either action may be empty.

@@ -16,6 +16,7 @@
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
+#include "services/analytics/DataMetrica.h"
 #include "ui/banners/MonoGo.h"
 
 namespace {
@@ -105,7 +106,7 @@ ecs::Routine CanBuyZone(ecs::Entity e) {
 // --- AI_OnTriggerEnter: the offer
 
 void GoOnDuty() {
-    SendEvent("multi_spy");
+    DataMetrica::SendMultiEvent("multi_spy");
     if (DataGame::Use) DataGame::Use->WatchmanTimer(AI::kWatchmanDuty);
     if (ID::monoAutoSave) ID::monoAutoSave->Save();
     SetState(Tag::GlobalState_OnAllBeh);

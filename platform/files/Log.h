@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/files/LineFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +26,6 @@ public:
     enum class Level { Debug, Warning, Error };
 
     explicit Log(bool verbose) : verbose_(verbose) {}
-    ~Log() { CloseFile(); }
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
 
@@ -31,7 +33,7 @@ public:
     // anything else planted under the name is refused). False, with `error` set, when it cannot be
     // opened: the log then keeps to stderr.
     bool OpenFile(const std::filesystem::path& folder, std::string& error);
-    void CloseFile();
+    void CloseFile() { file_.reset(); }
     void Write(Level level, std::string_view line);
 
     bool verbose() const { return verbose_; }
@@ -39,13 +41,8 @@ public:
     static inline std::unique_ptr<Log> Use;
 
 private:
-    bool Open(std::string& error);
-    void Rotate();
-
     bool verbose_;
-    std::filesystem::path path_;
-    int fd_ = -1;
-    std::uintmax_t size_ = 0;
+    std::optional<LineFile> file_;
 };
 
 // One line on the log in Use, or on stderr without one (debug lines are then dropped).

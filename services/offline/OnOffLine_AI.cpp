@@ -13,6 +13,7 @@
 #include "platform/ecs/World.h"
 #include "services/ServiceLog.h"
 #include "services/ads/Iads.h"
+#include "services/analytics/DataMetrica.h"
 #include "services/offline/OnOffLine_Actor.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/StaticBanners.h"
@@ -32,10 +33,6 @@ void ResumePlay() {
     if (!UtilityChief::CheckStateGame(Chief::Use, Tag::GlobalState_OnAllBeh))
         UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
 }
-
-// Analytics events and the social network's app events reach their services through this line
-// until those services are wired.
-void SendEvent(std::string_view name) { ServiceLog("event: " + std::string(name)); }
 
 } // namespace
 
@@ -161,12 +158,12 @@ ecs::Routine OnOffLine_AI::EndRoutine(ecs::Entity entity) {
     Iads* shown = actor->tempADS;
     actor->lastRewardedAdFailed = !shown->ShowFinished();
     if (shown->ShowFinished()) {
-        SendEvent("fb_mobile_content_view");
+        DataMetrica::SendSocialAppEvent("fb_mobile_content_view");
         co_await ecs::WaitSeconds{0.07};
         if (!Alive(entity)) co_return;
         if (reward) reward();
     } else {
-        SendEvent("ADS_Closed");
+        DataMetrica::SendMultiEvent("ADS_Closed");
         ResumePlay();
     }
     // Even a show without a stored reward is wound up, or the end trigger would fire forever.
