@@ -74,8 +74,6 @@ std::string BuyRegionEventName(int newRegion, std::uint64_t gungsterNum) {
     return "game_buyNewRegion_" + std::to_string(newRegion) + bucket;
 }
 
-void SendMetricaEvent(std::string_view name) { ServiceLog("event: " + std::string(name)); }
-
 void SendMetricaEvent_BuyRegion(int newRegion, std::uint64_t gungsterNum) {
     SendMetricaEvent(BuyRegionEventName(newRegion, gungsterNum));
 }
