@@ -14,6 +14,7 @@
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
+#include "services/analytics/DataMetrica.h"
 #include "shop/ComponentShop.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoPng.h"
@@ -127,7 +128,7 @@ void ShopItemMono::SetUpFreeCrystals() {
         W().delay(kAdDelay, [list, index, panel] {
             Visitor::ShowRewardedAd([list, index] {
                 if (!DataGame::Use) return;
-                if (const ShopItem* free = Item(list, index)) Visitor::SendEvent(free->metrica);
+                if (const ShopItem* free = Item(list, index)) DataMetrica::SendMetricaEvent(free->metrica);
                 DataGame::Use->curCrystal += kFreeCrystals;
                 int& counter = Counter(list, index);
                 counter += 1;
@@ -171,7 +172,7 @@ void ShopItemMono::Purchase() {
     ComponentShop* shop = W().get<ComponentShop>(cShop);
     if (!item || !shop || !ID::monoAutoSave) return;
     if (!DataShopOnButtonLegat::BuyAndNext(tListItems, indexItem, *ID::monoAutoSave)) return;
-    if (!item->metrica.empty()) Visitor::SendEvent(item->metrica);
+    if (!item->metrica.empty()) DataMetrica::SendMetricaEvent(item->metrica);
     if (shop->bookmarkActive != 0) {
         // Hidden until the tab is shown again, even when it could be bought again.
         object().setActive(false);
