@@ -27,11 +27,16 @@ void MonoScrollView::configure(const engine::Fields& fields) {
     const auto box = fields.get<std::array<float, 2>>("viewport", {0, 0});
     if (box[0] < 0 || box[1] < 0) fields.fail("viewport", "a size of 0 or more");
     viewport = {box[0], box[1]};
+    itemsPath_ = WidgetParts::PathField(fields, "items");
+    itemHeight = fields.get<float>("itemHeight", 0);
+    const auto cover = fields.get<std::array<float, 2>>("covers", {0, 0});
+    covers = {cover[0], cover[1]};
 }
 
 void MonoScrollView::awake() {
     content = WidgetParts::Resolve(object(), contentPath_);
     if (content) top_ = content->localPosition;
+    items = WidgetParts::Resolve(object(), itemsPath_);
     enableUpdate(true);
 }
 
@@ -70,7 +75,21 @@ void MonoScrollView::SetContentHeight(float height) {
     SetValue(1);
 }
 
+void MonoScrollView::Cull() {
+    if (!items || !object().activeInHierarchy()) return;
+    const float centre = object().position().y;
+    const float top = centre + viewport.y / 2 + covers.x, bottom = centre - viewport.y / 2 - covers.y;
+    for (size_t i = 0; i < items->childCount(); ++i) {
+        engine::SceneObject* item = items->child(i);
+        if (!item || item->childCount() == 0) continue;
+        const float half = itemHeight / 2, y = item->position().y;
+        const bool inside = y + half <= top && y - half >= bottom;
+        if (engine::SceneObject* look = item->child(0); look->activeSelf() != inside) look->setActive(inside);
+    }
+}
+
 void MonoScrollView::update(float) {
+    Cull();
     using present::TouchPhase;
     const engine::InputState& input = TouchInput::State();
     const TouchPhase phase = input.phase();

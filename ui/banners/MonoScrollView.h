@@ -17,6 +17,11 @@ class SceneObject;
 // 0 (bottom) and moves the content up by (1 − value) × range. A finger that comes down inside the
 // viewport drags the content along with it. It goes back to the top 0.05 s after set-up, after
 // each enabling (through the post-set-up queue of ProcessorMonoCached) and after each disabling.
+//
+// The window draws opaque covers over the list above and below the viewport, "covers" [above,
+// below] world units high (past them the screen's edge may do); the items are the children of
+// "items" (a path), each "itemHeight" world units high. An item that would reach past a cover has its first child (its look) switched off, and
+// on again when it scrolls back: nothing of the list shows outside the window.
 class MonoScrollView : public engine::Script, public IMonoPostSetup {
 public:
     static constexpr double kDelay = 0.05;
@@ -42,10 +47,14 @@ public:
     engine::SceneObject* content = nullptr;
     float range = 0;
     engine::Vec2 viewport;
+    engine::SceneObject* items = nullptr;
+    float itemHeight = 0;
+    engine::Vec2 covers; // above, below
 
 private:
     void Dequeue();
-    std::string contentPath_;
+    void Cull();
+    std::string contentPath_, itemsPath_;
     engine::Vec2 top_;
     float value_ = 1;
     float contentHeight_ = 0;
