@@ -140,6 +140,20 @@ protected:
         UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
         Run(1.2);
     }
+    // A finger on him through the window's pointer path.
+    void TapWatchman() {
+        engine::SceneObject* watchman = game->scene().find(std::string_view("Watchman"));
+        const engine::Vec2 at = watchman->position() + watchman->collider->offset;
+        game->pointer().FeedAtView(present::TouchPhase::Began, at.x / 720, at.y / 1280);
+        Frame();
+        for (int i = 0; i < 3; ++i) {
+            game->pointer().FeedAtView(present::TouchPhase::Stationary, at.x / 720, at.y / 1280);
+            Frame();
+        }
+        game->pointer().FeedAtView(present::TouchPhase::Ended, at.x / 720, at.y / 1280);
+        Frame();
+        game->pointer().Clear();
+    }
     bool Shows(const std::string& child) {
         engine::SceneObject* o = game->scene().find(std::string_view("Watchman/" + child));
         return o && o->activeInHierarchy();
@@ -187,19 +201,9 @@ TEST_F(WatchmanInCity, LooksByDutyAndRegion) {
 // A tap on him that another window follows within 0.1 s shows no offer; a tap in quiet play does.
 TEST_F(WatchmanInCity, AnotherWindowWithinATenthOfASecondTakesThePlaceOfTheOffer) {
     Play();
-    engine::SceneObject* watchman = game->scene().find(std::string_view("Watchman"));
-    const engine::Vec2 at = watchman->position() + watchman->collider->offset;
     for (bool interrupted : {true, false}) {
         SCOPED_TRACE(interrupted);
-        game->pointer().FeedAtView(present::TouchPhase::Began, at.x / 720, at.y / 1280);
-        Frame();
-        for (int i = 0; i < 3; ++i) {
-            game->pointer().FeedAtView(present::TouchPhase::Stationary, at.x / 720, at.y / 1280);
-            Frame();
-        }
-        game->pointer().FeedAtView(present::TouchPhase::Ended, at.x / 720, at.y / 1280);
-        Frame();
-        game->pointer().Clear();
+        TapWatchman();
         if (interrupted) UtilityChief::ChangeStateGame(Tag::GlobalState_OnUpgradeBilding);
         Run(0.5);
         EXPECT_EQ(Shown("Model BannerUniversal") != nullptr, !interrupted);
@@ -208,6 +212,20 @@ TEST_F(WatchmanInCity, AnotherWindowWithinATenthOfASecondTakesThePlaceOfTheOffer
             Run(1.2);
             ASSERT_EQ(ID::keyStateGame, Tag::GlobalState_None);
         }
+    }
+}
+
+// During the tutorial he answers a tap only once the player holds 200 money.
+TEST_F(WatchmanInCity, DuringTheTutorialOnlyWith200Money) {
+    Play();
+    data().trainingOff = false;
+    for (int money : {199, 200}) {
+        SCOPED_TRACE(money);
+        data().curMoney = money;
+        OpenAndCloseAWindow();
+        TapWatchman();
+        Run(0.5);
+        EXPECT_EQ(Shown("Model BannerUniversal") != nullptr, money >= 200);
     }
 }
 
