@@ -1,10 +1,9 @@
 #include "app/GameDump.h"
 
 #include "app/Game.h"
-#include "core/Chief.h"
-#include "core/ID.h"
 #include "core/ProcessorAI.h"
 #include "core/input/ScreenView.h"
+#include "core/UtilityChief.h"
 #include "economy/BigInteger.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
@@ -103,7 +102,7 @@ json Objects(const engine::Scene& scene) {
 
 json DumpGame(const app::Game& game) {
     json dump;
-    dump["keyStateGame"] = Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame;
+    dump["keyStateGame"] = UtilityChief::StateGame();
     dump["scene"] = game.scene().index();
     dump["time"] = game.time();
     dump["frames"] = game.frames();

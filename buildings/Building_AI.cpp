@@ -12,7 +12,6 @@
 #include "characters/cursors/StaticCursor.h"
 #include "characters/levelchief/ComponentChiefData.h"
 #include "characters/templates/ComponentAnimKinet.h"
-#include "core/Chief.h"
 #include "core/ComponentAI.h"
 #include "core/EntityObjects.h"
 #include "core/GameWorld.h"
@@ -78,9 +77,8 @@ constexpr const char* kBannerFriendsInfo = "monoBannerInfoFriendsInBilding";
 constexpr size_t kOfferLabel = 2, kOfferHeader = 6, kOfferDescriptionBig = 1, kOfferOk = 5;
 
 ecs::World& W() { return GameWorld(); }
-int Key() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
 void SetState(int state) {
-    if (Key() != state) UtilityChief::ChangeStateGame(state);
+    if (UtilityChief::StateGame() != state) UtilityChief::ChangeStateGame(state);
 }
 float Rnd(float a, float b) { return Rand::rnd.NextFloat(a, b); }
 bool TrainingOff() { return DataGame::Use && DataGame::Use->trainingOff; }
@@ -530,7 +528,7 @@ void Building_AI::PlayBuildingClip(const char* clip) {
 
 ecs::Routine Building_AI::TriggerUpgradeMode(Building_AI* self) {
     for (;;) {
-        if (Key() == Tag::GlobalState_OnUpgradeBilding) {
+        if (UtilityChief::StateGame() == Tag::GlobalState_OnUpgradeBilding) {
             EnableBeh(self->entity, T::AI_OnUpgradeLevel);
             co_return;
         }
@@ -698,7 +696,7 @@ ecs::Routine Building_AI::PauseLow(Building_AI* self) {
 ecs::Routine Building_AI::Idle(Building_AI*) { co_await WaitFrames(); }
 
 ecs::Routine Building_AI::TriggerPlayResumes(Building_AI* self) {
-    if (Key() == Tag::GlobalState_OnAllBeh) EnableBeh(self->entity, T::AI_GlobalState_OnAllBeh);
+    if (UtilityChief::StateGame() == Tag::GlobalState_OnAllBeh) EnableBeh(self->entity, T::AI_GlobalState_OnAllBeh);
     co_await ecs::NextFrame{};
 }
 
@@ -725,7 +723,7 @@ ecs::Routine Building_AI::Resume(Building_AI* self) {
 }
 
 ecs::Routine Building_AI::TriggerBossAtWork(Building_AI* self) {
-    if (Key() == Tag::GlobalState_BossOnWork) EnableBeh(self->entity, T::AI_OnPauseHighBehavior);
+    if (UtilityChief::StateGame() == Tag::GlobalState_BossOnWork) EnableBeh(self->entity, T::AI_OnPauseHighBehavior);
     co_await ecs::NextFrame{};
 }
 

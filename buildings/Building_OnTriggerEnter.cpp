@@ -1,7 +1,6 @@
 #include "buildings/Building_OnTriggerEnter.h"
 
 #include "buildings/ComponentBuilding.h"
-#include "core/Chief.h"
 #include "core/GameWorld.h"
 #include "core/ID.h"
 #include "core/ProcessorAI.h"
@@ -10,6 +9,7 @@
 #include "core/input/BuildingTap.h"
 #include "core/input/ComponentHitQueue.h"
 #include "core/input/ControllerMouseActor.h"
+#include "core/UtilityChief.h"
 #include "economy/DataGame.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
@@ -29,7 +29,6 @@ const bool registered = [] {
     return true;
 }();
 
-int Key() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
 
 bool Accepts(const engine::SceneObject& other, ecs::Entity e) {
     return other.tag == "GameController" && ProcessorAI::onWorkStarter &&
@@ -56,10 +55,10 @@ void Building_OnTriggerEnter::onTriggerEnter(engine::SceneObject& other) {
     std::optional<bool> bought = BuildingTap::zoneBought(entity);
     if (!bought) return;
     bool dragging = ID::controllerMouseActor && ID::controllerMouseActor->touchPhaseMovedOn;
-    if (auto name = BuildingTap::OnTouchBegins(entity, *bought, dragging, Key())) Queue(entity, *name);
+    if (auto name = BuildingTap::OnTouchBegins(entity, *bought, dragging, UtilityChief::StateGame())) Queue(entity, *name);
 }
 
 void Building_OnTriggerEnter::onTriggerStay(engine::SceneObject& other) {
     if (!Accepts(other, entity)) return;
-    if (auto name = BuildingTap::OnTouchStays(entity, Key())) Queue(entity, *name);
+    if (auto name = BuildingTap::OnTouchStays(entity, UtilityChief::StateGame())) Queue(entity, *name);
 }

@@ -1,7 +1,7 @@
 #include "buildings/MonoLevelBuildingLevelUp.h"
 
-#include "core/Chief.h"
 #include "core/GameWorld.h"
+#include "core/UtilityChief.h"
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
 #include "economy/DataValueUtils.h"
@@ -81,7 +81,7 @@ void MonoLevelBuildingLevelUp::ObserverUI(ecs::Entity entity, int z) {
         [this, entity, z](double) {
             if (GameWorld().exists(entity)) Redraw(z, true);
         });
-    w.watch([] { return Chief::Use ? Chief::Use->keyStateGame : 0; },
+    w.watch(UtilityChief::StateGame,
             [this, entity, z](int) {
                 if (GameWorld().exists(entity)) Redraw(z, false);
             });

@@ -3,6 +3,7 @@
 #include "core/GameWorld.h"
 #include "core/ID.h"
 #include "core/Tag.h"
+#include "core/UtilityChief.h"
 
 void Chief::Setup(ecs::Entity e) {
     Use = this;
@@ -10,7 +11,7 @@ void Chief::Setup(ecs::Entity e) {
     entity = e;
     GameWorld().addTag(e, Tag::TypeChief);
     keyStateGame = 0;
-    GameWorld().watch([] { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; },
+    GameWorld().watch(UtilityChief::StateGame,
                       [](int key) { ID::keyStateGame = key; });
 }
 

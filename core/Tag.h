@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/GameState.h"
+
 // Tag numbers carried by entities, and the values of the game-state key (not used as tags).
 struct Tag {
     static constexpr uint16_t UI_Button = 1;
@@ -10,13 +12,13 @@ struct Tag {
     static constexpr uint16_t TypeWorker = 20;
     static constexpr uint16_t TypeGridZone = 23;
 
-    static constexpr int GlobalState_None = 203;
-    static constexpr int GlobalState_OnUpgradeBilding = 207;
-    static constexpr int GlobalState_AuditorOnWork = 208;
-    static constexpr int GlobalState_BossOnWork = 209;
-    static constexpr int GlobalState_OffAllBeh = 210;
-    static constexpr int GlobalState_OnAllBeh = 211;
-    static constexpr int GlobalState_OnFriendsBilding = 212;
+    static constexpr int GlobalState_None = int(GameState::None);
+    static constexpr int GlobalState_OnUpgradeBilding = int(GameState::OnUpgradeBilding);
+    static constexpr int GlobalState_AuditorOnWork = int(GameState::AuditorOnWork);
+    static constexpr int GlobalState_BossOnWork = int(GameState::BossOnWork);
+    static constexpr int GlobalState_OffAllBeh = int(GameState::OffAllBeh);
+    static constexpr int GlobalState_OnAllBeh = int(GameState::OnAllBeh);
+    static constexpr int GlobalState_OnFriendsBilding = int(GameState::OnFriendsBilding);
 };
 
 // Kind numbers of tappable scene objects, added to their entity as a tag when not 0.

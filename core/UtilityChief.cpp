@@ -7,15 +7,15 @@
 namespace UtilityChief {
 namespace {
 
-int CurrentKey() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
-
 ecs::WatcherId WatchKey(bool wantEqual, int stateGame, float timer, std::function<void()> callback) {
-    return GameWorld().watch(CurrentKey, [=](int key) {
+    return GameWorld().watch(StateGame, [=](int key) {
         if ((key == stateGame) == wantEqual) SharedMethod(timer, callback);
     });
 }
 
 } // namespace
+
+int StateGame() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
 
 void ChangeStateGame(int stateGame, ecs::Entity, std::string_view) {
     if (Chief::Use && Chief::Use->keyStateGame != stateGame) Chief::Use->keyStateGame = stateGame;

@@ -8,9 +8,14 @@
 
 class Chief;
 
-// Changing and watching the game-state key (Chief::Use->keyStateGame). Labels (entSource,
-// description) are for reading the code only.
+// Reading, changing and watching the game-state key (Chief::Use->keyStateGame): StateGame reads it,
+// ChangeStateGame is the one way to set it. Labels (entSource, description) are for reading the code
+// only.
 namespace UtilityChief {
+
+// The key now: the live Chief's; without one (before the level, between scenes) its mirror
+// ID::keyStateGame, which the Chief's watcher keeps one structural pass behind.
+int StateGame();
 
 void ChangeStateGame(int stateGame, ecs::Entity entSource = ecs::kNoEntity, std::string_view description = {});
 bool CheckStateGame(const Chief* chief, int stateGame);

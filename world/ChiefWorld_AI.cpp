@@ -7,7 +7,6 @@
 #include "buildings/Building_AI.h"
 #include "buildings/Building_Actor.h"
 #include "buildings/ModelLevelBuildingMono.h"
-#include "core/Chief.h"
 #include "core/ComponentAI.h"
 #include "core/EntityObjects.h"
 #include "core/GameWorld.h"
@@ -53,7 +52,6 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
 
 ecs::World& W() { return GameWorld(); }
-int Key() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
 bool TrainingOff() { return DataGame::Use && DataGame::Use->trainingOff; }
 std::string Tr(const std::string& key) { return GameLocalization().translate(key); }
 
@@ -125,7 +123,7 @@ void ChiefWorld_AI::ShowButton(bool show) { actor->monoButtonTrue->Show(show); }
 
 void ChiefWorld_AI::WatchButtonVisibility() {
     const ecs::Entity e = entity;
-    W().watch(Key, [this, e](int key) {
+    W().watch(UtilityChief::StateGame, [this, e](int key) {
         // The tutorial shows and hides the button itself until it is over.
         if (!W().exists(e) || !TrainingOff()) return;
         W().stop(pendingShow_);

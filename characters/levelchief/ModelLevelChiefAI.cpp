@@ -2,7 +2,6 @@
 
 #include "characters/cursors/StaticCursor.h"
 #include "characters/levelchief/DeveloperKeys.h"
-#include "core/Chief.h"
 #include "core/ComponentAI.h"
 #include "core/EntityObjects.h"
 #include "core/GameWorld.h"
@@ -44,7 +43,6 @@ struct ComponentLevelChiefShared {
 
 ecs::World& W() { return GameWorld(); }
 bool Alive(ecs::Entity e) { return W().exists(e); }
-int State() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
 void SetState(int state) { UtilityChief::ChangeStateGame(state); }
 
 void SetContinue(ecs::Entity chief) {
@@ -174,7 +172,7 @@ void BindRatingClose(ecs::Entity chief, ecs::Entity banner) {
 
 ecs::Routine CanEnable(ecs::Entity chief) {
     co_await ecs::NextFrame{};
-    while (State() != Tag::GlobalState_None) co_await ecs::NextFrame{};
+    while (UtilityChief::StateGame() != Tag::GlobalState_None) co_await ecs::NextFrame{};
     if (!DataGame::Use) co_return;
     DataGame::Use->popUpLikeOn = true;
     Save();

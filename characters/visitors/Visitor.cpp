@@ -1,6 +1,5 @@
 #include "characters/visitors/Visitor.h"
 
-#include "core/Chief.h"
 #include "core/ComponentAI.h"
 #include "core/EntityObjects.h"
 #include "core/GameWorld.h"
@@ -71,7 +70,7 @@ bool StopAndAgree(ecs::Entity e, TypeEnumAI) {
 
 bool Alive(ecs::Entity e) { return GameWorld().exists(e); }
 
-int State() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
+int State() { return UtilityChief::StateGame(); }
 
 void SetState(int state) { UtilityChief::ChangeStateGame(state); }
 

@@ -4,6 +4,7 @@
 
 #include "core/GameWorld.h"
 #include "core/Tag.h"
+#include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
 #include "core/input/BuildingTap.h"
 #include "core/input/ComponentHitQueue.h"
@@ -48,14 +49,14 @@ void ActorView::onTriggerEnter(engine::SceneObject& other) {
     if (w.hasTag(e, Tags_TypeGroup::Type_building)) {
         const std::optional<bool> bought = BuildingZoneBought(e);
         if (!bought) return;
-        if (auto name = BuildingTap::OnTouchBegins(e, *bought, dragging, TapRules::StateKey()))
+        if (auto name = BuildingTap::OnTouchBegins(e, *bought, dragging, UtilityChief::StateGame()))
             AddHitComponent(e, false, TapRules::Fire(*name));
         return;
     }
     if (!w.hasTag(e, Tags_TypeGroup::Type_mob) || dragging) return;
     if (w.hasTag(e, Tags_TypeGroup::Type_Helicopter)) {
         AddHitComponent(e, true, [](ecs::Entity hit) {
-            if (TapRules::StateKey() == Tag::GlobalState_None)
+            if (UtilityChief::StateGame() == Tag::GlobalState_None)
                 UtilsProcessor::EnableBeh(hit, TypeEnumAI::AI_OnTriggerEnter);
         });
         return;
@@ -67,5 +68,5 @@ void ActorView::onTriggerStay(engine::SceneObject& other) {
     if (!TapRules::IsTouch(other)) return;
     const ecs::Entity e = entity();
     if (!BuildingZoneBought(e)) return;
-    if (auto name = BuildingTap::OnTouchStays(e, TapRules::StateKey())) AddHitComponent(e, false, TapRules::Fire(*name));
+    if (auto name = BuildingTap::OnTouchStays(e, UtilityChief::StateGame())) AddHitComponent(e, false, TapRules::Fire(*name));
 }

@@ -1,6 +1,7 @@
 #include "core/input/ActorViewDelayReactionToTap.h"
 
 #include "core/GameWorld.h"
+#include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
 #include "core/input/TapRules.h"
 #include "platform/engine/Fields.h"
@@ -14,11 +15,11 @@ const bool registered = [] {
 }();
 
 ecs::Routine DelayReaction(ecs::Entity entity) {
-    const int key = TapRules::StateKey();
+    const int key = UtilityChief::StateGame();
     float left = ActorViewDelayReactionToTap::kDelay;
     while (left >= 0) {
         co_await ecs::NextFrame{};
-        if (TapRules::StateKey() != key) co_return;
+        if (UtilityChief::StateGame() != key) co_return;
         left -= GameWorld().time().delta;
     }
     UtilsProcessor::EnableBeh(entity, TypeEnumAI::AI_OnTriggerEnter);

@@ -1,6 +1,5 @@
 #include "core/input/TapRules.h"
 
-#include "core/Chief.h"
 #include "core/ID.h"
 #include "core/UtilsProcessor.h"
 #include "core/input/ControllerMouseActor.h"
@@ -11,8 +10,6 @@ namespace TapRules {
 bool IsTouch(const engine::SceneObject& other) { return other.tag == "GameController"; }
 
 bool Dragging() { return ID::controllerMouseActor && ID::controllerMouseActor->touchPhaseMovedOn; }
-
-int StateKey() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
 
 std::function<void(ecs::Entity)> Fire(TypeEnumAI name) {
     return [name](ecs::Entity hit) { UtilsProcessor::EnableBeh(hit, name); };

@@ -16,8 +16,6 @@ namespace TapRules {
 bool IsTouch(const engine::SceneObject& other);
 // The finger is dragging (the controller's touchPhaseMovedOn); false without a controller.
 bool Dragging();
-// The game-state key now.
-int StateKey();
 // A hit action that fires `name` on the hit entity, with no other entity.
 std::function<void(ecs::Entity)> Fire(TypeEnumAI name);
 

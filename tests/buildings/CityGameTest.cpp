@@ -4,7 +4,6 @@
 #include "buildings/ComponentBuilding.h"
 #include "buildings/MonoSignZone.h"
 #include "characters/templates/ComponentAnimKinet.h"
-#include "core/Chief.h"
 #include "core/EntityObjects.h"
 #include "core/GameWorld.h"
 #include "core/ID.h"
@@ -126,7 +125,7 @@ protected:
         ASSERT_TRUE(b && b->button);
         EXPECT_TRUE(b->button->click());
     }
-    int Key() const { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
+    int Key() const { return UtilityChief::StateGame(); }
 
     void BuyZone(int z) {
         Tap(z);

@@ -30,10 +30,15 @@ TEST_F(ChiefTest, SetUpStartsAtKeyZeroAndTheMirrorFollowsWithinAFrame) {
     EXPECT_EQ(ID::keyStateGame, 0);
     Key(Tag::GlobalState_OffAllBeh);
     EXPECT_TRUE(UtilityChief::CheckStateGame(&chief, Tag::GlobalState_OffAllBeh));
+    EXPECT_EQ(UtilityChief::StateGame(), int(GameState::OffAllBeh)) << "the live key, not the mirror";
+    EXPECT_EQ(ID::keyStateGame, 0);
     Frame();
     EXPECT_EQ(ID::keyStateGame, 210);
     chief.Release();
     EXPECT_EQ(ID::actorChief, nullptr);
+    ID::keyStateGame = 211;
+    EXPECT_EQ(UtilityChief::StateGame(), 211) << "without a chief, the mirror";
+    ID::keyStateGame = 203;
     EXPECT_FALSE(w.exists(ID::entityChief)) << "registry handles start unassigned";
 }
 

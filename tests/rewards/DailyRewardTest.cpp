@@ -1,7 +1,7 @@
 #include "tests/rewards/RewardsGame.h"
 
-#include "core/Chief.h"
 #include "core/Tag.h"
+#include "core/UtilityChief.h"
 #include "economy/DataConstants.h"
 #include "rewards/daily/DataConstDailyReward.h"
 #include "rewards/daily/ModelDailyRewardAI.h"
@@ -22,7 +22,7 @@ protected:
         return o && o->activeInHierarchy() && o->text && o->text->enabled;
     }
     std::string Countdown() { return PanelPart("Countdown") ? PanelPart("Countdown")->text->text : "?"; }
-    int Key() const { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
+    int Key() const { return UtilityChief::StateGame(); }
 
     void Open() {
         ASSERT_TRUE(RunUntil([this] { return Key() == Tag::GlobalState_None; }, 5));

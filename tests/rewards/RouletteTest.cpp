@@ -1,9 +1,9 @@
 #include "tests/rewards/RewardsGame.h"
 
-#include "core/Chief.h"
 #include "core/Rand.h"
 #include "core/Tag.h"
 #include "core/UtilsProcessor.h"
+#include "core/UtilityChief.h"
 #include "economy/DataValueUtils.h"
 #include "rewards/roulette/ComponentRoulette.h"
 
@@ -24,7 +24,7 @@ protected:
     }
     bool TextShown(const char* path) { return Shown(path) && PanelPart(path)->text->enabled; }
     std::string Text(const char* path) { return PanelPart(path) ? PanelPart(path)->text->text : "?"; }
-    int Key() const { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
+    int Key() const { return UtilityChief::StateGame(); }
     engine::SceneObject* Wheel() { return PanelPart("Wheel"); }
     bool SpinOffered() { return PanelPart("Spin") && PanelPart("Spin")->button->interactable; }
     Roulette& roulette() { return data().roulette; }
