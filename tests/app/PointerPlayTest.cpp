@@ -2,6 +2,7 @@
 #include "app/GameDump.h"
 #include "app/Runner.h"
 #include "platform/present/FrameTarget.h"
+#include "tests/PastTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ struct PointerPlay : ::testing::Test {
         options.seed = 7;
         options.now = "2026-03-01T08:30:00";
         options.dt = 1.0 / 30;
+        EXPECT_TRUE(SavePastTutorial(options.dataDir, *options.now));
         options.scriptFile = "pointer.txt";
         const app::ScriptParse script = app::ParseScript(text, options.scriptFile);
         EXPECT_TRUE(script.error.empty()) << script.error;

@@ -174,12 +174,14 @@ def play(w):
 
 
 def main():
-    game, work = sys.argv[1], sys.argv[2]
+    game, work, save_tool = sys.argv[1], sys.argv[2], sys.argv[3]
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
             skip("the window test needs Xvfb and xdotool (scripts/install-deps --test); %s is missing" % tool)
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
+    # A city past the tutorial, whose lessons would hide the level-up button at first.
+    subprocess.run([save_tool, "past-tutorial", os.path.join(work, "data")], check=True)
     xvfb, display = start_display()
     w = None
     try:

@@ -24,6 +24,7 @@
 #include "ui/banners/MonoUI_bannerPurchaseSmall.h"
 #include "ui/buttons/WidgetParts.h"
 #include "ui/texts/MonoTxt.h"
+#include "tests/PastTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,9 @@ protected:
 
     // Callers stop at a fatal failure (ASSERT_NO_FATAL_FAILURE(Start())).
     void Start() {
+        if (pastTutorial) {
+            ASSERT_TRUE(SavePastTutorial(options.dataDir, *options.now));
+        }
         game = std::make_unique<app::Game>(options);
         game->start();
         auto running = [this] { return game->scene().index() == 1 && ProcessorAI::onWorkStarter && DataGame::Use; };
@@ -98,6 +102,8 @@ protected:
         Seconds(1.5); // the buildings' start routines
     }
     void Frame() { game->frame(kDt); }
+    // Whether Start begins from a game whose tutorial is over (else a brand-new one).
+    bool pastTutorial = true;
     void Seconds(double s) {
         for (int i = 0; i < int(s / kDt + 0.5); ++i) Frame();
     }
@@ -380,6 +386,7 @@ TEST_F(CityGame, CoinFliesInRestsAndFliesToTheCounter) {
 // cursor; zone 2 shows its lock until it can be paid. Its banner shows zone 2's picture and name
 // only, and the tutorial cursor there; buying releases both cursors.
 TEST_F(CityGame, PriceSignsCursorsAndThePurchaseBanner) {
+    pastTutorial = false;
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_FALSE(DataGame::Use->trainingOff);
     ecs::World& w = GameWorld();

@@ -7,6 +7,7 @@
 #include "economy/DataGame.h"
 #include "platform/engine/Scene.h"
 #include "platform/present/FrameTarget.h"
+#include "tests/PastTutorial.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,6 +33,8 @@ protected:
         options.seed = 11;
         options.now = "2026-03-01T08:30:00";
         options.language = "English";
+        // A city past the tutorial, as the characters' offers expect; Prepare keeps it so.
+        ASSERT_TRUE(SavePastTutorial(options.dataDir, *options.now));
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 

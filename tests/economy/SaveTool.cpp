@@ -5,6 +5,8 @@
 //                                       once both are saved
 //   economy_save_tool check <folder>    prints "<money> <share timer>" of the records on disk, and a
 //                                       line for each file (current or backup) that does not read whole
+//   economy_save_tool past-tutorial <folder>  a new game whose tutorial is over, saved now on the
+//                                       system clock (a game started there has no absence to pay)
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -70,6 +72,13 @@ bool ReadsWhole(const std::filesystem::path& path, Decode decode) {
   return decode(bytes, record, repaired) && repaired.empty();
 }
 
+int PastTutorial(SavePlace place) {
+  place.clock = SystemDeviceTime;
+  LoadDataObjects(place);
+  DataGame::Use->trainingOff = true;
+  return OnOffLineAutoSave_Mono(place).Save() ? 0 : 1;
+}
+
 int Check(const SavePlace& place) {
   bool whole = true;
   for (const char* name : {nameSaveGame, nameSaveRegion})
@@ -96,7 +105,7 @@ int Check(const SavePlace& place) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s sample|loop|check <folder>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s sample|loop|check|past-tutorial <folder>\n", argv[0]);
     return 2;
   }
   std::string mode = argv[1];
@@ -104,6 +113,7 @@ int main(int argc, char** argv) {
   if (mode == "sample") return Sample(place);
   if (mode == "loop") return Loop(place);
   if (mode == "check") return Check(place);
+  if (mode == "past-tutorial") return PastTutorial(place);
   std::fprintf(stderr, "unknown mode %s\n", argv[1]);
   return 2;
 }

@@ -104,7 +104,7 @@ TEST_F(DailyReward, AnAbsenceLongerThanTheWaitMakesTheClaimDue) {
     data().dailyReward_CurGetOn = 5;
     data().dailyReward_timerToNextDailyReward = 70000;
     game->away(72000);
-    Seconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(TakeWelcomeBack());
     EXPECT_LE(data().dailyReward_timerToNextDailyReward, 0);
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_TRUE(TextShown("Ready"));

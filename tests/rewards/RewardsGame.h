@@ -10,6 +10,7 @@
 #include "economy/DataGame.h"
 #include "platform/engine/Scene.h"
 #include "services/ads/AdsServices.h"
+#include "tests/PastTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,9 @@ protected:
     void Start(AdViewerOutcome ads = AdViewerOutcome::Watched) {
         AdsServices::SetOutcome(ads);
         ProcessorAI::onWorkStarter = false;
+        if (pastTutorial) {
+            ASSERT_TRUE(SavePastTutorial(options.dataDir, *options.now));
+        }
         game = std::make_unique<app::Game>(options);
         game->start();
         auto running = [this] { return game->scene().index() == 1 && ProcessorAI::onWorkStarter && DataGame::Use; };
@@ -54,6 +58,8 @@ protected:
         ASSERT_TRUE(running()) << "at " << game->time() << " s";
         Seconds(1.5); // the buildings' start routines
     }
+    // Whether Start begins from a game whose tutorial is over (else a brand-new one).
+    bool pastTutorial = true;
     void Frame(float dt = kDt) {
         game->pointer().Clear();
         game->frame(dt);
@@ -89,6 +95,13 @@ protected:
         engine::SceneObject* o = Find(path);
         ASSERT_TRUE(o && o->activeInHierarchy()) << path;
         Tap(ViewOf(*o), after);
+    }
+
+    // The welcome-back banner that an absence of ten minutes or more brings, taken as it is.
+    void TakeWelcomeBack() {
+        ASSERT_TRUE(RunUntil([this] { return Find("monoBannerInputGame/Take") != nullptr; }, 2));
+        Seconds(0.3); // grown, its buttons bound
+        ASSERT_NO_FATAL_FAILURE(TapObject("monoBannerInputGame/Take", 0.5));
     }
 
     // Zone 1 bought through its banner, as a player does: the menu buttons show from then on.

@@ -8,6 +8,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/present/FrameTarget.h"
 #include "services/ads/AdsServices.h"
+#include "tests/PastTutorial.h"
 #include "ui/texts/GameLocalization.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,9 @@ protected:
         options.dataDir = (dir / "data").string();
         options.seed = 11;
         options.now = "2026-03-01T08:30:00";
+        if (pastTutorial) {
+            ASSERT_TRUE(SavePastTutorial(options.dataDir, *options.now));
+        }
         Launch();
         while (!ProcessorAI::onWorkStarter && game->time() < 20) Frame();
         ASSERT_TRUE(ProcessorAI::onWorkStarter);
@@ -61,6 +65,8 @@ protected:
     }
 
     void Frame() { game->frame(kDt); }
+    // Whether StartLevel begins from a game whose tutorial is over (else a brand-new one).
+    bool pastTutorial = true;
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += kDt) Frame();
     }

@@ -65,6 +65,7 @@ protected:
 // bought) plus at most 30 %, or the super bonus of 50 %, which comes with the fifth to eighth
 // offer after the last one. Closing pays nothing; a watched advert pays the offer.
 TEST_F(ChemistVisit, OffersFollowTheSuperBonusRuleAndAWatchedAdvertPays) {
+    pastTutorial = false;
     StartLevel(AdViewerOutcome::Watched);
     data().popUpLikeOn = true;
     // Normal play after the first purchase; zone 1's cycle is worth far less than the floor.

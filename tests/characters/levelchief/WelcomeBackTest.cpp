@@ -22,6 +22,7 @@ protected:
     void Prepare(std::initializer_list<std::pair<int, int>> boughtWithCoins) {
         data().trainingOff = true;
         data().popUpLikeOn = true;
+        data().limitOfflineSeconds = 0; // what the level's loading paid as an absence
         for (auto [z, coins] : boughtWithCoins) {
             zone(z).onBildingZone = true;
             zone(z).coinAccrued = coins;
