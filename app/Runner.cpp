@@ -161,14 +161,7 @@ int Runner::run() {
         game_.frame(dt);
         if (window_) {
             // The logic runs every frame; the window draws and shows only a frame that differs.
-            present::DrawList list = engine::buildDrawList(game_.scene(), size.width, size.height);
-            if (events.redraw || !shown_ || list != *shown_) {
-                target_.draw(list);
-                target_.present();
-                shown_ = std::move(list);
-            } else {
-                target_.skip();
-            }
+            target_.show(engine::buildDrawList(game_.scene(), size.width, size.height), events.redraw);
         }
     }
     game_.quit();

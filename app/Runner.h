@@ -2,9 +2,7 @@
 
 #include "app/Options.h"
 #include "app/Script.h"
-#include "platform/present/DrawList.h"
 
-#include <optional>
 #include <string>
 
 namespace present {
@@ -53,7 +51,6 @@ private:
         bool began = false;
         bool drag = false;
     } touch_;
-    std::optional<present::DrawList> shown_; // the window's last drawn frame
     std::string error_;
     bool outputFailed_ = false; // a script's shot or dump could not be written: the run ends with 1
 };

@@ -12,6 +12,17 @@ void FrameTarget::releaseRenderer() { renderer_.reset(); }
 
 void FrameTarget::draw(const DrawList& list) { renderer_->draw(list); }
 
+bool FrameTarget::show(DrawList list, bool redraw) {
+    if (!redraw && shown_ && list == *shown_) {
+        skip();
+        return false;
+    }
+    draw(list);
+    present();
+    shown_ = std::move(list);
+    return true;
+}
+
 bool FrameTarget::screenshot(const std::string& path, std::string& error) { return renderer_->screenshot(path, error); }
 
 bool FrameTarget::loadImage(const std::string& name, std::string& error) { return renderer_->loadImage(name, error); }

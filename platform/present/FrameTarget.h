@@ -4,6 +4,7 @@
 #include "platform/present/FrameEvents.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct OutputSize {
 // Where frames go: the window or the headless offscreen surface. One frame is
 //   events = target.pollEvents(); size = target.outputSize(); <lay out a DrawList for size>;
 //   target.draw(list); [target.screenshot(file, error);] target.present();
-// or, when the frame would show what the last one showed, target.skip() in place of draw and present.
+// or target.show(list, events.redraw), which draws and presents only a list that differs from the
+// one on screen.
 class FrameTarget {
 public:
     virtual ~FrameTarget();
@@ -36,6 +38,9 @@ public:
     virtual void skip() = 0;
 
     void draw(const DrawList& list);
+    // Draws and presents `list` when it differs from the list last shown this way, or when `redraw`
+    // (the window lost its pixels); else skips. Answers whether it drew.
+    bool show(DrawList list, bool redraw);
     // The drawn frame as PNG; call between draw and present.
     bool screenshot(const std::string& path, std::string& error);
     // Loads an image now, to report a missing one at load time rather than at its first frame.
@@ -51,6 +56,7 @@ protected:
 
 private:
     std::unique_ptr<Renderer> renderer_;
+    std::optional<DrawList> shown_;
 };
 
 struct TargetOptions {
