@@ -6,6 +6,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace present {
 
 namespace {
@@ -31,6 +35,35 @@ ImageCache::~ImageCache() {
         SDL_FreeSurface(image.pixels);
 }
 
+// Reads and converts one file; touches nothing shared, so several run at once.
+ImageCache::Decoded ImageCache::decode(const std::string& name) const {
+    Decoded out;
+    std::string file = assetFile(artDir_, "", name, ".png");
+    SDL_Surface* loaded = file.empty() ? nullptr : IMG_Load(file.c_str());
+    // One pixel format for every image: the software renderer's fast blits need ARGB8888.
+    out.pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!out.pixels) {
+        out.error = file.empty() ? "missing image \"" + name + "\": not a resource name"
+                                 : "missing image \"" + name + "\": cannot load " + file + " (" + IMG_GetError() + ")";
+        return out;
+    }
+    // Baking copies the pixels as they are; blending is for the frame.
+    SDL_SetSurfaceBlendMode(out.pixels, SDL_BLENDMODE_NONE);
+    out.opaque = opaque(out.pixels);
+    return out;
+}
+
+bool ImageCache::keep(const std::string& name, Decoded decoded, std::string& error) {
+    if (!decoded.pixels) {
+        error = decoded.error;
+        missing_.emplace(name, std::move(decoded.error));
+        return false;
+    }
+    images_.emplace(name, Image{decoded.pixels, decoded.pixels->w, decoded.pixels->h, decoded.opaque});
+    return true;
+}
+
 bool ImageCache::load(const std::string& name, std::string& error) {
     if (images_.contains(name))
         return true;
@@ -38,21 +71,34 @@ bool ImageCache::load(const std::string& name, std::string& error) {
         error = it->second;
         return false;
     }
-    std::string file = assetFile(artDir_, "", name, ".png");
-    SDL_Surface* loaded = file.empty() ? nullptr : IMG_Load(file.c_str());
-    // One pixel format for every image: the software renderer's fast blits need ARGB8888.
-    SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    SDL_FreeSurface(loaded);
-    if (!pixels) {
-        error = file.empty() ? "missing image \"" + name + "\": not a resource name"
-                             : "missing image \"" + name + "\": cannot load " + file + " (" + IMG_GetError() + ")";
-        missing_.emplace(name, error);
-        return false;
+    return keep(name, decode(name), error);
+}
+
+void ImageCache::prefetch(const std::vector<std::string>& names) {
+    std::vector<std::string> wanted;
+    for (const auto& name : names)
+        if (!images_.contains(name) && !missing_.contains(name) &&
+            std::find(wanted.begin(), wanted.end(), name) == wanted.end())
+            wanted.push_back(name);
+    if (wanted.size() < 2)
+        return;
+    std::vector<Decoded> decoded(wanted.size());
+    const size_t workers = std::min<size_t>(wanted.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+    {
+        std::atomic<size_t> next = 0;
+        std::vector<std::jthread> pool;
+        for (size_t w = 0; w < workers; ++w)
+            pool.emplace_back([&] {
+                for (size_t i; (i = next++) < wanted.size();)
+                    decoded[i] = decode(wanted[i]);
+            });
     }
-    // Baking copies the pixels as they are; blending is for the frame.
-    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    images_.emplace(name, Image{pixels, pixels->w, pixels->h, opaque(pixels)});
-    return true;
+    // Failures are told at first use, as a single load would tell them.
+    for (size_t i = 0; i < wanted.size(); ++i)
+        if (decoded[i].pixels) {
+            std::string unused;
+            keep(wanted[i], std::move(decoded[i]), unused);
+        }
 }
 
 SDL_Texture* ImageCache::texture(const Image& image) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -29,6 +30,10 @@ public:
     // error that names the resource and the file; the name is remembered as missing.
     bool load(const std::string& name, std::string& error);
 
+    // Decodes the named images not loaded yet on several threads at once, so a first frame of
+    // many pictures does not decode them one after another. A failure is told at first use.
+    void prefetch(const std::vector<std::string>& names);
+
     // The image, or nullptr when it is missing; the first failure is logged once.
     const Image* get(const std::string& name);
 
@@ -36,6 +41,14 @@ public:
     SDL_Texture* texture(const Image& image);
 
 private:
+    struct Decoded {
+        SDL_Surface* pixels = nullptr;
+        bool opaque = false;
+        std::string error;
+    };
+    Decoded decode(const std::string& name) const;
+    bool keep(const std::string& name, Decoded decoded, std::string& error);
+
     SDL_Renderer* renderer_;
     std::string artDir_;
     std::unordered_map<std::string, Image> images_;

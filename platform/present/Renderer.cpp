@@ -68,6 +68,15 @@ void Renderer::draw(const DrawList& list) {
     // Items are placed in output pixels here, so a baked sprite lands on whole pixels.
     SDL_RenderSetScale(sdl_, 1, 1);
     const auto& items = list.items;
+    // The art of everything on the output is decoded at once before the frame needs it one by one.
+    prefetch_.clear();
+    for (const auto& item : items)
+        if (item.kind == DrawItem::Kind::Sprite && !item.image.empty()) {
+            const PixelBox b = box(item);
+            if (!b.empty() && b.x1 > 0 && b.y1 > 0 && b.x0 < outW && b.y0 < outH)
+                prefetch_.push_back(item.image);
+        }
+    images_->prefetch(prefetch_);
     const bool covered = cullHidden(
         items.size(), outW, outH, [&](size_t i) { return box(items[i]); }, [&](size_t i) { return cover(items[i]); },
         shown_);
