@@ -14,7 +14,8 @@ class Building_OnTriggerEnter : public engine::Script {
 public:
     ecs::Entity entity; // the building's entity, given by Building_Actor
 
-    // Queues `action` on entHit unless a hit is already pending there (the first hit wins).
+    // Queues `action` on entHit unless a hit is already pending there (the first hit wins): the
+    // one tap helper, ActorView::AddHitComponent, under the buildings' own name.
     static void AddHitComponent(ecs::Entity entHit, bool onHighPriority, std::function<void(ecs::Entity)> action);
 
     void onTriggerEnter(engine::SceneObject& other) override;
