@@ -26,6 +26,7 @@
 #include "platform/engine/ScriptTypes.h"
 #include "platform/localization/DeviceLanguage.h"
 #include "platform/present/AssetPaths.h"
+#include "player/settings/PlayerSettingsFile.h"
 #include "services/ads/AdsServices.h"
 #include "services/analytics/AnalyticsJournal.h"
 #include "ui/banners/StaticInternet.h"
@@ -80,7 +81,12 @@ std::unique_ptr<files::FolderLock> LockDataFolder(const std::filesystem::path& f
 engine::Settings LoadSettings(const std::filesystem::path& assetDir, const std::filesystem::path& dataDir) {
     const std::string defaults = engine::Resources(assetDir.string()).settingsFile();
     try {
-        return engine::Settings::load(defaults, (dataDir / "settings.json").string());
+        // The player's own choices never stop the start: damaged, they are the defaults again.
+        std::string notice;
+        engine::Settings settings = engine::Settings::load(defaults, (dataDir / "settings.json").string(),
+                                                           PlayerSettingsFile::kSection, &notice);
+        if (!notice.empty()) files::LogWarning("the player's settings are the defaults: " + notice);
+        return settings;
     } catch (const engine::AssetError& e) {
         throw GameError(e.what());
     }
@@ -120,6 +126,12 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     }
     settings_ = LoadSettings(assetDir_, dataDir_);
     AnalyticsJournal::Use = std::make_unique<AnalyticsJournal>(dataDir_, [this] { return clock_.utcSeconds(); });
+    {
+        std::string notice;
+        DataPlayerSettings::Use = std::make_unique<DataPlayerSettings>(PlayerSettingsFile::Read(settings_, notice));
+        if (!notice.empty()) files::LogWarning("the player's settings: " + notice);
+        DataPlayerSettings::Use->folder = dataDir_;
+    }
     StaticInternet::networkMode = ReadNetworkMode(settings_);
     if (options.headless) opener_ = std::make_unique<engine::RecordingAddressOpener>();
     else opener_ = std::make_unique<engine::SystemAddressOpener>();
@@ -158,7 +170,10 @@ Game::Game(const Options& options, engine::AudioSink* audio)
 
     loc::Localization& l10n = GameLocalization();
     l10n.loadFolder(assetDir_ / "i18n");
-    l10n.setDeviceLanguage(loc::deviceLanguage(options.language));
+    // The language the player picked stands for the device's, unless the command line names one.
+    const std::string& picked = DataPlayerSettings::Use->language;
+    if (options.language.empty() && !picked.empty() && l10n.hasLanguage(picked)) l10n.setDeviceLanguage(picked);
+    else l10n.setDeviceLanguage(loc::deviceLanguage(options.language));
     l10n.setRemoteSource({dataDir_ / "remote_terms.json", assetDir_ / "i18n" / "remote" / "terms.json"});
     l10n.pollRemote();
     // The package starts in English (a fresh one, or as the last Game left it); the loading screen
@@ -197,6 +212,7 @@ Game::~Game() {
     DataGame::Use.reset();
     DataValue::Use.reset();
     DataRegion::Use.reset();
+    DataPlayerSettings::Use.reset();
 }
 
 loc::Localization& Game::localization() { return GameLocalization(); }

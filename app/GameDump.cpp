@@ -6,6 +6,7 @@
 #include "core/UtilityChief.h"
 #include "economy/BigInteger.h"
 #include "economy/DataGame.h"
+#include "economy/DataPlayerSettings.h"
 #include "economy/DataRegion.h"
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/engine/Scene.h"
@@ -110,6 +111,11 @@ json DumpGame(const app::Game& game) {
     dump["deviceTime"] = engine::formatLocalDateTime(game.clock().nowLocal());
     dump["game"] = DataGame::Use ? GameRecord(*DataGame::Use) : json(nullptr);
     dump["region"] = DataRegion::Use ? RegionRecord(*DataRegion::Use) : json(nullptr);
+    if (const DataPlayerSettings* p = DataPlayerSettings::Use.get())
+        dump["player"] = {{"sound", p->sound},
+                          {"soundVolume", p->soundVolume},
+                          {"notation", std::string(NotationName(p->notation))},
+                          {"language", p->language}};
     dump["objects"] = Objects(game.scene());
     return dump;
 }

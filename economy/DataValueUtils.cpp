@@ -1,5 +1,6 @@
 #include "economy/DataValueUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -90,8 +91,31 @@ std::string TextInRow(const BigInteger& value, std::size_t row) {
   return text;
 }
 
+std::string MoneyText(const BigInteger& value, MoneyNotation notation) {
+  const std::size_t row = RowOf(value);
+  if (notation == MoneyNotation::Short || row == 0) return TextInRow(value, row);
+  thread_local std::string digits;
+  digits.resize(mpz_sizeinbase(value.get_mpz_t(), 10) + 2);
+  mpz_get_str(digits.data(), 10, value.get_mpz_t());
+  const std::size_t length = std::char_traits<char>::length(digits.data());
+  const std::size_t exponent = length - 1;
+  const std::size_t whole = notation == MoneyNotation::Engineering ? exponent % 3 + 1 : 1;
+  std::string text(digits.data(), whole);
+  std::size_t decimals = std::min<std::size_t>(2, length - whole);
+  while (decimals > 0 && digits[whole + decimals - 1] == '0') --decimals;
+  if (decimals > 0) {
+    text += '.';
+    text.append(digits.data() + whole, decimals);
+  }
+  text += sizeTag;
+  text += 'e';
+  text += std::to_string(exponent - (whole - 1));
+  return text;
+}
+
 std::string BigIntToString(const BigInteger& curBigInteger) {
-  return TextInRow(curBigInteger, RowOf(curBigInteger));
+  return MoneyText(curBigInteger,
+                   DataPlayerSettings::Use ? DataPlayerSettings::Use->notation : MoneyNotation::Short);
 }
 
 BigInteger GetProfitAllBuildingSumm(const BigInteger& seconds) {

@@ -5,13 +5,20 @@
 #include <string_view>
 
 #include "economy/BigInteger.h"
+#include "economy/DataPlayerSettings.h"
 
 // Texts of money values and the reward sizing formula.
 namespace DataValueUtils {
 
-// The short text of a value: number, "<size=70%>", suffix (e.g. "1.2<size=70%>" + the million text,
-// "1.23<size=70%>aa"). Reads DataValue::Use and the translator; never fails.
+// The text of a money value, the one path every money text takes: in the player's notation
+// (DataPlayerSettings::Use, the short suffixes without it). Never fails.
 std::string BigIntToString(const BigInteger& curBigInteger);
+
+// The text of a value in a notation. Short: number, "<size=70%>", suffix (e.g. "1.2<size=70%>" +
+// the million text, "1.23<size=70%>aa"; reads DataValue::Use and the translator). Scientific and
+// engineering: values below 1000 as in the short notation, larger ones as a mantissa truncated to
+// two decimals, "<size=70%>" and "e" with the exponent ("1.23<size=70%>e45", "123<size=70%>e42").
+std::string MoneyText(const BigInteger& value, MoneyNotation notation);
 
 // The suffix row of a value, chosen from its number of decimal digits: the last row whose
 // magnitude is at most the value; 0 below 1; 681 beyond the table.

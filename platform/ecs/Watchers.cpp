@@ -12,6 +12,10 @@ void Watchers::unwatch(WatcherId id) {
         }
 }
 
+void Watchers::renew() {
+    for (auto& w : list_) w->forget();
+}
+
 void Watchers::pass() {
     inPass_ = true;
     std::size_t n = list_.size();

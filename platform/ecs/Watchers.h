@@ -33,6 +33,9 @@ public:
     }
 
     void unwatch(WatcherId id);
+    // Every watcher calls back at the next pass as at its first, whether its value changed or
+    // not: for a change of how values are shown (a language, a number notation).
+    void renew();
     void pass();
     void clear();
     std::size_t size() const { return list_.size(); }
@@ -41,6 +44,7 @@ private:
     struct Base {
         virtual ~Base() = default;
         virtual void poll() = 0;
+        virtual void forget() = 0;
         WatcherId id = 0;
         bool alive = true;
     };
@@ -58,6 +62,7 @@ private:
             }
             callback(*last);
         }
+        void forget() override { last.reset(); }
         Select select;
         Callback callback;
         Equal equal;

@@ -23,7 +23,8 @@ void overlay(nlohmann::json& base, const nlohmann::json& over, const std::string
 
 } // namespace
 
-Settings Settings::load(const std::string& defaultsFile, const std::string& overrideFile) {
+Settings Settings::load(const std::string& defaultsFile, const std::string& overrideFile,
+                        const std::string& forgiving, std::string* notice) {
     Settings settings;
     settings.file_ = defaultsFile;
     settings.values_ = readJsonFile(defaultsFile);
@@ -32,7 +33,18 @@ Settings Settings::load(const std::string& defaultsFile, const std::string& over
     if (!overrideFile.empty() && files::KindOf(overrideFile) != files::PathKind::Missing) {
         const nlohmann::json over = readJsonFile(overrideFile);
         if (!over.is_object()) throw AssetError(overrideFile, "", "expected an object");
-        overlay(settings.values_, over, overrideFile, "");
+        nlohmann::json rest = over;
+        if (!forgiving.empty() && rest.contains(forgiving) && settings.values_.contains(forgiving)) {
+            nlohmann::json section{{forgiving, settings.values_[forgiving]}};
+            try {
+                overlay(section, nlohmann::json{{forgiving, rest[forgiving]}}, overrideFile, "");
+                settings.values_[forgiving] = section[forgiving];
+            } catch (const AssetError& e) {
+                if (notice) *notice = e.what();
+            }
+            rest.erase(forgiving);
+        }
+        overlay(settings.values_, rest, overrideFile, "");
     }
     return settings;
 }

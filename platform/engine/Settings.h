@@ -13,7 +13,10 @@ class Settings {
 public:
     // AssetError for an unreadable or malformed file, or an override whose value has another
     // type than the default's or names a key the defaults do not have.
-    static Settings load(const std::string& defaultsFile, const std::string& overrideFile);
+    // The one exception: the override's top-level section `forgiving` (the player's own choices,
+    // which the game writes back) keeps its defaults when it does not fit them, and `notice` says why.
+    static Settings load(const std::string& defaultsFile, const std::string& overrideFile,
+                         const std::string& forgiving = {}, std::string* notice = nullptr);
 
     bool has(const std::string& key) const;
     // AssetError naming the defaults file and the key when it is missing or not a string.

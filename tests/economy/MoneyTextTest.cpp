@@ -142,3 +142,58 @@ TEST(RandomBigIntegerDraws, StayInTheirRanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every notation on one table of values, in both shipped languages: only the short notation's
+// first suffixes are words of the language; the exponent notations read the same in every one.
+TEST(MoneyNotationTest, EveryNotationOnATableOfValuesInBothLanguages) {
+  struct Case {
+    BigInteger value;
+    const char* shortEnglish;
+    const char* shortRussian;
+    const char* scientific;
+    const char* engineering;
+  };
+  std::string big = "1" + std::string(957, '0') + "<size=70%>zz";
+  const Case cases[] = {
+      {0, "0<size=70%>", "0<size=70%>", "0<size=70%>", "0<size=70%>"},
+      {999, "999<size=70%>", "999<size=70%>", "999<size=70%>", "999<size=70%>"},
+      {Pow10(3), "1<size=70%>K", "1<size=70%>\u00a0тыс.", "1<size=70%>e3", "1<size=70%>e3"},
+      {BigInteger("123456"), "123.5<size=70%>K", "123.5<size=70%>\u00a0тыс.", "1.23<size=70%>e5", "123.45<size=70%>e3"},
+      {Pow10(15), "1<size=70%>Qa", "1<size=70%>\u00a0квдрлн", "1<size=70%>e15", "1<size=70%>e15"},
+      {Pow10(18), "1<size=70%>aa", "1<size=70%>aa", "1<size=70%>e18", "1<size=70%>e18"},
+      {Pow10(300), "1<size=70%>dq", "1<size=70%>dq", "1<size=70%>e300", "1<size=70%>e300"},
+      {Pow10(3000), big.c_str(), big.c_str(), "1<size=70%>e3000", "1<size=70%>e3000"},
+      {Pow10(46) * 7 / 3, "", "", "2.33<size=70%>e46", "23.33<size=70%>e45"},
+  };
+  for (const char* language : {"English", "Russian"}) {
+    const bool russian = std::string(language) == "Russian";
+    DataValueUtils::SetTranslator([russian](std::string_view key) -> std::string {
+      if (key == "txt_UI_money_thousand") return russian ? "\u00a0тыс." : "K";
+      if (key == "txt_UI_money_quadrillion") return russian ? "\u00a0квдрлн" : "Qa";
+      return "?";
+    });
+    for (const Case& c : cases) {
+      const std::string shortText = russian ? c.shortRussian : c.shortEnglish;
+      if (!shortText.empty()) {
+        EXPECT_EQ(DataValueUtils::MoneyText(c.value, MoneyNotation::Short), shortText) << language << " " << c.value;
+      }
+      EXPECT_EQ(DataValueUtils::MoneyText(c.value, MoneyNotation::Scientific), c.scientific) << language << " " << c.value;
+      EXPECT_EQ(DataValueUtils::MoneyText(c.value, MoneyNotation::Engineering), c.engineering)
+          << language << " " << c.value;
+    }
+  }
+  DataValueUtils::SetTranslator({});
+}
+
+// The one money-text path follows the player's notation, and the short suffixes without one.
+TEST(MoneyNotationTest, BigIntToStringFollowsThePlayersNotation) {
+  EXPECT_EQ(DataValueUtils::BigIntToString(Pow10(6) * 5), "5<size=70%>");
+  DataPlayerSettings::Use = std::make_unique<DataPlayerSettings>();
+  DataPlayerSettings::Use->notation = MoneyNotation::Engineering;
+  EXPECT_EQ(DataValueUtils::BigIntToString(Pow10(7) * 5), "50<size=70%>e6");
+  DataPlayerSettings::Use.reset();
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "ui/sound/MonoSound.h"
 
 #include "core/GameWorld.h"
+#include "economy/DataPlayerSettings.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Scene.h"
@@ -63,7 +64,7 @@ void MonoSound::SetSound(NameClip clipName) {
     if (!s || !source) return;
     _sound = *s;
     source->clip = s->clip;
-    source->volume = s->volume;
+    source->volume = s->volume * (DataPlayerSettings::Use ? DataPlayerSettings::Use->EffectsGain() : 1.0f);
     source->pitch = s->pitch;
     source->loop = s->loop;
 }

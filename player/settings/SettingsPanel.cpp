@@ -1,0 +1,129 @@
+#include "core/GameWorld.h"
+#include "core/Model.h"
+#include "core/Tag.h"
+#include "core/UtilityChief.h"
+#include "economy/DataGame.h"
+#include "economy/DataPlayerSettings.h"
+#include "economy/DataValueUtils.h"
+#include "platform/ecs/World.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/files/Log.h"
+#include "player/settings/PlayerSettingsFile.h"
+#include "ui/banners/BannerParts.h"
+#include "ui/banners/StaticBanners.h"
+#include "ui/buttons/MenuWindowButton.h"
+#include "ui/buttons/MonoUIButtonNoSignals.h"
+#include "ui/texts/GameLocalization.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kCloseDelay = 0.15;
+constexpr float kVolumeStep = 0.1f;
+// Shows the notation on a value where the three differ: 12.3T, 1.23e13, 12.34e12.
+const BigInteger kNotationSample("12345678901234");
+
+engine::SceneObject* Part(ecs::Entity panel, const char* path) {
+    engine::SceneObject* root = BannerParts::Of(panel).object;
+    return root ? root->find(path) : nullptr;
+}
+
+void SetText(ecs::Entity panel, const char* path, const std::string& text) {
+    if (engine::SceneObject* o = Part(panel, path); o && o->text) o->text->text = text;
+}
+
+std::string Term(const std::string& term) { return GameLocalization().translate(term); }
+
+// The texts that follow the choices (the fixed captions are localised texts of their own).
+void Refresh(ecs::Entity panel) {
+    if (!DataPlayerSettings::Use) return;
+    const DataPlayerSettings& s = *DataPlayerSettings::Use;
+    SetText(panel, "Sound/Label", Term(s.sound ? "txt_settings_on" : "txt_settings_off"));
+    if (engine::SceneObject* sound = Part(panel, "Sound")) sound->setSprite(s.sound ? "button_green" : "button_red");
+    SetText(panel, "Volume", std::to_string(int(std::lround(s.soundVolume * 100))) + "%");
+    SetText(panel, "Notation/Label", Term("txt_settings_notation_" + std::string(NotationName(s.notation))));
+    SetText(panel, "NotationSample", DataValueUtils::BigIntToString(kNotationSample));
+    SetText(panel, "Language/Label", Term("txt_settings_languageName"));
+    SetText(panel, "Version", Term("txt_settings_version") + " " + TT_GAME_VERSION);
+}
+
+// A choice takes effect at once: every money text and localised text is drawn again, and the
+// choice is kept.
+void Apply(ecs::Entity panel) {
+    GameWorld().watchers().renew();
+    GameLocalization().relocalizeAll();
+    Refresh(panel);
+    std::string error;
+    if (!PlayerSettingsFile::Save(*DataPlayerSettings::Use, error)) files::LogWarning("settings: " + error);
+}
+
+void Change(ecs::Entity panel, const std::function<void(DataPlayerSettings&)>& change) {
+    if (!DataPlayerSettings::Use) return;
+    change(*DataPlayerSettings::Use);
+    Apply(panel);
+}
+
+void NextLanguage(DataPlayerSettings& s) {
+    loc::Localization& package = GameLocalization();
+    const std::vector<std::string> languages = package.availableLanguages();
+    if (languages.empty()) return;
+    auto at = std::find(languages.begin(), languages.end(), package.language());
+    const std::string& next = at == languages.end() || at + 1 == languages.end() ? languages.front() : *(at + 1);
+    package.setLanguage(next);
+    // The level's language choice at its next start keeps it too.
+    package.setDeviceLanguage(next);
+    s.language = next;
+}
+
+MonoUIButtonNoSignals* ButtonAt(ecs::Entity panel, const char* path) {
+    engine::SceneObject* o = Part(panel, path);
+    return o ? o->script<MonoUIButtonNoSignals>() : nullptr;
+}
+
+void Bind(ecs::Entity panel, const char* path, std::function<void(DataPlayerSettings&)> change) {
+    if (MonoUIButtonNoSignals* b = ButtonAt(panel, path))
+        b->legat = [panel, change = std::move(change)](ecs::Entity, ecs::Entity) { Change(panel, change); };
+}
+
+void BindButtons(ecs::Entity panel) {
+    Bind(panel, "Sound", [](DataPlayerSettings& s) { s.sound = !s.sound; });
+    Bind(panel, "VolumeDown", [](DataPlayerSettings& s) {
+        s.soundVolume = std::max(0.0f, std::round((s.soundVolume - kVolumeStep) * 10) / 10);
+    });
+    Bind(panel, "VolumeUp", [](DataPlayerSettings& s) {
+        s.soundVolume = std::min(1.0f, std::round((s.soundVolume + kVolumeStep) * 10) / 10);
+    });
+    Bind(panel, "Notation", [](DataPlayerSettings& s) {
+        s.notation = s.notation == MoneyNotation::Short        ? MoneyNotation::Scientific
+                     : s.notation == MoneyNotation::Scientific ? MoneyNotation::Engineering
+                                                               : MoneyNotation::Short;
+    });
+    Bind(panel, "Language", NextLanguage);
+    if (MonoUIButtonNoSignals* close = ButtonAt(panel, "Close"))
+        close->legat = [panel](ecs::Entity, ecs::Entity) {
+            GameWorld().delay(kCloseDelay, [panel] {
+                if (MonoUIButtonNoSignals* c = ButtonAt(panel, "Close")) c->legat = nullptr;
+                StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds,
+                                                [] { UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh); });
+            });
+        };
+}
+
+// The gear on the main screen, once the tutorial is over: opens the settings panel.
+void ButtonSettings(ecs::Entity e) {
+    MenuWindowButton::Window window;
+    window.id = "Model Settings";
+    window.opened = Refresh;
+    window.grown = BindButtons;
+    window.shown = [] { return DataGame::Use && DataGame::Use->trainingOff; };
+    MenuWindowButton::Bind(e, std::move(window));
+}
+
+const Model::Registration registration{"ButtonSettings", ButtonSettings};
+
+} // namespace

@@ -1,0 +1,83 @@
+// The settings panel in the whole game, tapped where dumps show its buttons: each choice takes
+// effect at once and is there again after a restart.
+#include "tests/characters/ScriptedGame.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+class SettingsPanel : public ScriptedGame {
+protected:
+    // A city past the tutorial with zone 1 bought and money whose text shows the notation.
+    void SetUp() override {
+        ScriptedGame::SetUp();
+        Prepare([](DataGame& game) {
+            game.trainingOff = true;
+            game.zoneBuildingDict.at(1).onBildingZone = true;
+            game.curMoney = BigInteger("12345678901234");
+        });
+    }
+    // With TT_SCREENSHOT_DIR set, a script line that keeps the frame there for looking at.
+    static std::string Shot(const std::string& name) {
+        const char* folder = std::getenv("TT_SCREENSHOT_DIR");
+        return folder ? "shot " + (std::filesystem::path(folder) / name).string() + "\n" : "";
+    }
+    static std::string Text(const nlohmann::json& dump, const std::string& path) {
+        const nlohmann::json* o = Object(dump, path);
+        return o && o->contains("text") ? (*o)["text"].get<std::string>() : "";
+    }
+};
+
+TEST_F(SettingsPanel, TappedChoicesTakeEffectAtOnceAndSurviveARestart) {
+    const nlohmann::json before = Play("wait 9\n" + Shot("settings-gear.png"));
+    ASSERT_TRUE(Visible(before, "ButtonSettings"));
+    EXPECT_EQ(before["player"]["sound"], true);
+    const std::string open = "wait 9\ntap " + At(before, "ButtonSettings") + "\nwait 1\n";
+    const nlohmann::json panel = Play(open + Shot("settings-en.png"));
+    ASSERT_TRUE(Visible(panel, "ModelSettings/Panel")) << "the gear opens the panel";
+    EXPECT_EQ(Text(panel, "ModelSettings/Sound/Label"), "On");
+    EXPECT_EQ(Text(panel, "ModelSettings/Version"), std::string("Version ") + TT_GAME_VERSION);
+
+    const nlohmann::json changed = Play(open + "tap " + At(panel, "ModelSettings/Sound") + "\nwait 0.5\n" +
+                                        "tap " + At(panel, "ModelSettings/VolumeDown") + "\nwait 0.5\n" +
+                                        "tap " + At(panel, "ModelSettings/Notation") + "\nwait 0.5\n" +
+                                        "tap " + At(panel, "ModelSettings/Language") + "\nwait 0.5\n" +
+                                        Shot("settings-ru.png"));
+    EXPECT_EQ(changed["player"]["sound"], false);
+    EXPECT_FLOAT_EQ(changed["player"]["soundVolume"].get<float>(), 0.9f);
+    EXPECT_EQ(changed["player"]["notation"], "scientific");
+    EXPECT_EQ(changed["player"]["language"], "Russian");
+    EXPECT_EQ(Text(changed, "ModelSettings/Sound/Label"), "Выкл.");
+    EXPECT_EQ(Text(changed, "ModelSettings/NotationSample"), "1.23<size=70%>e13");
+    EXPECT_EQ(Text(changed, "ModelSettings/Header"), "Настройки");
+
+    // The next start, on the device's own language: everything as the player left it.
+    options.language.clear();
+    const nlohmann::json again = Play("wait 9\n");
+    EXPECT_EQ(again["player"]["sound"], false);
+    EXPECT_EQ(again["player"]["notation"], "scientific");
+    EXPECT_EQ(again["player"]["language"], "Russian");
+    bool coinsInScientific = false;
+    for (const auto& o : again["objects"])
+        if (o.contains("text") && o["text"] == "1.23<size=70%>e13") coinsInScientific = true;
+    EXPECT_TRUE(coinsInScientific) << "the money counter uses the notation";
+}
+
+TEST_F(SettingsPanel, ADamagedPlayerSectionFallsBackToTheDefaultsAndKeepsTheOtherKeys) {
+    std::ofstream(dir / "data" / "settings.json")
+        << R"({"network": "offline", "player": {"sound": "loud", "notation": "roman"}})";
+    const nlohmann::json start = Play("wait 9\n");
+    EXPECT_EQ(start["player"]["sound"], true);
+    EXPECT_EQ(start["player"]["notation"], "short");
+    const nlohmann::json panel = Play("wait 9\ntap " + At(start, "ButtonSettings") + "\nwait 1\n");
+    Play("wait 9\ntap " + At(start, "ButtonSettings") + "\nwait 1\ntap " + At(panel, "ModelSettings/Sound") +
+         "\nwait 0.5\n");
+    std::ifstream in(dir / "data" / "settings.json");
+    const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(file["network"], "offline");
+    EXPECT_EQ(file["player"]["sound"], false);
+    EXPECT_EQ(file["player"]["notation"], "short");
+}
+
+} // namespace
