@@ -116,7 +116,7 @@ TEST_F(ShopGame, OtherTabsHideTheBoughtViewEvenARepeatableOne) {
 }
 
 // A tab of ten: list 0 with four zones built offers 18 items; ten are shown on a content of
-// 2 750, and a drag up the shelf scrolls it.
+// 2 750, and a drag up the shelf scrolls it; one that begins on a buy button buys nothing.
 TEST_F(ShopGame, ATabOfTenSizesTheContentAndTheShelfScrolls) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(BuyZone1());
@@ -136,6 +136,27 @@ TEST_F(ShopGame, ATabOfTenSizesTheContentAndTheShelfScrolls) {
     game->pointer().FeedAtView(present::TouchPhase::Ended, 0.5f, 0.5f);
     game->frame(kDt);
     EXPECT_NEAR(content->position().y - top, 0.2f * 1280, 1.0f) << "the content follows the finger";
+
+    data().curMoney = BigInteger("1000000000000000000000");
+    const BigInteger money = data().curMoney;
+    ShopItemMono* view = Views()[2]; // the second row, in the window after the drag
+    Seconds(0.1);
+    ASSERT_TRUE(BuyInteractable(view));
+    const engine::Vec2 buy = ViewOf(Part(view, "Body/Buy"));
+    game->pointer().FeedAtView(present::TouchPhase::Began, buy.x, buy.y);
+    game->frame(kDt);
+    for (int i = 1; i <= 6; ++i) {
+        game->pointer().FeedAtView(present::TouchPhase::Moved, buy.x, buy.y + 0.01f * float(i));
+        game->frame(kDt);
+    }
+    const engine::Vec2 now = ViewOf(Part(view, "Body/Buy"));
+    game->pointer().FeedAtView(present::TouchPhase::Ended, now.x, now.y);
+    game->frame(kDt);
+    Seconds(0.3);
+    EXPECT_EQ(data().curMoney, money) << "the drag ended on the button it began on, which moved with it";
+    EXPECT_EQ(Views().size(), 10u);
+    TapBuy(view);
+    EXPECT_LT(data().curMoney, money) << "a tap still buys";
 }
 
 // The crystal button opens the free-crystal tab: 5 / 5; a watched advert pays 10 crystals and

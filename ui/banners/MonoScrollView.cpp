@@ -6,6 +6,7 @@
 #include "core/input/TouchInput.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/WidgetParts.h"
@@ -50,6 +51,7 @@ void MonoScrollView::onEnable() {
 void MonoScrollView::onDisable() { LetsShow(); }
 
 void MonoScrollView::onDestroy() {
+    HoldButtons(false);
     Dequeue();
     GameWorld().stop(delay_);
 }
@@ -95,6 +97,7 @@ void MonoScrollView::update(float) {
     const TouchPhase phase = input.phase();
     if (phase == TouchPhase::None || phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
         dragging_ = false;
+        HoldButtons(false);
         return;
     }
     if (!object().activeInHierarchy()) return;
@@ -106,6 +109,32 @@ void MonoScrollView::update(float) {
         dragStartValue_ = value_;
         return;
     }
+    if (!dragging_) return;
+    if (std::abs(finger.y - dragStartY_) >= kTapSlop) HoldButtons(true);
     // The content follows the finger: up by as much as it moved up.
-    if (dragging_ && range > 0) SetValue(dragStartValue_ - (finger.y - dragStartY_) / range);
+    if (range > 0) SetValue(dragStartValue_ - (finger.y - dragStartY_) / range);
+}
+
+void MonoScrollView::HoldButtons(bool hold) {
+    if (hold == holding_) return;
+    holding_ = hold;
+    engine::Scene* scene = object().scene();
+    if (!hold) {
+        for (engine::ObjectId id : held_)
+            if (engine::SceneObject* o = scene ? scene->find(id) : nullptr; o && o->button) o->button->enabled = true;
+        held_.clear();
+        return;
+    }
+    if (!content || !scene) return;
+    // The content's buttons, depth first; those already switched off are left to whoever did it.
+    std::vector<engine::SceneObject*> stack{content};
+    while (!stack.empty()) {
+        engine::SceneObject* o = stack.back();
+        stack.pop_back();
+        if (o->button && o->button->enabled) {
+            o->button->enabled = false;
+            held_.push_back(o->id());
+        }
+        for (size_t i = 0; i < o->childCount(); ++i) stack.push_back(o->child(i));
+    }
 }

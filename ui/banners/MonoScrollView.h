@@ -3,9 +3,11 @@
 #include "core/IMonoPostSetup.h"
 #include "platform/ecs/Routine.h"
 #include "platform/engine/Script.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Vec2.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class SceneObject;
@@ -15,7 +17,8 @@ class SceneObject;
 // that scrolls), "range" (world units from the top of the list to its bottom) and "viewport"
 // [w, h] (the visible box, centred on this object)). The scroll bar's value runs from 1 (top) to
 // 0 (bottom) and moves the content up by (1 − value) × range. A finger that comes down inside the
-// viewport drags the content along with it. It goes back to the top 0.05 s after set-up, after
+// viewport drags the content along with it; once it has moved kTapSlop, the buttons of the content
+// stop taking clicks until it lifts, so a drag that began on a button does not press it. It goes back to the top 0.05 s after set-up, after
 // each enabling (through the post-set-up queue of ProcessorMonoCached) and after each disabling.
 //
 // The window draws opaque covers over the list above and below the viewport, "covers" [above,
@@ -25,6 +28,7 @@ class SceneObject;
 class MonoScrollView : public engine::Script, public IMonoPostSetup {
 public:
     static constexpr double kDelay = 0.05;
+    static constexpr float kTapSlop = 20; // world units
 
     void configure(const engine::Fields& fields) override;
     void awake() override;
@@ -54,11 +58,13 @@ public:
 private:
     void Dequeue();
     void Cull();
+    void HoldButtons(bool hold);
     std::string contentPath_, itemsPath_;
     engine::Vec2 top_;
     float value_ = 1;
     float contentHeight_ = 0;
     ecs::RoutineHandle delay_;
-    bool dragging_ = false;
+    bool dragging_ = false, holding_ = false;
+    std::vector<engine::ObjectId> held_;
     float dragStartY_ = 0, dragStartValue_ = 1;
 };
