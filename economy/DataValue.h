@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,17 @@ struct DataValue {
 
   std::vector<std::string> azList;
   std::vector<AZ> azBigInteger;
-  // Row magnitude / 100 for every row from 6 on (index = row), so a text needs one division.
+  // By bit length n of a value: the last row whose magnitude has at most n bits (index 0 gives 0).
+  std::vector<std::uint16_t> rowOfBitLength;
+  // Row magnitude / 100 for every row from 6 on (index = row): a text shows value / this.
   std::vector<BigInteger> hundredthOfRow;
+  // 1 / hundredthOfRow[row] ≈ mantissa × 2^-shift, the mantissa's top bit set (rows from 6 on), so
+  // the digits of a text come from the value's top 64 bits and one multiplication.
+  struct Reciprocal {
+    std::uint64_t mantissa = 0;
+    long shift = 0;
+  };
+  std::vector<Reciprocal> reciprocalOfHundredth;
 
   // Builds the table; runs once per level start, before DataGame's set-up.
   void Setup();

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
@@ -32,6 +35,79 @@ const DataValue& Table() {
   return fallback;
 }
 
+// Bits of a positive value, read from its top limb (no library call: this runs for every money
+// text on screen).
+std::size_t BitLength(mpz_srcptr v) {
+  const std::size_t size = mpz_size(v);
+  return 64 * size - static_cast<std::size_t>(std::countl_zero(mpz_limbs_read(v)[size - 1]));
+}
+
+// Limbs of the largest hundredth of a row (10^2041).
+constexpr std::size_t maxRowLimbs = 107;
+
+// Hundredths of the suffix unit, value / (magnitude / 100) truncated, for a value of a row from 6
+// on that shows at most five digits (every row but the last, and the last up to 1000 units);
+// false for a longer number.
+bool HundredthsFromTopBits(const BigInteger& value, std::size_t row, const DataValue& table,
+                           std::uint64_t& hundredths) {
+  const mpz_srcptr v = value.get_mpz_t();
+  if (row + 1 == table.azBigInteger.size() && mpz_sizeinbase(v, 10) > 3 * row + 3) return false;
+  // t = the top 64 bits, so value = t × 2^s + (less than 2^s).
+  const std::size_t size = mpz_size(v);
+  const mp_limb_t* limbs = mpz_limbs_read(v);
+  const int leadingZeros = std::countl_zero(limbs[size - 1]);
+  std::uint64_t t = limbs[size - 1] << leadingZeros;
+  if (leadingZeros > 0 && size > 1) t |= limbs[size - 2] >> (64 - leadingZeros);
+  const long s = 64 * static_cast<long>(size) - leadingZeros - 64;
+  // x' = t × mantissa × 2^(s - shift) falls short of x = value / hundredth by less than x × 2^-62,
+  // under 2^-45 for x below 10^5; the shift is then between 110 and 122.
+  const DataValue::Reciprocal& reciprocal = table.reciprocalOfHundredth[row];
+  const long shift = reciprocal.shift - s;
+  const unsigned __int128 product = static_cast<unsigned __int128>(t) * reciprocal.mantissa;
+  hundredths = static_cast<std::uint64_t>(product >> shift);
+  const unsigned __int128 fraction = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
+  const unsigned __int128 nearWhole = (static_cast<unsigned __int128>(1) << shift) -
+                                      (static_cast<unsigned __int128>(1) << (shift - 45));
+  if (fraction >= nearWhole) {
+    // x may have reached the next whole number: settle it exactly, value against
+    // (hundredths + 1) × hundredth, in limbs on the stack.
+    // A multiple of 10^k has at least the zero low limbs of 10^k: only the limbs above count.
+    const mpz_srcptr hundredth = table.hundredthOfRow[row].get_mpz_t();
+    const mp_limb_t* hundredthLimbs = mpz_limbs_read(hundredth);
+    const std::size_t hundredthSize = mpz_size(hundredth);
+    std::size_t zeros = 0;
+    while (hundredthLimbs[zeros] == 0) ++zeros;
+    const std::size_t highSize = hundredthSize - zeros;
+    std::array<mp_limb_t, maxRowLimbs + 1> next;
+    next[highSize] = mpn_mul_1(next.data(), hundredthLimbs + zeros, static_cast<mp_size_t>(highSize), hundredths + 1);
+    const std::size_t nextSize = highSize + (next[highSize] != 0);
+    const std::size_t valueHighSize = size - zeros;
+    if (valueHighSize > nextSize ||
+        (valueHighSize == nextSize && mpn_cmp(limbs + zeros, next.data(), static_cast<mp_size_t>(nextSize)) >= 0))
+      ++hundredths;
+  }
+  return true;
+}
+
+// The text of a letter row from the digits of its hundredths (at least three): the integer part,
+// then ".", the tenth and the hundredth unless they are trailing zeros, the tag and the letters.
+// Writes at most digits + 1 + tag + letters characters; returns the end.
+char* WriteLetterText(std::string_view digits, std::string_view letters, char* out) {
+  const std::size_t integerLength = digits.size() - 2;
+  const char tenth = digits[integerLength];
+  const char last = digits[integerLength + 1];
+  for (std::size_t i = 0; i < integerLength; ++i) *out++ = digits[i];
+  if (last != '0' || tenth != '0') {
+    *out++ = '.';
+    *out++ = tenth;
+    if (last != '0') *out++ = last;
+  }
+  std::memcpy(out, sizeTag.data(), sizeTag.size());
+  out += sizeTag.size();
+  for (char letter : letters) *out++ = letter;
+  return out;
+}
+
 }  // namespace
 
 void SetTranslator(std::function<std::string(std::string_view key)> translate) {
@@ -40,12 +116,12 @@ void SetTranslator(std::function<std::string(std::string_view key)> translate) {
 
 std::size_t RowOf(const BigInteger& value) {
   if (sgn(value) <= 0) return 0;
-  // mpz_sizeinbase is exact or one too large; the magnitude comparison settles which.
-  std::size_t digits = mpz_sizeinbase(value.get_mpz_t(), 10);
-  std::size_t row = (digits - 1) / 3;
+  const std::size_t bits = BitLength(value.get_mpz_t());
   const DataValue& table = Table();
-  if (row >= table.azBigInteger.size()) return table.azBigInteger.size() - 1;
-  if (row > 0 && cmp(table.azBigInteger[row].value, value) > 0) --row;
+  if (bits >= table.rowOfBitLength.size()) return table.azBigInteger.size() - 1;
+  std::size_t row = table.rowOfBitLength[bits];
+  // A magnitude of the same bit length may still be above the value.
+  if (row > 0 && table.rowOfBitLength[bits - 1] != row && cmp(table.azBigInteger[row].value, value) > 0) --row;
   return row;
 }
 
@@ -67,27 +143,28 @@ std::string TextInRow(const BigInteger& value, std::size_t row) {
     if (const auto& translate = Translator()) text += translate(table.azList[row]);
     return text;
   }
-  // Hundredths of the suffix unit, truncated.
+  std::uint64_t hundredths = 0;
+  if (HundredthsFromTopBits(value, row, table, hundredths)) {
+    char digits[8];
+    char* first = std::end(digits);
+    do {
+      *--first = static_cast<char>('0' + hundredths % 10);
+      hundredths /= 10;
+    } while (hundredths != 0);
+    char buffer[32];
+    char* end = WriteLetterText(std::string_view(first, std::end(digits)), table.azList[row], buffer);
+    return std::string(buffer, end);
+  }
+  // Beyond the table the number has any length: a full division.
   thread_local BigInteger quotient;
   thread_local std::string digits;
   mpz_tdiv_q(quotient.get_mpz_t(), value.get_mpz_t(), table.hundredthOfRow[row].get_mpz_t());
   digits.resize(mpz_sizeinbase(quotient.get_mpz_t(), 10) + 2);
   mpz_get_str(digits.data(), 10, quotient.get_mpz_t());
-  std::size_t length = std::char_traits<char>::length(digits.data());
-  char last = digits[length - 1];
-  char tenth = digits[length - 2];
-  text.reserve(length + sizeTag.size() + 3);
-  text.append(digits.data(), length - 2);
-  if (last != '0') {
-    text += '.';
-    text += tenth;
-    text += last;
-  } else if (tenth != '0') {
-    text += '.';
-    text += tenth;
-  }
-  text += sizeTag;
-  text += table.azList[row];
+  const std::size_t length = std::char_traits<char>::length(digits.data());
+  text.resize(length + 1 + sizeTag.size() + table.azList[row].size());
+  char* end = WriteLetterText(std::string_view(digits.data(), length), table.azList[row], text.data());
+  text.resize(static_cast<std::size_t>(end - text.data()));
   return text;
 }
 

@@ -39,7 +39,7 @@ void BM_BigIntToStringRowWalk(benchmark::State& state) {
   SetUpTable();
   const BigInteger value = NearPow10(state.range(0));
   for (auto _ : state)
-    benchmark::DoNotOptimize(DataValueUtils::TextInRow(value, RowByWalk(*DataValue::Use, value)));
+    benchmark::DoNotOptimize(TextByWalk(*DataValue::Use, value));
 }
 BENCHMARK(BM_BigIntToStringRowWalk)->Arg(5)->Arg(30)->Arg(300)->Arg(2000);
 

@@ -68,7 +68,7 @@ TEST_F(MoneyText, MissingTranslationGivesEmptySuffix) {
   EXPECT_EQ(DataValueUtils::BigIntToString(1500), "1.5<size=70%>");
 }
 
-TEST_F(MoneyText, DigitCountRowMatchesTheWalk) {
+TEST_F(MoneyText, DigitCountRowAndTopBitDigitsMatchTheWalk) {
   const DataValue& table = *DataValue::Use;
   std::vector<BigInteger> values = {0, 1, -1, BigInteger(-1) * Pow10(3000), Pow10(2100), Pow10(2043) * 999};
   for (const AZ& row : table.azBigInteger)
@@ -77,10 +77,14 @@ TEST_F(MoneyText, DigitCountRowMatchesTheWalk) {
   for (int i = 0; i < 3000; ++i) values.push_back(random.NextBigInteger(1 + i % 6900));
   std::mt19937 digits(99);
   for (int i = 0; i < 2000; ++i) values.push_back(Pow10(digits() % 2060) * (1 + digits() % 999) + digits());
+  // Every row's shown number around its whole hundredths, where the digits from the top bits
+  // need the exact check.
+  for (std::size_t row = 6; row < table.hundredthOfRow.size(); ++row)
+    for (unsigned long hundredths : {100ul, 101ul, 999ul, 1000ul, 12345ul, 99999ul})
+      for (int delta : {-1, 0, 1}) values.push_back(table.hundredthOfRow[row] * hundredths + delta);
   for (const BigInteger& value : values) {
-    std::size_t row = RowByWalk(table, value);
-    ASSERT_EQ(DataValueUtils::RowOf(value), row) << value.get_str();
-    ASSERT_EQ(DataValueUtils::BigIntToString(value), DataValueUtils::TextInRow(value, row));
+    ASSERT_EQ(DataValueUtils::RowOf(value), RowByWalk(table, value)) << value.get_str();
+    ASSERT_EQ(DataValueUtils::BigIntToString(value), TextByWalk(table, value)) << value.get_str();
   }
 }
 
