@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
@@ -33,6 +35,21 @@ BigInteger Pow1000(int k) {
   BigInteger result;
   mpz_ui_pow_ui(result.get_mpz_t(), 1000, k > 0 ? k : 0);
   return result;
+}
+
+// v × every factor; factors are multiplied together in 64 bits while their product fits, so a
+// run of small factors costs one pass over v.
+void MultiplyBy(BigInteger& v, std::initializer_list<long> factors) {
+  long product = 1;
+  for (long factor : factors) {
+    long next;
+    if (__builtin_mul_overflow(product, factor, &next)) {
+      mpz_mul_si(v.get_mpz_t(), v.get_mpz_t(), product);
+      next = factor;
+    }
+    product = next;
+  }
+  mpz_mul_si(v.get_mpz_t(), v.get_mpz_t(), product);
 }
 
 bool ValidZone(int z) { return z >= 1 && z <= DataConstants::zoneCount; }
@@ -188,23 +205,27 @@ BigInteger DataConstants::GetProductionMoneyToThisLevelBilding(int indexZone, in
     return BigIntegerFromDouble(std::ceil(result));
   }
 
-  BigInteger v = c;
-  v *= watchman;
-  v *= game.multiGlobalProfitX3;
-  v *= BigIntegerFromU64(zone.levelZone);
-  v *= zone.multiZoneCountMoneyToOneTimeX;
-  auto addPercent = [&v](float percent) {
-    BigInteger step = v / 100;
+  // The formula runs for every zone at every harvest; late in the game, making and freeing its
+  // temporaries took a third of its time. They are this thread's scratch values instead.
+  thread_local BigInteger v, step;
+  mpz_set(v.get_mpz_t(), c.get_mpz_t());
+  if (zone.levelZone > static_cast<std::uint64_t>(std::numeric_limits<long>::max())) {
+    v *= BigIntegerFromU64(zone.levelZone);
+    MultiplyBy(v, {watchman, game.multiGlobalProfitX3, zone.multiZoneCountMoneyToOneTimeX});
+  } else {
+    MultiplyBy(v, {watchman, game.multiGlobalProfitX3, static_cast<long>(zone.levelZone),
+                   zone.multiZoneCountMoneyToOneTimeX});
+  }
+  auto addPercent = [](float percent) {
+    mpz_tdiv_q_ui(step.get_mpz_t(), v.get_mpz_t(), 100);
     // Saturate rather than overflow on a percentage far beyond any the game hands out.
-    step *= static_cast<long>(std::clamp(std::trunc(percent), -1e18f, 1e18f));
-    v += step;
+    mpz_mul_si(step.get_mpz_t(), step.get_mpz_t(), static_cast<long>(std::clamp(std::trunc(percent), -1e18f, 1e18f)));
+    mpz_add(v.get_mpz_t(), v.get_mpz_t(), step.get_mpz_t());
   };
   if (xMulti > 1) addPercent(xMulti * 100.0f - 100.0f);
   if (gangsters != 0) addPercent(power * 100.0f);
   if (friends >= 1) addPercent(constFriendsPower * static_cast<float>(friends) * 100.0f);
-  BigInteger result = v / 100;
-  result *= game.coefficient_ratio100;
-  result *= game.shopMultiMoneyX5;
-  result *= valueMulti;
-  return result;
+  mpz_tdiv_q_ui(step.get_mpz_t(), v.get_mpz_t(), 100);
+  MultiplyBy(step, {game.coefficient_ratio100, game.shopMultiMoneyX5, valueMulti});
+  return step;
 }

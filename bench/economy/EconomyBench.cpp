@@ -2,7 +2,10 @@
 // one save and one load of a full game record.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
@@ -71,11 +74,82 @@ SavePlace LateGame(bool sync) {
   return place;
 }
 
+// The late zone's formula as plain arithmetic, for the GMP floor and for break_infinity.js
+// (versus-break-infinity/run): the cycle's income times the small factors, each percentage added
+// on the hundredths, then the hundredth times the last factors.
+struct ProductionInputs {
+  BigInteger income;
+  std::vector<long> factors;
+  std::vector<long> percents;
+  std::vector<long> lastFactors;
+};
+
+ProductionInputs LateZoneInputs() {
+  const DataGame& game = *DataGame::Use;
+  const ParamsZoneBuilding& zone = game.zoneBuildingDict.at(9);
+  const auto percent = [](float p) { return static_cast<long>(std::trunc(p)); };
+  return {DataConstants::ParamsZone(9, 5).countMoneyToOneTime,
+          {game.WatchmanTimer() != 0 ? 2 : 1, game.multiGlobalProfitX3, static_cast<long>(zone.levelZone),
+           zone.multiZoneCountMoneyToOneTimeX},
+          {percent(game.dailyReward_moneyGetXMulti * 100.0f - 100.0f),
+           percent(game.moneyGangsters.powerMoneyGangsters * 100.0f),
+           percent(DataConstants::constFriendsPower * static_cast<float>(zone.OnNumFriends()) * 100.0f)},
+          {game.coefficient_ratio100, game.shopMultiMoneyX5, DataRegion::Use->valueMulti}};
+}
+
+// "1.23456789012345e140": what break_infinity.js holds of a value.
+std::string Scientific(const BigInteger& value) {
+  mpf_class real(value, 128);
+  mp_exp_t exponent;
+  std::string digits = real.get_str(exponent, 10, 15);
+  return digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent - 1);
+}
+
+std::string Json(const std::vector<long>& numbers) {
+  std::string text;
+  for (long n : numbers) {
+    text += text.empty() ? '[' : ',';
+    text += std::to_string(n);
+  }
+  return text + "]";
+}
+
 void BM_ProductionLateZoneRegion5(benchmark::State& state) {
   LateGame(false);
   for (auto _ : state) benchmark::DoNotOptimize(DataConstants::GetProductionMoneyToThisLevelBilding(9, 5));
+  // The inputs and the result, for the comparison with break_infinity.js.
+  const ProductionInputs in = LateZoneInputs();
+  state.SetLabel(R"({"income":")" + Scientific(in.income) + R"(","factors":)" + Json(in.factors) +
+                 R"(,"percents":)" + Json(in.percents) + R"(,"lastFactors":)" + Json(in.lastFactors) +
+                 R"(,"result":")" + Scientific(DataConstants::GetProductionMoneyToThisLevelBilding(9, 5)) + R"("})");
 }
-BENCHMARK(BM_ProductionLateZoneRegion5);
+BENCHMARK(BM_ProductionLateZoneRegion5)->Repetitions(9)->ReportAggregatesOnly();
+
+// The least GMP can do for the same formula: the same operations on values allocated beforehand,
+// every run of factors multiplied together first, and no result handed out.
+void BM_ProductionGmpFloor(benchmark::State& state) {
+  LateGame(false);
+  const ProductionInputs in = LateZoneInputs();
+  long factor = 1, lastFactor = 1;
+  for (long f : in.factors) factor *= f;
+  for (long f : in.lastFactors) lastFactor *= f;
+  BigInteger v, step;
+  mpz_realloc2(v.get_mpz_t(), 2 * mpz_sizeinbase(in.income.get_mpz_t(), 2));
+  mpz_realloc2(step.get_mpz_t(), 2 * mpz_sizeinbase(in.income.get_mpz_t(), 2));
+  for (auto _ : state) {
+    mpz_mul_si(v.get_mpz_t(), in.income.get_mpz_t(), factor);
+    for (long p : in.percents) {
+      mpz_tdiv_q_ui(step.get_mpz_t(), v.get_mpz_t(), 100);
+      mpz_addmul_ui(v.get_mpz_t(), step.get_mpz_t(), static_cast<unsigned long>(p));
+    }
+    mpz_tdiv_q_ui(step.get_mpz_t(), v.get_mpz_t(), 100);
+    mpz_mul_si(step.get_mpz_t(), step.get_mpz_t(), lastFactor);
+    benchmark::DoNotOptimize(step.get_mpz_t()->_mp_d);
+    benchmark::ClobberMemory();
+  }
+  if (step != DataConstants::GetProductionMoneyToThisLevelBilding(9, 5)) state.SkipWithError("not the formula's result");
+}
+BENCHMARK(BM_ProductionGmpFloor)->Repetitions(9)->ReportAggregatesOnly();
 
 void BM_SaveFullGame(benchmark::State& state) {
   SavePlace place = LateGame(state.range(0) != 0);
