@@ -212,7 +212,7 @@ TEST_F(ShopGame, TheShopButtonsStandClearOfTheOtherMainScreenButtons) {
     };
     for (const char* mine : {"ButtonShop", "ButtonShopMoney"})
         for (const char* other : {"ChiefWorld/ButtonWorld", "ButtonMoneyQuestion", "ButtonDailyReward", "ButtonRoulette",
-                                  "ButtonLevelZoneUp", "ButtonShop", "ButtonShopMoney"}) {
+                                  "ButtonLevelZoneUp", "ButtonSettings", "ButtonShop", "ButtonShopMoney"}) {
             if (std::string(mine) == other || !Find(other)) continue;
             const auto a = box(mine), b = box(other);
             EXPECT_TRUE(a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1]) << mine << " overlaps " << other;
