@@ -80,6 +80,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     cli.add_option("--dump", o.dumpFile, "Write a JSON snapshot of the game at quit");
     cli.add_option("--screenshot", o.screenshotFile, "Write the last frame as PNG at quit");
     cli.add_flag("--dev", o.dev, "Developer keys");
+    auto* exportOpt = cli.add_option("--export", o.exportFile, "Write the saved game to FILE as one line of text, and exit");
+    cli.add_option("--import", o.importFile, "Make the game in FILE (a line --export wrote) the saved game, and exit")
+        ->excludes(exportOpt);
     cli.add_flag("--verbose", o.verbose, "Debug lines (services, loading) on the console too, not only in the log file");
 
     ParseResult result;
@@ -99,7 +102,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         return result;
     }
     if (*secondsOpt) o.seconds = seconds;
-    if (o.headless && !*secondsOpt && o.scriptFile.empty()) {
+    if (o.headless && !*secondsOpt && o.scriptFile.empty() && o.exportFile.empty() && o.importFile.empty()) {
         result.exitCode = 2;
         result.message = "turf-tycoon: --headless runs until --seconds S or the end of --script FILE: give one of them";
         return result;

@@ -24,6 +24,8 @@ struct Options {
     std::string screenshotFile;
     bool dev = false;             // developer keys
     bool verbose = false;         // debug lines on the console too
+    std::string exportFile;       // write the saved game there as a save line, and exit
+    std::string importFile;       // make the save line there the game, and exit
 };
 
 // Result of reading the command line: either options to run with, or an exit code and the text

@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/Runner.h"
 #include "app/Script.h"
+#include "app/Transfer.h"
 #include "platform/files/Log.h"
 #include "platform/present/AssetPaths.h"
 #include "platform/present/FrameTarget.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     }
     const app::Options& options = *parsed.options;
     files::Log::Use = std::make_unique<files::Log>(options.verbose);
+    if (!options.exportFile.empty() || !options.importFile.empty()) return app::RunTransfer(options);
     // Everything the player gave is checked before the data folder is touched.
     app::Script script;
     if (!options.scriptFile.empty()) {
