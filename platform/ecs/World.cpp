@@ -104,6 +104,8 @@ Processor& World::addProcessor(std::unique_ptr<Processor> p) {
 }
 
 void World::structuralPass() {
+    TT_CONTRACT(!inStructuralPass_, "a structural pass started inside a structural pass");
+    inStructuralPass_ = true;
     for (auto& s : storages_)
         if (s) s->takeDueResets();
     std::vector<uint32_t> released;
@@ -139,6 +141,13 @@ void World::structuralPass() {
     freeIds_.insert(freeIds_.end(), released.begin(), released.end());
     // Keep the dirty list's capacity: most frames change nothing.
     if (dirty_.empty()) dirty_.swap(dirty), dirty_.clear();
+    inStructuralPass_ = false;
+}
+
+void World::routinePass() {
+    inRoutinePass_ = true;
+    routines_.pass();
+    inRoutinePass_ = false;
 }
 
 void World::stepProcessors() {
@@ -177,6 +186,7 @@ RoutineHandle World::delay(double seconds, std::function<void()> action) {
 }
 
 void World::clear() {
+    TT_CONTRACT(!inRoutinePass_ && !inStructuralPass_, "World::clear inside a pass: end a scene between frames");
     routines_.stopAll();
     for (uint32_t id = 1; id < alive_.size(); ++id)
         if (alive_[id]) release({id, age_[id]});

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/contract/Contract.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Processor.h"
@@ -34,7 +35,11 @@ namespace ecs {
 //
 // clear() is the scene end: every routine stops, every entity is released, the handlers see them
 // leave, then processors, groups, watchers and signal receivers are dropped. Call it between
-// frames, not from inside a routine. Ages survive it, so handles kept across scenes (registries)
+// frames, not from inside a routine (a contract: not during a routine or structural pass).
+//
+// Contracts (TT_CONTRACTS builds stop with a message): a structural pass is never started from
+// inside one (a group-event handler's changes wait for the next pass); record() is never given a
+// stale handle whose id already names another entity. Ages survive it, so handles kept across scenes (registries)
 // never name a new entity.
 class World {
 public:
@@ -76,6 +81,7 @@ public:
     // The record of e's id whether or not it holds the component: for removed-entity handlers.
     template <class T>
     T& record(Entity e) {
+        TT_CONTRACT(namesItsRecord(e), "World::record with a stale handle: its id names another entity now");
         return storage<T>().record(e.id);
     }
     template <class T>
@@ -131,7 +137,7 @@ public:
     // Calls `action` in the first routine pass at which `seconds` of scaled time have gone by
     // since this call (at the coming pass for 0 or less). Stop the handle to cancel.
     RoutineHandle delay(double seconds, std::function<void()> action);
-    void routinePass() { routines_.pass(); }
+    void routinePass();
     Routines& routines() { return routines_; }
 
     // --- watchers (Watchers.h) and signals (Signals.h)
@@ -157,6 +163,11 @@ private:
     Group& groupOf(std::vector<uint32_t> types);
     bool matches(const Group& g, uint32_t id) const;
     void markDirty(uint32_t id);
+    // The handle's entity is alive, or released and its id not yet given to another one.
+    bool namesItsRecord(Entity e) const {
+        if (e.id == 0 || e.id >= age_.size()) return false;
+        return age_[e.id] == e.age || (!alive_[e.id] && uint8_t(e.age + 1) == age_[e.id]);
+    }
 
     std::vector<uint8_t> age_;
     std::vector<uint8_t> alive_;
@@ -174,6 +185,8 @@ private:
     Watchers watchers_;
     Signals signals_;
     Time time_;
+    bool inStructuralPass_ = false;
+    bool inRoutinePass_ = false;
 };
 
 } // namespace ecs

@@ -1,5 +1,6 @@
 #include "platform/engine/Physics.h"
 
+#include "platform/contract/Contract.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Script.h"
 
@@ -87,6 +88,7 @@ struct Physics::Impl {
     std::map<ObjectId, Body> bodies;      // by the object whose rigid body (or lone collider) it is
     std::map<ObjectId, Fixture> fixtures; // by the collider's object
     std::set<std::pair<ObjectId, ObjectId>> overlaps;
+    bool stepping = false;
 
     Body& syncBody(SceneObject& o, RigidBody* rb) {
         Body& b = bodies[o.id()];
@@ -349,6 +351,10 @@ struct Physics::Impl {
     }
 
     void step() {
+        // Box2D's world is locked while it steps, and our callbacks run inside step(): a second
+        // step from one of them would change bodies under the pairs being dispatched.
+        TT_CONTRACT(!stepping, "Physics::step inside a physics step (from a trigger callback)");
+        stepping = true;
         sync();
         world.SetGravity(metres(scene.gravity()));
         world.Step(kStep, 8, 3);
@@ -362,11 +368,12 @@ struct Physics::Impl {
             if (!before.count(pair)) dispatch(pair, Event::Enter);
         for (const auto& pair : now)
             if (before.count(pair)) dispatch(pair, Event::Stay);
+        stepping = false;
     }
 };
 
 Physics::Physics(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
-Physics::~Physics() = default;
+Physics::~Physics() { TT_CONTRACT(!impl_->stepping, "the physics destroyed inside its own step"); }
 
 void Physics::step() { impl_->step(); }
 size_t Physics::contactCount() const { return impl_->overlaps.size(); }

@@ -195,3 +195,38 @@ TEST_F(PhysicsTest, AHingedWheelTurnsInPlaceAndItsWedgesPassTheArrowInTurn) {
 }
 
 } // namespace
+
+#ifdef TT_CONTRACTS
+namespace {
+
+// A trigger callback that steps the world it is called from.
+struct Restepper : Script {
+    static inline Physics* physics = nullptr;
+    void onTriggerEnter(SceneObject&) override { physics->step(); }
+};
+
+// Two overlapping triggers whose scripts step the physics again when they meet.
+void StepFromACallback() {
+    ScriptTypes types;
+    types.add<Restepper>("Restepper");
+    Scene scene{types, SortingLayers{}};
+    Physics physics{scene};
+    Restepper::physics = &physics;
+    for (const char* name : {"building", "finger"}) {
+        auto o = std::make_unique<SceneObject>(name);
+        o->scriptSpecs.push_back({"Restepper", nlohmann::json::object(), "scripts[0]"});
+        o->collider = Collider{};
+        o->collider->radius = 20;
+        o->collider->trigger = true;
+        scene.instantiate(*o);
+    }
+    physics.step();
+}
+
+TEST(PhysicsContractDeathTest, AStepFromATriggerCallbackStopsWithItsMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(StepFromACallback(), "Physics::step inside a physics step");
+}
+
+} // namespace
+#endif
