@@ -74,12 +74,12 @@ bool ImageCache::load(const std::string& name, std::string& error) {
     return keep(name, decode(name), error);
 }
 
-void ImageCache::prefetch(const std::vector<std::string>& names) {
+void ImageCache::prefetch(const std::vector<const std::string*>& names) {
     std::vector<std::string> wanted;
-    for (const auto& name : names)
-        if (!images_.contains(name) && !missing_.contains(name) &&
-            std::find(wanted.begin(), wanted.end(), name) == wanted.end())
-            wanted.push_back(name);
+    for (const std::string* name : names)
+        if (!images_.contains(*name) && !missing_.contains(*name) &&
+            std::find(wanted.begin(), wanted.end(), *name) == wanted.end())
+            wanted.push_back(*name);
     if (wanted.size() < 2)
         return;
     std::vector<Decoded> decoded(wanted.size());

@@ -32,7 +32,7 @@ public:
 
     // Decodes the named images not loaded yet on several threads at once, so a first frame of
     // many pictures does not decode them one after another. A failure is told at first use.
-    void prefetch(const std::vector<std::string>& names);
+    void prefetch(const std::vector<const std::string*>& names);
 
     // The image, or nullptr when it is missing; the first failure is logged once.
     const Image* get(const std::string& name);

@@ -74,7 +74,7 @@ void Renderer::draw(const DrawList& list) {
         if (item.kind == DrawItem::Kind::Sprite && !item.image.empty()) {
             const PixelBox b = box(item);
             if (!b.empty() && b.x1 > 0 && b.y1 > 0 && b.x0 < outW && b.y0 < outH)
-                prefetch_.push_back(item.image);
+                prefetch_.push_back(&item.image);
         }
     images_->prefetch(prefetch_);
     const bool covered = cullHidden(

@@ -68,7 +68,7 @@ private:
     SDL_Surface* canvas_ = nullptr;
     float scaleX_ = 1, scaleY_ = 1; // list pixels to output pixels
     std::vector<char> shown_;
-    std::vector<std::string> prefetch_; // art names on the output this frame
+    std::vector<const std::string*> prefetch_; // art names on the output this frame
     DimmedLayer layer_;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<ImageCache> images_;
