@@ -29,6 +29,9 @@
 #include "player/settings/PlayerSettingsFile.h"
 #include "services/ads/AdsServices.h"
 #include "services/analytics/AnalyticsJournal.h"
+#include "services/analytics/ServiceStartUps.h"
+#include "services/notifications/KinetMobileNotifications.h"
+#include "services/social/SocialServices.h"
 #include "ui/banners/StaticInternet.h"
 #include "ui/buttons/MonoOnPointerClick.h"
 #include "ui/texts/GameLocalization.h"
@@ -98,6 +101,17 @@ engine::NetworkMode ReadNetworkMode(const engine::Settings& settings) {
     throw GameError("settings.json: \"network\" is \"" + text + "\"; expected auto, online or offline");
 }
 
+SocialOutcome NetworkOutcome(SocialAnswer social) {
+    switch (social) {
+    case SocialAnswer::SignedIn: return SocialOutcome::SignedIn;
+    case SocialAnswer::Cancelled: return SocialOutcome::Cancelled;
+    case SocialAnswer::Error: return SocialOutcome::Error;
+    case SocialAnswer::PostId: return SocialOutcome::PostId;
+    case SocialAnswer::Simulated: break;
+    }
+    return SocialOutcome::Player;
+}
+
 AdViewerOutcome ViewerOutcome(AdsOutcome ads) {
     switch (ads) {
     case AdsOutcome::Watched: return AdViewerOutcome::Watched;
@@ -143,6 +157,11 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     AdsServices::appLife = &life_;
     // Without --ads the advert ending stays as it was set (the player decides, by default).
     if (options.ads != AdsOutcome::Simulated) AdsServices::SetOutcome(ViewerOutcome(options.ads));
+    SocialServices::settings = &settings_;
+    SocialServices::SetOutcome(NetworkOutcome(options.social));
+    ServiceStartUps::CloudMessaging();
+    ServiceStartUps::Attribution(&settings_);
+    notifications_ = std::make_unique<KinetMobileNotifications>(dataDir_, [this] { return clock_.utcSeconds(); });
     DeveloperKeys::SetEnabled(options.dev);
     // The engine's own draws (flight directions, scatter) repeat with the seed too.
     U::SeedRandom(options.seed ? *options.seed : std::random_device{}());
@@ -162,7 +181,10 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     ID::monoAutoSave = autoSave_.get();
     life_.subscribe([this](engine::AppLife::Event event) {
         switch (event) {
-        case engine::AppLife::Event::Pause: autoSave_->OnApplicationPause(true); break;
+        case engine::AppLife::Event::Pause:
+            autoSave_->OnApplicationPause(true);
+            notifications_->OnApplicationPause();
+            break;
         case engine::AppLife::Event::Resume: autoSave_->OnApplicationPause(false); break;
         case engine::AppLife::Event::Focus: autoSave_->OnApplicationFocus(true); break;
         }
@@ -198,6 +220,8 @@ Game::~Game() {
     LevelChiefLinks::opener = nullptr;
     AdsServices::settings = nullptr;
     AdsServices::appLife = nullptr;
+    SocialServices::settings = nullptr;
+    SocialServices::SetOutcome(SocialOutcome::Player);
     DeveloperKeys::SetEnabled(false);
     GameWorld().clear();
     if (ID::monoAutoSave == autoSave_.get()) ID::monoAutoSave = nullptr;

@@ -26,6 +26,7 @@ class Scene;
 } // namespace engine
 
 class OnOffLineAutoSave_Mono;
+class KinetMobileNotifications;
 
 namespace app {
 
@@ -105,6 +106,7 @@ private:
     engine::Settings settings_;
     std::unique_ptr<engine::AddressOpener> opener_;
     std::unique_ptr<OnOffLineAutoSave_Mono> autoSave_;
+    std::unique_ptr<KinetMobileNotifications> notifications_;
     std::mt19937 engineRandom_;
     double time_ = 0;
     double sinceRemotePoll_ = 0;

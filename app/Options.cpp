@@ -56,6 +56,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     Options o;
     CLI::App cli{"Turf Tycoon: an idle tycoon game of a gang that takes over a city.", "turf-tycoon"};
     std::string ads = "simulated";
+    std::string social = "simulated";
     double seconds = 0;
     uint32_t seed = 0;
     std::string now;
@@ -75,6 +76,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         ->check([](const std::string& s) { return CheckLocalTime(s); });
     cli.add_option("--ads", ads, "How adverts end: watched, closed or unavailable")
         ->check(CLI::IsMember({"simulated", "watched", "closed", "unavailable"}));
+    cli.add_option("--social", social, "How sign-ins and shares end: signed-in, cancelled, error or post-id")
+        ->check(CLI::IsMember({"simulated", "signed-in", "cancelled", "error", "post-id"}));
     cli.add_option("--language", o.language, "Language of the texts, e.g. English or Russian, or a locale such as ru_RU.UTF-8")
         ->check([](const std::string& s) { return CheckLanguage(s); });
     cli.add_option("--dump", o.dumpFile, "Write a JSON snapshot of the game at quit");
@@ -112,6 +115,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     if (ads == "watched") o.ads = AdsOutcome::Watched;
     else if (ads == "closed") o.ads = AdsOutcome::Closed;
     else if (ads == "unavailable") o.ads = AdsOutcome::Unavailable;
+    if (social == "signed-in") o.social = SocialAnswer::SignedIn;
+    else if (social == "cancelled") o.social = SocialAnswer::Cancelled;
+    else if (social == "error") o.social = SocialAnswer::Error;
+    else if (social == "post-id") o.social = SocialAnswer::PostId;
     result.options = o;
     return result;
 }

@@ -8,6 +8,8 @@ namespace app {
 
 // How simulated adverts end, fixed from the command line for tests.
 enum class AdsOutcome { Simulated, Watched, Closed, Unavailable };
+// How the simulated social network answers sign-ins and shares, fixed likewise.
+enum class SocialAnswer { Simulated, SignedIn, Cancelled, Error, PostId };
 
 // Everything the command line can set. Defaults are what a player gets with no arguments.
 struct Options {
@@ -19,6 +21,7 @@ struct Options {
     std::optional<uint32_t> seed;
     std::optional<std::string> now; // local device time at start, "YYYY-MM-DDTHH:MM:SS"
     AdsOutcome ads = AdsOutcome::Simulated;
+    SocialAnswer social = SocialAnswer::Simulated;
     std::string language;         // empty: the device's language
     std::string dumpFile;
     std::string screenshotFile;

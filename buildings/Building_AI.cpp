@@ -39,10 +39,12 @@
 #include "platform/engine/SceneObject.h"
 #include "services/offline/OnOffLine_Actor.h"
 #include "services/analytics/DataMetrica.h"
+#include "services/social/FacebookScript.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoPng.h"
 #include "ui/banners/MonoUI_bannerPurchaseSmall.h"
 #include "ui/banners/StaticBanners.h"
+#include "ui/banners/StaticInternet.h"
 #include "ui/buttons/MonoButton.h"
 #include "ui/buttons/MonoUIButton.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
@@ -870,10 +872,11 @@ ecs::Routine Building_AI::FriendsMode(Building_AI* self) {
 }
 
 ecs::Routine Building_AI::ShareTap(Building_AI*) {
-    // Sharing goes through the social network's actor; the share's success raises every
-    // zone's friends there. Without a signed-in player, or within the share timer, nothing.
+    // The share's success raises every zone's friends (the social network's side). Offline,
+    // without a signed-in player, or within the share timer, nothing.
     DataGame& game = *DataGame::Use;
     bool timerOver = !DataRegion::Use || DataRegion::Use->timerFBsharing <= 0;
-    if (!game.FBLoggedInOn || !timerOver || !ID::actorFB) co_return;
+    if (!StaticInternet::ChecksInternetOn() || !game.FBLoggedInOn || !timerOver || !FacebookScript::Use) co_return;
+    FacebookScript::Use->Share();
     co_await ecs::NextFrame{};
 }

@@ -30,6 +30,10 @@ engine::SceneObject* FirstImage(engine::SceneObject& object) {
     return First(object, [](const engine::SceneObject& o) { return o.image.has_value(); });
 }
 
+engine::SceneObject* FirstText(engine::SceneObject& object) {
+    return First(object, [](const engine::SceneObject& o) { return o.text.has_value(); });
+}
+
 void AddObject(ecs::Entity entity) {
     UtilsComponent::SetCache(GameWorld().add<ComponentObject>(entity), entity);
 }

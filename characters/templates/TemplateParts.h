@@ -11,6 +11,7 @@ namespace TemplateParts {
 
 engine::SceneObject* FirstSprite(engine::SceneObject& object);
 engine::SceneObject* FirstImage(engine::SceneObject& object);
+engine::SceneObject* FirstText(engine::SceneObject& object);
 // "Object": a ComponentObject bound to the entity's scene object.
 void AddObject(ecs::Entity entity);
 // "Object" with its rigid body: as AddObject, and `rb2D` names the object itself when it has a

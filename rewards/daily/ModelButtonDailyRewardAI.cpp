@@ -6,7 +6,7 @@
 #include "core/UtilityChief.h"
 #include "economy/DataGame.h"
 #include "platform/ecs/World.h"
-#include "rewards/ButtonCountdownAI.h"
+#include "ui/buttons/ButtonCountdownAI.h"
 
 namespace {
 

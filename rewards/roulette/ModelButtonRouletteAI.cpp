@@ -5,7 +5,7 @@
 #include "economy/DataGame.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
-#include "rewards/ButtonCountdownAI.h"
+#include "ui/buttons/ButtonCountdownAI.h"
 #include "rewards/roulette/ComponentRoulette.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "services/ads/MonoAdsOverlay.h"
 
-#include "core/EntityObjects.h"
-#include "core/ID.h"
 #include "core/Level.h"
 #include "core/utils/U.h"
 #include "platform/engine/Fields.h"
@@ -45,13 +43,13 @@ void MonoAdsOverlay::awake() {
     if (close_ && close_->button) close_->button->onClick = [this] { Close(); };
     if (earned_) earned_->setActive(false);
     ShowCountdown();
-    HoldController();
+    controller_.Hold();
     enableUpdate(true);
 }
 
 void MonoAdsOverlay::update(float dt) {
     if (closed_) return;
-    HoldController();
+    controller_.Hold();
     elapsed_ += dt;
     if (!completed_) {
         remaining_ = std::max(0.0f, kLength - elapsed_);
@@ -73,7 +71,7 @@ void MonoAdsOverlay::update(float dt) {
 void MonoAdsOverlay::Close() {
     if (closed_) return;
     closed_ = true;
-    ReleaseController();
+    controller_.Release();
     auto closed = std::move(ending_.closed);
     ending_ = {};
     if (closed) closed();
@@ -83,25 +81,11 @@ void MonoAdsOverlay::Close() {
 void MonoAdsOverlay::onDestroy() {
     // Taken down with the level: nobody waits for it any more, but the controller comes back.
     closed_ = true;
-    ReleaseController();
+    controller_.Release();
 }
 
 void MonoAdsOverlay::ShowCountdown() {
     if (countdown_ && countdown_->text)
         countdown_->text->text = completed_ ? std::string() : std::to_string(int(std::ceil(remaining_)));
     if (bar_ && bar_->image) bar_->image->fillAmount = 1 - remaining_ / kLength;
-}
-
-void MonoAdsOverlay::HoldController() {
-    engine::SceneObject* controller = EntityObjects::Object(ID::entityController);
-    if (controller && controller->activeSelf()) {
-        controller->setActive(false);
-        heldController_ = true;
-    }
-}
-
-void MonoAdsOverlay::ReleaseController() {
-    if (!heldController_) return;
-    heldController_ = false;
-    if (engine::SceneObject* controller = EntityObjects::Object(ID::entityController)) controller->setActive(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Script.h"
+#include "services/ControllerHold.h"
 
 #include <functional>
 #include <string>
@@ -48,8 +49,6 @@ public:
 
 private:
     void ShowCountdown();
-    void HoldController();
-    void ReleaseController();
 
     std::string countdownPath_, closePath_, barPath_, earnedPath_;
     engine::SceneObject* countdown_ = nullptr;
@@ -63,5 +62,5 @@ private:
     float remaining_ = kLength;
     bool completed_ = false;
     bool closed_ = false;
-    bool heldController_ = false;
+    ControllerHold controller_;
 };

@@ -25,8 +25,6 @@ public:
 
     void Record(std::string_view service, std::string_view name, const nlohmann::json& value);
 
-    static std::string FormatTime(double utcSeconds);
-
     static inline std::unique_ptr<AnalyticsJournal> Use;
 
 private:

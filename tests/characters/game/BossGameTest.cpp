@@ -363,3 +363,23 @@ TEST(BossGame, SpeaksInHisBalloonWhileTheFriendsPanelIsOpen) {
     EXPECT_EQ(Chief::Use->keyStateGame, Tag::GlobalState_None);
     game.quit();
 }
+
+// A zone's one-time analytics event goes out once a run: zone 1 bought, handed over to the boss
+// and bought again sends "single_purchase_building01" once to each of the four services.
+TEST(BossGame, AZoneBoughtTwiceInARunSendsItsOneTimeEventOnce) {
+    Folder f("single");
+    ASSERT_NO_FATAL_FAILURE(f.SaveCity({{2, 13}}));
+    std::string lines = "wait 9\n" + Tap(Where().lots.at(1)) + "wait 0.5\n" + Tap(Where().purchaseOk) + "wait 1.5\n";
+    lines += AcceptOffer() + HandOver(1) + HandOver(2) + "wait 0.5\n" + Tap(Where().closingOk) + "wait 1.5\n";
+    lines += Tap(Where().lots.at(1)) + "wait 0.5\n" + Tap(Where().purchaseOk) + "wait 1.5\ndump " + f.File("end.json") + "\n";
+    ASSERT_EQ(f.Play(lines), 0);
+    EXPECT_TRUE(ZoneOf(f.Dump("end.json"), 1)["onBildingZone"].get<bool>()) << "bought again";
+    std::map<std::string, int> sent;
+    std::ifstream journal(fs::path(f.options.dataDir) / "analytics.jsonl");
+    for (std::string line; std::getline(journal, line);) {
+        if (line.find_first_not_of(' ') == std::string::npos) continue;
+        const json event = json::parse(line);
+        if (event["name"] == "single_purchase_building01") ++sent[event["service"]];
+    }
+    EXPECT_EQ(sent, (std::map<std::string, int>{{"appmetrica", 1}, {"appsflyer", 1}, {"facebook", 1}, {"firebase", 1}}));
+}

@@ -1,4 +1,4 @@
-#include "rewards/ButtonCountdownAI.h"
+#include "ui/buttons/ButtonCountdownAI.h"
 
 #include "core/ComponentAI.h"
 #include "core/GameWorld.h"
@@ -8,7 +8,10 @@
 namespace ButtonCountdownAI {
 namespace {
 
-ecs::Routine Starter() { co_await ecs::NextFrame{}; }
+ecs::Routine Starter(std::function<void()> start) {
+    if (start) start();
+    co_await ecs::NextFrame{};
+}
 
 ecs::Routine Trigger(ecs::Entity button, std::function<bool()> running) {
     for (;;) {
@@ -27,10 +30,11 @@ bool StopAndAgree(ecs::Entity e, TypeEnumAI) {
 
 } // namespace
 
-void Attach(ecs::Entity entity, std::function<bool()> running, std::function<ecs::Routine()> work) {
+void Attach(ecs::Entity entity, std::function<bool()> running, std::function<ecs::Routine()> work,
+            std::function<void()> start) {
     ecs::World& world = GameWorld();
     ComponentAI& cAI = world.add<ComponentAI>(entity);
-    cAI.handleStarter = world.run(Starter(), entity);
+    cAI.handleStarter = world.run(Starter(std::move(start)), entity);
 
     Behaviour countDown;
     countDown.name = TypeEnumAI::AI_WorkDefault;

@@ -1,0 +1,100 @@
+#include "services/social/Facebook_Actor.h"
+
+#include "core/Chief.h"
+#include "core/GameWorld.h"
+#include "core/ID.h"
+#include "core/Tag.h"
+#include "core/UtilityChief.h"
+#include "economy/DataGame.h"
+#include "platform/ecs/World.h"
+#include "platform/engine/AssetError.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+#include "services/social/FacebookScript.h"
+#include "ui/banners/BannerParts.h"
+#include "ui/banners/StaticBanners.h"
+#include "ui/buttons/MonoButton.h"
+#include "ui/buttons/MonoButtonTrue.h"
+#include "ui/buttons/MonoUIButtonNoSignals.h"
+#include "ui/buttons/WidgetParts.h"
+#include "ui/texts/GameLocalization.h"
+#include "ui/texts/MonoTxtTrue.h"
+
+namespace {
+const bool registered = (engine::ScriptTypes::shared().add<Facebook_Actor>("Facebook_Actor"), true);
+
+bool SignedIn() { return DataGame::Use && DataGame::Use->FBLoggedInOn; }
+int Key() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
+
+MonoUIButtonNoSignals* ButtonOf(ecs::Entity banner, std::size_t i) {
+    MonoButton* buttons = BannerParts::Of(banner).button;
+    return buttons ? buttons->NoSignals(i) : nullptr;
+}
+
+void SetText(const std::vector<engine::SceneObject*>& list, const char* key) {
+    if (!list.empty() && list[0] && list[0]->text) list[0]->text->text = GameLocalization().translate(key);
+}
+} // namespace
+
+void Facebook_Actor::configure(const engine::Fields& fields) {
+    buttonPath_ = WidgetParts::PathField(fields, "monoButtonTrue");
+    textPath_ = WidgetParts::PathField(fields, "monoTxtTrue");
+    if (buttonPath_.empty()) fields.fail("monoButtonTrue", "missing");
+    if (textPath_.empty()) fields.fail("monoTxtTrue", "missing");
+}
+
+void Facebook_Actor::Setup() {
+    engine::SceneObject* button = WidgetParts::Resolve(object(), buttonPath_);
+    engine::SceneObject* text = WidgetParts::Resolve(object(), textPath_);
+    monoButtonTrue = button ? button->script<MonoButtonTrue>() : nullptr;
+    monoTxtTrue = text ? text->script<MonoTxtTrue>() : nullptr;
+    if (!monoButtonTrue) throw engine::AssetError(object().origin, "monoButtonTrue", "needs a MonoButtonTrue");
+    if (!monoTxtTrue) throw engine::AssetError(object().origin, "monoTxtTrue", "needs a MonoTxtTrue");
+    ID::actorFB = this;
+    if (SignedIn()) {
+        object().setActive(false);
+        return;
+    }
+    monoButtonTrue->action = [this] { OpenBanner(); };
+    const ecs::Entity e = entity();
+    GameWorld().watch(Key, [this, e](int key) {
+        if (GameWorld().exists(e)) Show(!SignedIn() && key == Tag::GlobalState_None);
+    });
+}
+
+void Facebook_Actor::OnDestroyActor() {
+    if (ID::actorFB == this) ID::actorFB = nullptr;
+}
+
+void Facebook_Actor::Show(bool show) {
+    monoButtonTrue->Show(show);
+    monoTxtTrue->Show(show);
+}
+
+void Facebook_Actor::OpenBanner() {
+    UtilityChief::ChangeStateGame(Tag::GlobalState_OffAllBeh);
+    const ecs::Entity banner = StaticBanners::CreateBanner(kBanner, false);
+    BannerParts parts = BannerParts::Of(banner);
+    if (parts.txtTrue) {
+        parts.txtTrue->Show(true);
+        SetText(parts.txtTrue->descriptions, "txt_button_Facebook_Poster");
+        SetText(parts.txtTrue->txtButtons, "txt_banner_ok_boss");
+    }
+    if (parts.button) parts.button->Show(true);
+    StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [banner] {
+        if (MonoUIButtonNoSignals* close = ButtonOf(banner, 0))
+            close->legat = [banner](ecs::Entity, ecs::Entity) {
+                UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
+                StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds);
+            };
+        if (MonoUIButtonNoSignals* accept = ButtonOf(banner, 1))
+            accept->legat = [banner](ecs::Entity, ecs::Entity) {
+                UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
+                if (GameWorld().exists(banner)) GameWorld().release(banner);
+                GameWorld().delay(kLoginDelay, [] {
+                    if (FacebookScript::Use) FacebookScript::Use->FBLogin();
+                });
+            };
+    });
+}

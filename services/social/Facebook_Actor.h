@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/ActorMono.h"
+
+#include <string>
+
+class MonoButtonTrue;
+class MonoTxtTrue;
+
+// The social sign-in button ("Facebook_Actor", registered as ID.actorFB). Fields:
+// "monoButtonTrue" (the button, a MonoButtonTrue) and "monoTxtTrue" (its text, a MonoTxtTrue);
+// both paths below this object. Hidden once signed in; otherwise shown, button and text, exactly
+// while the game state is GlobalState_None (203). A tap opens "bannerFacebook": close, or
+// accept and sign in (FacebookScript::FBLogin).
+class Facebook_Actor : public ActorMono {
+public:
+    static constexpr const char* kBanner = "bannerFacebook";
+    static constexpr double kLoginDelay = 0.2;
+
+    void configure(const engine::Fields& fields) override;
+
+    // The button and its text.
+    void Show(bool show);
+    void OpenBanner();
+
+    MonoButtonTrue* monoButtonTrue = nullptr;
+    MonoTxtTrue* monoTxtTrue = nullptr;
+
+protected:
+    void Setup() override;
+    void OnDestroyActor() override;
+
+private:
+    std::string buttonPath_, textPath_;
+};
