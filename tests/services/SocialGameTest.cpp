@@ -7,6 +7,7 @@
 #include "economy/DataRegion.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -18,6 +19,11 @@ protected:
     void SetUp() override {
         ScriptedGame::SetUp();
         options.dt = 1.0 / 30;
+    }
+    // With TT_SCREENSHOT_DIR set, a script line that keeps the frame there for looking at.
+    static std::string Shot(const std::string& name) {
+        const char* folder = std::getenv("TT_SCREENSHOT_DIR");
+        return folder ? "shot " + (std::filesystem::path(folder) / name).string() + "\n" : "";
     }
     static std::string Tap(const json& dump, const std::string& path) { return "tap " + At(dump, path) + "\n"; }
     static std::string Text(const json& dump, const std::string& path) {
@@ -60,9 +66,22 @@ protected:
 // the button gone, and still gone at the next start.
 TEST_F(SocialGame, SignInPaysFiftyCrystalsAndTheButtonStaysHidden) {
     PrepareCity();
-    const json city = Run("wait 8\n", app::SocialAnswer::SignedIn);
+    const json city = Run("wait 8\n" + Shot("social-city.png"), app::SocialAnswer::SignedIn);
     ASSERT_TRUE(Visible(city, "Facebook/Button"));
-    const json banner = Run("wait 8\n" + Tap(city, "Facebook/Button") + "wait 0.5\n", app::SocialAnswer::SignedIn);
+    // Both buttons stand clear of the other main-screen buttons (about 0.13 × 0.075 of the view
+    // each, labels included).
+    for (const char* ours : {"Facebook/Button", "ButtonFriends"})
+        for (const char* other : {"ButtonShop", "ButtonShopMoney", "ButtonMoneyQuestion", "ChiefWorld/ButtonWorld",
+                                  "ButtonSettings", "ButtonRoulette", "ButtonDailyReward", "ButtonLevelZoneUp"}) {
+            const json* a = Object(city, ours);
+            const json* b = Object(city, other);
+            ASSERT_TRUE(a && b) << ours << " " << other;
+            const double dx = std::abs((*a)["view"][0].get<double>() - (*b)["view"][0].get<double>());
+            const double dy = std::abs((*a)["view"][1].get<double>() - (*b)["view"][1].get<double>());
+            EXPECT_TRUE(dx > 0.13 || dy > 0.075) << ours << " overlaps " << other;
+        }
+    const json banner =
+        Run("wait 8\n" + Tap(city, "Facebook/Button") + "wait 0.5\n" + Shot("social-banner.png"), app::SocialAnswer::SignedIn);
     EXPECT_EQ(banner["keyStateGame"], 210);
     EXPECT_EQ(Text(banner, "bannerFacebook/Description0"),
               "Sign in to bring your friends into the business and double your income.");
@@ -87,7 +106,7 @@ TEST_F(SocialGame, TheSignInDialogAsksThePlayer) {
     const json banner = Run("wait 8\n" + Tap(city, "Facebook/Button") + "wait 0.5\n", app::SocialAnswer::Simulated);
     const std::string toDialog = "wait 8\n" + Tap(city, "Facebook/Button") + "wait 0.5\n" + Tap(banner, "bannerFacebook/Accept") + "wait 0.5\n";
     const std::string still = (dir / "still.json").string();
-    const json dialog = Run(toDialog + "dump " + still + "\nwait 1\n", app::SocialAnswer::Simulated);
+    const json dialog = Run(toDialog + "dump " + still + "\nwait 1\n" + Shot("social-dialog.png"), app::SocialAnswer::Simulated);
     ASSERT_TRUE(Visible(dialog, "Social Dialog/Accept"));
     EXPECT_EQ(Text(dialog, "Social Dialog/Title"), "Sign in to the social network");
     std::ifstream in(still);
@@ -115,14 +134,14 @@ TEST_F(SocialGame, ASharePaysAFriendInEveryZoneOnlyOnAPlainSuccess) {
     const json city = Run("wait 9\n", app::SocialAnswer::PostId);
     ASSERT_TRUE(Visible(city, "ButtonFriends"));
     const std::string share = "wait 9\n" + Tap(city, "ButtonFriends") + "wait 1\n" + Tap(city, "Building_1") + "wait 1\n";
-    const json posted = Run(share, app::SocialAnswer::PostId);
+    const json posted = Run(share + Shot("social-friends-mode.png"), app::SocialAnswer::PostId);
     EXPECT_EQ(posted["keyStateGame"], 212);
     EXPECT_TRUE(Visible(posted, "ButtonFriends/Info/Hint"));
     EXPECT_FALSE(Visible(posted, "ButtonFriends"));
     Friends(posted, 0);
     EXPECT_EQ(posted["region"]["timerFBsharing"], 0.0);
 
-    const json shared = Run(share, app::SocialAnswer::SignedIn);
+    const json shared = Run(share + "wait 1\n" + Shot("social-shared.png"), app::SocialAnswer::SignedIn);
     Friends(shared, 1);
     EXPECT_GT(shared["region"]["timerFBsharing"].get<double>(), 259190);
     EXPECT_EQ(Text(shared, "ButtonFriends/Info/Countdown").substr(0, 3), "71:");
