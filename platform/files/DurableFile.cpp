@@ -26,10 +26,15 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 bool WriteDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
                   std::string& error) {
-    // Exclusive creation: a link planted between the removal and the open makes the open fail
-    // instead of writing through it.
-    ::unlink(path.c_str());
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Exclusive creation, so nothing that stands at the path is ever written through: a stale
+    // file or a planted link is removed and the creation tried once more; a link planted again
+    // between the removal and the open makes it fail.
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        ::unlink(path.c_str());
+        fd = ::open(path.c_str(), flags, 0644);
+    }
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
