@@ -2,7 +2,13 @@
 
 #include <cmath>
 
-std::string BigIntegerToText(const BigInteger& value) { return value.get_str(10); }
+std::string BigIntegerToText(const BigInteger& value) {
+  // Straight into the string (GMP's own get_str makes a copy): saves write a few dozen of these.
+  std::string text(mpz_sizeinbase(value.get_mpz_t(), 10) + 2, '\0');
+  mpz_get_str(text.data(), 10, value.get_mpz_t());
+  text.resize(std::char_traits<char>::length(text.data()));
+  return text;
+}
 
 std::optional<BigInteger> BigIntegerFromText(std::string_view text) {
   std::string_view digits = text;
