@@ -13,11 +13,19 @@ using BehaviourFactory = std::function<ecs::Routine(ecs::Entity entity, ecs::Ent
 // answering true.
 using KillBehaviour = std::function<bool(ecs::Entity entity, TypeEnumAI name)>;
 
+// Where a behaviour of the list stands in the scheduler (ProcessorAI), by the rules' numbers.
+enum class StepBeh : int {
+    Idle = 0,    // waits for its trigger
+    Fired = 1,   // its trigger fired; the scheduler looks at it this frame
+    Chosen = 2,  // picked to run, starting
+    Working = 3, // its routine runs
+};
+
 // One entry of an entity's behaviour list (ComponentAI::arrBeh).
 // Fields the scheduler reads every frame come first, so an idle record costs one cache line.
 struct Behaviour {
     TypeEnumAI name = TypeEnumAI::none;
-    int stepBeh = 0; // 0 idle, 1 fired, 2 chosen, 3 working
+    StepBeh stepBeh = StepBeh::Idle;
     ecs::RoutineHandle handleTrigger;
     ecs::RoutineHandle handleBehaviour;
     ecs::Entity entAnother;

@@ -76,7 +76,7 @@ void ProcessorAI::step(float) {
             if (j < c->indexActiveBeh) break;
             Behaviour& b = c->arrBeh[std::size_t(j)];
             switch (b.stepBeh) {
-            case 0:
+            case StepBeh::Idle:
                 if (b.trigger && !w.isRunning(b.handleTrigger)) {
                     ecs::Routine r = b.trigger(e, b.name);
                     ecs::RoutineHandle h = w.run(std::move(r), e);
@@ -84,11 +84,11 @@ void ProcessorAI::step(float) {
                     c->arrBeh[std::size_t(j)].handleTrigger = h;
                 }
                 break;
-            case 1: {
+            case StepBeh::Fired: {
                 for (int k = 0; k < j; ++k) {
                     Behaviour& lower = c->arrBeh[std::size_t(k)];
                     w.stop(lower.handleTrigger);
-                    lower.stepBeh = 0;
+                    lower.stepBeh = StepBeh::Idle;
                 }
                 const Behaviour& active = c->arrBeh[std::size_t(c->indexActiveBeh)];
                 if (w.isRunning(active.handleBehaviour)) {
@@ -98,24 +98,22 @@ void ProcessorAI::step(float) {
                 }
                 Behaviour& fired = c->arrBeh[std::size_t(j)];
                 c->indexActiveBeh = FirstIndexOf(*c, fired.name);
-                fired.stepBeh = 2;
+                fired.stepBeh = StepBeh::Chosen;
                 break;
             }
-            case 2: {
+            case StepBeh::Chosen: {
                 ecs::Routine r = b.behaviour ? b.behaviour(e, b.entAnother, b.name) : ecs::Routine{};
                 ecs::RoutineHandle h = w.run(std::move(r), e);
                 if (!(c = w.get<ComponentAI>(e))) break;
                 c->arrBeh[std::size_t(j)].handleBehaviour = h;
-                c->arrBeh[std::size_t(j)].stepBeh = 3;
+                c->arrBeh[std::size_t(j)].stepBeh = StepBeh::Working;
                 break;
             }
-            case 3:
+            case StepBeh::Working:
                 c->previousBehWork = b.name;
                 if (w.isRunning(b.handleBehaviour)) break;
-                b.stepBeh = 0;
+                b.stepBeh = StepBeh::Idle;
                 c->indexActiveBeh = b.name == TypeEnumAI::AI_Death ? int(c->arrBeh.size()) : 0;
-                break;
-            default:
                 break;
             }
             if (!c) break;

@@ -27,12 +27,12 @@ void EnableBeh(ecs::Entity entity, TypeEnumAI nameBehaviour, ecs::Entity entAnot
     if (index < 0) return;
     Behaviour& b = c->arrBeh[std::size_t(index)];
     if (index == c->indexActiveBeh) {
-        if (b.stepBeh != 0) return;
+        if (b.stepBeh != StepBeh::Idle) return;
     } else if (c->indexActiveBeh > index) {
         return;
     }
     if (!entAnother.isNone()) b.entAnother = entAnother;
-    b.stepBeh = 1;
+    b.stepBeh = StepBeh::Fired;
 }
 
 void EnableBehaviour(ecs::Entity entity, TypeEnumAI name, ecs::Entity entAnother) {
@@ -63,7 +63,7 @@ void AIStart(ecs::Entity entity) {
     ComponentAI* c = GameWorld().get<ComponentAI>(entity);
     if (!c || c->arrBeh.empty()) return;
     c->indexActiveBeh = int(c->arrBeh.size()) - 1;
-    c->arrBeh.back().stepBeh = 2;
+    c->arrBeh.back().stepBeh = StepBeh::Chosen;
 }
 
 int GetNumBehaviour(ecs::Entity entity, TypeEnumAI name) {

@@ -65,7 +65,7 @@ void Save() {
 bool WelcomeBackWaits(ecs::Entity chief) {
     ComponentAI* c = W().get<ComponentAI>(chief);
     const int index = UtilsProcessor::GetNumBehaviour(chief, TypeEnumAI::AI_BackOnLine);
-    return c && index >= 0 && c->arrBeh[std::size_t(index)].stepBeh == 1;
+    return c && index >= 0 && c->arrBeh[std::size_t(index)].stepBeh == StepBeh::Fired;
 }
 
 // The rating pop-up hands play back, unless the welcome-back banner comes next: resuming in

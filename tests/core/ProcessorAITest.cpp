@@ -53,7 +53,7 @@ protected:
         return e;
     }
     ComponentAI& AI(ecs::Entity e) { return *w.get<ComponentAI>(e); }
-    int Step(ecs::Entity e, T name) { return AI(e).arrBeh[std::size_t(GetNumBehaviour(e, name))].stepBeh; }
+    int Step(ecs::Entity e, T name) { return int(AI(e).arrBeh[std::size_t(GetNumBehaviour(e, name))].stepBeh); }
     void Work(ecs::Entity e, T name) {
         EnableBeh(e, name);
         Frames(2);
@@ -217,7 +217,7 @@ TEST_F(ProcessorAITest, DuplicateNamesMakeTheFirstRecordActive) {
     AddBehaviour(cAI, Make(s, b, false));
     AddBehaviour(cAI, Make(s, b, false));
     Frame();
-    AI(e).arrBeh[2].stepBeh = 1; // the second b, as a trigger elsewhere might leave it
+    AI(e).arrBeh[2].stepBeh = StepBeh::Fired; // the second b, as a trigger elsewhere might leave it
     Frame();
     EXPECT_EQ(AI(e).indexActiveBeh, 1);
 }
@@ -236,7 +236,7 @@ TEST_F(ProcessorAITest, AfterDeathNothingRunsAgain) {
     EnableBeh(e, a);
     Frames(5);
     EXPECT_FALSE(w.isRunning(AI(e).arrBeh[0].handleTrigger));
-    EXPECT_EQ(AI(e).arrBeh[3].stepBeh, 0);
+    EXPECT_EQ(AI(e).arrBeh[3].stepBeh, StepBeh::Idle);
 }
 
 TEST_F(ProcessorAITest, StaleHandleNeverTouchesTheEntityReusingItsId) {
