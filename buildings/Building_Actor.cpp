@@ -4,7 +4,6 @@
 
 #include "buildings/Building_AI.h"
 #include "buildings/Building_OnTriggerEnter.h"
-#include "buildings/Building_Setting.h"
 #include "buildings/ComponentBuilding.h"
 #include "buildings/ModelLevelBuildingMono.h"
 #include "buildings/MonoPriceZone.h"
@@ -60,7 +59,6 @@ void Building_Actor::Setup() {
     coll = object().collider ? &*object().collider : nullptr;
     monoSound = object().script<MonoSound>();
 
-    building_Setting = std::make_unique<Building_Setting>(this);
     building_AI = std::make_unique<Building_AI>(this);
     building_AI->Setup(e);
 }

@@ -14,7 +14,6 @@ struct ParamsZoneBuilding;
 class ModelLevelBuildingMono;
 class MonoUI_ProgressBar;
 class MonoSound;
-class Building_Setting;
 class Building_AI;
 
 // One zone's building ("Building_Actor" in scene data; field "typeActor": the zone number 1 to
@@ -37,7 +36,6 @@ public:
     engine::Collider* coll = nullptr;
     MonoSound* monoSound = nullptr;
     std::vector<ecs::Entity> cEnts; // effect entities owned by the building (hand-over)
-    std::unique_ptr<Building_Setting> building_Setting;
     std::unique_ptr<Building_AI> building_AI;
 
 protected:
