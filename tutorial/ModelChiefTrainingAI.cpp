@@ -22,6 +22,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "services/ServiceLog.h"
+#include "services/social/Facebook_Actor.h"
 #include "services/analytics/DataMetrica.h"
 #include "tutorial/ComponentChiefTraining.h"
 #include "tutorial/TrainingBalloon.h"
@@ -259,10 +260,17 @@ ecs::Routine WaitPolicyAccepted(ecs::Entity e) {
     });
 }
 
+// The social sign-in button and its text stay away while the policy banner is up.
+void ShowSignIn(bool show) {
+    if (ID::actorFB) ID::actorFB->Show(show);
+}
+
 ecs::Routine Lesson0(ecs::Entity e) {
     co_await Until([] { return W().exists(Zone1Cursor()); });
     ShowZone1(false);
+    ShowSignIn(false);
     co_await WaitPolicyAccepted(e);
+    ShowSignIn(true);
     co_await ReadThenTap(e, "txt_training_lessons_00_01", AI::kSecToCursor);
     co_await ReadThenTap(e, "txt_training_lessons_00_02", AI::kSecToCursor);
     Balloon(e, "txt_training_lessons_00");
@@ -416,14 +424,6 @@ ecs::Routine Lesson8(ecs::Entity e) {
     if (Game()) Game()->trainingLessons.push_back(true);
 }
 
-void SendFinished() {
-    if (!Game()) return;
-    auto single = Game()->buildingSingle.find(kSingleFinishTraining);
-    if (single == Game()->buildingSingle.end() || single->second.enable) return;
-    single->second.enable = true;
-    DataMetrica::SendMetricaEvent(single->second.nameEvent);
-}
-
 ecs::Routine Lesson9(ecs::Entity e) {
     co_await ecs::WaitSeconds{0.3};
     UtilsProcessor::EnableBeh(IDForTraining::entBoss, T::AI_canUse);
@@ -431,10 +431,10 @@ ecs::Routine Lesson9(ecs::Entity e) {
         Game()->trainingLessons.push_back(true);
         Game()->trainingOff = true;
     }
-    SendFinished();
+    DataMetrica::SendSingleEvent(kSingleFinishTraining);
     Visitor::Save();
     co_await ecs::WaitSeconds{0.5};
-    DataMetrica::SendSocialAppEvent("fb_mobile_tutorial_completion", 1);
+    DataMetrica::SendSocialAppEvent("fb_mobile_tutorial_completion");
     co_await ReadThenTap(e, "txt_training_lessons_092", kReadFinal);
     for (ecs::Entity button : {IDForTraining::entButtonFriends, IDForTraining::entButtonShopMoney,
                                IDForTraining::entButtonMoneyQuestion})
