@@ -27,6 +27,7 @@
 #include "platform/localization/DeviceLanguage.h"
 #include "platform/present/AssetPaths.h"
 #include "player/settings/PlayerSettingsFile.h"
+#include "player/statistics/DataStatistics.h"
 #include "services/ads/AdsServices.h"
 #include "services/analytics/AnalyticsJournal.h"
 #include "services/analytics/ServiceStartUps.h"
@@ -146,6 +147,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
         if (!notice.empty()) files::LogWarning("the player's settings: " + notice);
         DataPlayerSettings::Use->folder = dataDir_;
     }
+    DataStatistics::Use = std::make_unique<DataStatistics>(DataStatistics::Load(dataDir_));
     StaticInternet::networkMode = ReadNetworkMode(settings_);
     if (options.headless) opener_ = std::make_unique<engine::RecordingAddressOpener>();
     else opener_ = std::make_unique<engine::SystemAddressOpener>();
@@ -184,6 +186,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
         case engine::AppLife::Event::Pause:
             autoSave_->OnApplicationPause(true);
             notifications_->OnApplicationPause();
+            if (DataStatistics::Use) DataStatistics::Use->Save();
             break;
         case engine::AppLife::Event::Resume: autoSave_->OnApplicationPause(false); break;
         case engine::AppLife::Event::Focus: autoSave_->OnApplicationFocus(true); break;
@@ -237,6 +240,7 @@ Game::~Game() {
     DataValue::Use.reset();
     DataRegion::Use.reset();
     DataPlayerSettings::Use.reset();
+    DataStatistics::Use.reset();
 }
 
 loc::Localization& Game::localization() { return GameLocalization(); }

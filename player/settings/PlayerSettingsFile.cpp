@@ -1,8 +1,8 @@
 #include "player/settings/PlayerSettingsFile.h"
 
 #include "platform/engine/Settings.h"
-#include "platform/files/DurableFile.h"
 #include "platform/files/RegularFile.h"
+#include "player/PlayerFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,19 +53,7 @@ bool Save(const DataPlayerSettings& record, std::string& error) {
         {"notation", std::string(NotationName(record.notation))},
         {"language", record.language},
     };
-    const std::string text = file.dump(2) + "\n";
-    const fs::path temporary = path.string() + ".tmp";
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (!files::WriteDurably(temporary, {bytes, text.size()}, true, error)) return false;
-    std::error_code failed;
-    fs::rename(temporary, path, failed);
-    if (failed) {
-        error = "cannot replace " + path.string() + ": " + failed.message();
-        fs::remove(temporary, failed);
-        return false;
-    }
-    files::SyncFolder(record.folder);
-    return true;
+    return PlayerFile::Replace(path, file.dump(2) + "\n", error);
 }
 
 } // namespace PlayerSettingsFile

@@ -9,6 +9,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/files/Log.h"
 #include "player/settings/PlayerSettingsFile.h"
+#include "player/statistics/StatisticsPanel.h"
+#include "player/statistics/StatisticsTracker.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/StaticBanners.h"
 #include "ui/buttons/MenuWindowButton.h"
@@ -104,17 +106,23 @@ void BindButtons(ecs::Entity panel) {
                                                                : MoneyNotation::Short;
     });
     Bind(panel, "Language", NextLanguage);
-    if (MonoUIButtonNoSignals* close = ButtonAt(panel, "Close"))
-        close->legat = [panel](ecs::Entity, ecs::Entity) {
-            GameWorld().delay(kCloseDelay, [panel] {
-                if (MonoUIButtonNoSignals* c = ButtonAt(panel, "Close")) c->legat = nullptr;
-                StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds,
-                                                [] { UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh); });
+    // Closing, play goes on; or the statistics panel takes the settings' place, play still stopped.
+    auto closeTo = [panel](std::function<void()> then) {
+        return [panel, then](ecs::Entity, ecs::Entity) {
+            GameWorld().delay(kCloseDelay, [panel, then] {
+                for (const char* path : {"Close", "Statistics"})
+                    if (MonoUIButtonNoSignals* b = ButtonAt(panel, path)) b->legat = nullptr;
+                StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds, then);
             });
         };
+    };
+    if (MonoUIButtonNoSignals* close = ButtonAt(panel, "Close"))
+        close->legat = closeTo([] { UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh); });
+    if (MonoUIButtonNoSignals* statistics = ButtonAt(panel, "Statistics")) statistics->legat = closeTo(StatisticsPanel::Open);
 }
 
-// The gear on the main screen, once the tutorial is over: opens the settings panel.
+// The gear on the main screen, once the tutorial is over: opens the settings panel. The
+// statistics are gathered while it is there, that is while the level is.
 void ButtonSettings(ecs::Entity e) {
     MenuWindowButton::Window window;
     window.id = "Model Settings";
@@ -122,6 +130,7 @@ void ButtonSettings(ecs::Entity e) {
     window.grown = BindButtons;
     window.shown = [] { return DataGame::Use && DataGame::Use->trainingOff; };
     MenuWindowButton::Bind(e, std::move(window));
+    StatisticsTracker::Track(e);
 }
 
 const Model::Registration registration{"ButtonSettings", ButtonSettings};

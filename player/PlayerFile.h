@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace PlayerFile {
+
+// Replaces the file at `path` with `text` crash-safe: a new file beside it, synced, renamed over
+// it, and the folder synced; at every moment the old file or the new one is whole. False, with
+// `error`, when it cannot be written (the old file then stays).
+bool Replace(const std::filesystem::path& path, std::string_view text, std::string& error);
+
+} // namespace PlayerFile

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "economy/BigInteger.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+// What the player has done over the whole game, across regions and hand-overs. Kept in a file
+// of its own ("Statistics.json" in the data folder), written crash-safe and never mixed with the
+// game record: a damaged statistics file costs only the statistics.
+struct DataStatistics {
+    double secondsPlayed = 0;
+    BigInteger moneyEarnedRegion = 0;
+    BigInteger moneyEarnedAll = 0;
+    std::uint64_t buildingsBought = 0;
+    std::uint64_t levelsBought = 0;
+    std::uint64_t gangstersEarned = 0;
+    int regionsReached = 1;
+    int region = 0; // the region moneyEarnedRegion counts in
+    std::uint64_t dailyRewardsClaimed = 0;
+    std::uint64_t wheelSpins = 0; // free spins used
+    std::filesystem::path folder; // where the file is kept; empty: not kept
+
+    // The record of the folder's file; the defaults when there is none, or (with a log line) when
+    // it cannot be read.
+    static DataStatistics Load(const std::filesystem::path& folder);
+    // Writes the file anew (a synced temporary renamed over it); false, with a log line, when it
+    // cannot be written, the old file then kept.
+    bool Save() const;
+
+    static inline std::unique_ptr<DataStatistics> Use;
+};

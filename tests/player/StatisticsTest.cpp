@@ -1,0 +1,65 @@
+// The statistics panel in the whole game: it fills as the player plays, reached through the gear
+// and the settings panel by taps where dumps show the buttons, and its record is a file of its own.
+#include "tests/characters/ScriptedGame.h"
+
+namespace {
+
+class StatisticsTest : public ScriptedGame {
+protected:
+    void SetUp() override {
+        ScriptedGame::SetUp();
+        Prepare([](DataGame& game) {
+            game.trainingOff = true;
+            game.zoneBuildingDict.at(1).onBildingZone = true;
+            game.curMoney = 1000;
+        });
+        options.dev = true;
+    }
+    static std::string Text(const nlohmann::json& dump, const std::string& path) {
+        const nlohmann::json* o = Object(dump, path);
+        return o && o->contains("text") ? (*o)["text"].get<std::string>() : "";
+    }
+    static std::string Shot(const std::string& name) {
+        const char* folder = std::getenv("TT_SCREENSHOT_DIR");
+        return folder ? "shot " + (std::filesystem::path(folder) / name).string() + "\n" : "";
+    }
+};
+
+TEST_F(StatisticsTest, ThePanelFillsAsThePlayerPlaysAndTheRecordIsItsOwnFile) {
+    const nlohmann::json start = Play("wait 9\n");
+    const std::string settings = "wait 9\ntap " + At(start, "ButtonSettings") + "\nwait 1\n";
+    const nlohmann::json panel = Play(settings);
+    // Money × 12 by the developer key: 11 000 earned from 1000 (the loaded 1000 is no earning),
+    // then 132 000 from the 12 000 the first run saved.
+    const std::string open = "wait 9\nkey M\nwait 6\ntap " + At(start, "ButtonSettings") + "\nwait 1\ntap " +
+                             At(panel, "ModelSettings/Statistics") + "\nwait 1\n";
+    const std::pair<const char*, const char*> runs[] = {{"English", "11<size=70%>K"},
+                                                        {"Russian", "132<size=70%>\u00a0тыс."}};
+    for (const auto& [language, earned] : runs) {
+        std::filesystem::remove(std::filesystem::path(options.dataDir) / "Statistics.json");
+        options.language = language;
+        const nlohmann::json shown = Play(open + Shot(std::string("statistics-") + language + ".png"));
+        ASSERT_TRUE(Visible(shown, "ModelStatistics/Panel")) << language;
+        EXPECT_EQ(Text(shown, "ModelStatistics/Value_earnedAll"), earned);
+        EXPECT_EQ(Text(shown, "ModelStatistics/Value_regions"), "1");
+        EXPECT_FALSE(Visible(shown, "ModelSettings/Panel")) << "the statistics take the settings' place";
+        EXPECT_NE(Text(shown, "ModelStatistics/Value_time"), "00:00:00");
+    }
+    std::ifstream in(std::filesystem::path(options.dataDir) / "Statistics.json");
+    const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(file["moneyEarnedAll"], "132000");
+    EXPECT_GE(file["secondsPlayed"].get<double>(), 15.0);
+}
+
+// A damaged statistics file costs the statistics only: the game record loads as it was.
+TEST_F(StatisticsTest, ADamagedStatisticsFileStartsTheStatisticsAgainAndLeavesTheGameAlone) {
+    std::ofstream(std::filesystem::path(options.dataDir) / "Statistics.json") << "{\"secondsPlayed\": 12, trunc";
+    const nlohmann::json dump = Play("wait 9\n");
+    EXPECT_EQ(dump["game"]["curMoney"], "1000");
+    std::ifstream in(std::filesystem::path(options.dataDir) / "Statistics.json");
+    const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(file.is_object());
+    EXPECT_LT(file["secondsPlayed"].get<double>(), 12.0);
+}
+
+} // namespace
