@@ -33,6 +33,7 @@
 #include "economy/DataRegion.h"
 #include "economy/DataValueUtils.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
+#include "economy/ZoneEconomy.h"
 #include "economy/ZoneReset.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Scene.h"
@@ -309,12 +310,8 @@ void Building_AI::CoinNumberUp(float delta) {
     ParamsZoneBuilding& p = Param();
     int z = actor->typeActor;
     int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
-    float speed = DataConstants::GetSpeedProductionZone(z, region);
-    p.curProgressBar = std::min(1.0f, delta * speed + p.curProgressBar);
-    if (p.curProgressBar == 1) {
-        if (p.onAutoHarvest) p.curProgressBar = 0;
-        p.coinAccrued += DataConstants::GetProductionMoneyToThisLevelBilding(z, region);
-    }
+    ZoneEconomy::Produce(p, delta, DataConstants::GetSpeedProductionZone(z, region),
+                         [z, region] { return DataConstants::GetProductionMoneyToThisLevelBilding(z, region); });
     ComponentBuilding* cb = Building();
     if (p.coinAccrued >= 1 && cb && !W().exists(cb->chest)) CreateMoney();
 }
@@ -353,9 +350,7 @@ void Building_AI::SendCoinToCounter(ecs::Entity coin) {
 ecs::Routine Building_AI::TapAndGetCoins(Building_AI* self) {
     ComponentBuilding* cb = self->Building();
     if (!cb || !EntityObjects::Object(cb->chest) || Flying(cb->chest)) co_return;
-    ParamsZoneBuilding& p = self->Param();
-    Money() += p.coinAccrued;
-    p.coinAccrued = 0;
+    ZoneEconomy::Collect(self->Param(), Money());
     self->SendCoinToCounter(cb->chest);
     co_await ecs::NextFrame{};
 }
@@ -444,9 +439,9 @@ void Building_AI::ClosePurchaseBanner() {
 
 void Building_AI::PurchaseOk() {
     // Both answers are one-shot: the buttons go dead until the banner is gone.
+    // A price the money no longer covers buys nothing: the banner closes as on a refusal.
+    if (!ZoneEconomy::Buy(Param(), Money(), PriceZone())) return PurchaseCancel();
     SetAnswers(ID::entBildingBannerBuySelf, {}, {});
-    Param().onBildingZone = true;
-    Money() -= PriceZone();
     TimerSafe::Add(0.2f, [this, e = entity] {
         if (!W().exists(e)) return;
         if (ComponentAI* cAI = AI()) cAI->continue_ = true;
@@ -564,7 +559,8 @@ ecs::Routine Building_AI::TapUpgradeLevel(Building_AI* self) {
     int z = self->actor->typeActor;
     BigInteger price = DataConstants::GetPricesNextUpgradeBilding(z);
     ParamsZoneBuilding& p = self->Param();
-    if (Money() < price) {
+    const ZoneEconomy::LevelStep step = ZoneEconomy::LevelUp(p, Money(), price);
+    if (!step.paid) {
         if (p.levelZone < 5) co_return;
         self->PlayBuildingClip(kClipTablet);
         co_await ecs::WaitSeconds{0.1};
@@ -620,34 +616,20 @@ ecs::Routine Building_AI::TapUpgradeLevel(Building_AI* self) {
         }
         co_return;
     }
-    Money() -= price;
     self->PlaySound(int(NameClip::sound_gradeBilding));
-    p.pricesUpgrade = price;
     self->PlayBuildingClip(kClipTablet);
     self->FlyingSign();
-    self->LevelUpSegment(true);
-    p.levelZone += 1;
+    if (step.speedDoubled) self->SpeedUpSign();
     co_await ecs::NextFrame{};
 }
 
 void Building_AI::RewardTenLevels() {
     DataMetrica::SendMultiEvent("multi_seeADS_upgradeBuilding");
-    ParamsZoneBuilding& p = Param();
-    p.levelZone += 10;
-    for (int i = 0; i < 10; ++i) {
-        p.pricesUpgrade = DataConstants::GetPricesNextUpgradeBilding(actor->typeActor);
-        LevelUpSegment(false);
-    }
+    ZoneEconomy::TenFreeLevels(Param());
     SetState(Tag::GlobalState_OnUpgradeBilding);
 }
 
-void Building_AI::LevelUpSegment(bool withSign) {
-    ParamsZoneBuilding& p = Param();
-    p.curSegmentNumer = std::min(DataConstants::segmentUpgradeNumerMax, p.curSegmentNumer + 1);
-    if (p.curSegmentNumer != DataConstants::segmentUpgradeNumerMax) return;
-    p.multiZoneSpeedX *= 2;
-    p.curSegmentNumer = 0;
-    if (!withSign) return;
+void Building_AI::SpeedUpSign() {
     engine::Bounds b = engine::spriteBounds(*actor->monoBuilding->goArmatureOnWork);
     float w = b.extents.x * 2;
     ecs::Entity info = EntityObjects::Spawn(kInfoUpId, {b.centre.x, b.centre.y * 1.35f}, false, kInfoUpTemplate);

@@ -70,7 +70,8 @@ private:
     // Closes the open purchase banner (fading and shrinking away), if there is one.
     void ClosePurchaseBanner();
     void FriendsModeEntry();
-    void LevelUpSegment(bool withSign);
+    // The sign that rises over a building whose level completed a segment (its speed doubled).
+    void SpeedUpSign();
     void FlyingSign();
     void ShowLevelCancelButton(bool show);
     void PlayBirth();

@@ -145,7 +145,11 @@ BigInteger DataConstants::GetShopPriceAutoHarvest(int indexZone, int indexRegion
 }
 
 BigInteger DataConstants::GetPricesNextUpgradeBilding(int indexZone) {
-  const BigInteger& price = DataGame::Use->zoneBuildingDict.at(indexZone).pricesUpgrade;
+  return GetPricesNextUpgradeBilding(DataGame::Use->zoneBuildingDict.at(indexZone));
+}
+
+BigInteger DataConstants::GetPricesNextUpgradeBilding(const ParamsZoneBuilding& zone) {
+  const BigInteger& price = zone.pricesUpgrade;
   BigInteger tenth = price / 10;
   return price + (tenth < 1 ? BigInteger(1) : tenth);
 }

@@ -5,6 +5,8 @@
 
 #include "economy/BigInteger.h"
 
+struct ParamsZoneBuilding;
+
 // A price written as basePrice × 1000^x1000 (x1000 ≤ 0 keeps the base).
 struct StructPriceBigInteger {
   BigInteger basePrice;
@@ -51,6 +53,8 @@ struct DataConstants {
   static BigInteger GetShopPriceAutoHarvest(int indexZone, int indexRegion);
   // The upgrade price after the next level-up: a tenth more, truncated, and at least 1 more.
   static BigInteger GetPricesNextUpgradeBilding(int indexZone);
+  // The same from the zone's own record: its last price and a tenth more (at least 1).
+  static BigInteger GetPricesNextUpgradeBilding(const ParamsZoneBuilding& zone);
   // Effective cycles per second, clamped to [3e-18, 10.03], in single precision.
   static float GetSpeedProductionZone(int indexZone, int indexRegion);
   // Income of one cycle at the zone's current level with every bonus.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+
+#include "economy/BigInteger.h"
+#include "economy/ParamsZoneBuilding.h"
+
+// The economic steps of one zone as commands: each checks, then changes the zone and the money,
+// and says what it did. The building's routines (Building_AI) play the looks around them; the
+// prices and rates come from DataConstants through the caller.
+namespace ZoneEconomy {
+
+// `delta` seconds of production at `speed` bar lengths a second: a bar that fills adds
+// `production()` to the waiting coins (and, with auto-harvest, starts again at once). True when
+// the bar filled. The coins of a cycle are asked for only when one completes: the formula is
+// dear and most frames complete none.
+template <class Production>
+bool Produce(ParamsZoneBuilding& zone, float delta, float speed, Production production) {
+  zone.curProgressBar = std::min(1.0f, delta * speed + zone.curProgressBar);
+  if (zone.curProgressBar != 1) return false;
+  if (zone.onAutoHarvest) zone.curProgressBar = 0;
+  zone.coinAccrued += production();
+  return true;
+}
+
+// The waiting coins go into `money`.
+void Collect(ParamsZoneBuilding& zone, BigInteger& money);
+
+// The zone bought for `price`: only an unbought zone, only when `money` covers the price.
+bool Buy(ParamsZoneBuilding& zone, BigInteger& money, const BigInteger& price);
+
+// What a level-up did.
+struct LevelStep {
+  bool paid = false;         // false: not enough money, nothing changed
+  bool speedDoubled = false; // the level completed a segment of segmentUpgradeNumerMax levels
+};
+// One level for `price` when `money` covers it: paid, the price kept as the zone's last, one
+// level more, one segment step (a full segment doubles the zone's speed and starts a new one).
+LevelStep LevelUp(ParamsZoneBuilding& zone, BigInteger& money, const BigInteger& price);
+
+// The advert's reward: ten levels for nothing, each a segment step and each moving the zone's
+// last price on as a paid level would (DataConstants::GetPricesNextUpgradeBilding).
+void TenFreeLevels(ParamsZoneBuilding& zone);
+
+} // namespace ZoneEconomy
