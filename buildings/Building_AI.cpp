@@ -399,8 +399,6 @@ ecs::Routine Building_AI::PurchaseBanner(Building_AI* self) {
     if (Money() < self->PriceZone() || self->Param().onBildingZone) co_return;
     int z = self->actor->typeActor;
     ecs::Entity e = self->entity;
-    if (!TrainingOff())
-        self->cursorPurchase = StaticCursor::CreateCursorTraining(U::PosViewConvertingToPosWorld(engine::Vec2{0.5f, 0.15f}).xy());
     MonoUI_bannerPurchaseSmall* labels = StaticBanners::CreateBannerSmall(
         ID::entBildingBannerBuySelf,
         [self, e](ecs::Entity, ecs::Entity) {
@@ -421,9 +419,16 @@ ecs::Routine Building_AI::PurchaseBanner(Building_AI* self) {
         if (engine::SceneObject* price = banner->find("Price/Text"); price && price->text)
             price->text->text = DataValueUtils::BigIntToString(self->PriceZone());
     SetState(Tag::GlobalState_OffAllBeh);
+    bool cursorShown = TrainingOff();
     for (;;) {
         ComponentAI* cAI = self->AI();
         if (cAI && cAI->Continue()) break;
+        // The hand points at Buy, which stands where it will be only once the banner has grown.
+        MonoUI_bannerPurchaseSmall* open = BannerParts::Of(ID::entBildingBannerBuySelf).labels;
+        if (!cursorShown && open && open->goOkActorView && open->object().localScale == engine::Vec2{1, 1}) {
+            self->cursorPurchase = StaticCursor::CreateCursorTraining(open->goOkActorView->position());
+            cursorShown = true;
+        }
         co_await ecs::NextFrame{};
     }
     self->ClosePurchaseBanner();

@@ -419,7 +419,10 @@ TEST_F(CityGame, PriceSignsCursorsAndThePurchaseBanner) {
     ASSERT_TRUE(price && price->text);
     EXPECT_EQ(price->text->text, DataValueUtils::BigIntToString(DataConstants::pricesForZone[0][1].Price()));
     EXPECT_FALSE(w.exists(BuildingOf(2).entCursor)) << "the banner takes over from the lot's cursor";
-    EXPECT_TRUE(w.exists(Actor(2)->building_AI->cursorPurchase));
+    ASSERT_TRUE(w.exists(Actor(2)->building_AI->cursorPurchase));
+    const engine::SceneObject* hand = EntityObjects::Object(Actor(2)->building_AI->cursorPurchase);
+    ASSERT_TRUE(hand && parts.labels->goOkActorView);
+    EXPECT_LT((hand->position() - parts.labels->goOkActorView->position()).length(), 1.0f) << "the hand points at Buy";
 
     Press(banner, "Ok");
     Seconds(1.5);
