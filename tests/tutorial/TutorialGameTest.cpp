@@ -1,0 +1,281 @@
+#include "tests/rewards/RewardsGame.h"
+
+#include "buildings/ComponentBuilding.h"
+#include "characters/animation/ComponentRenderer.h"
+#include "characters/levelchief/DeveloperKeys.h"
+#include "core/Chief.h"
+#include "core/UtilsProcessor.h"
+#include "economy/DataSaveFiles.h"
+#include "core/input/ControllerMouseActor.h"
+#include "platform/engine/ButtonInput.h"
+#include "core/ComponentAI.h"
+#include "core/IDForTraining.h"
+#include "core/Tag.h"
+#include "economy/DataGame.h"
+#include "platform/engine/DrawListBuilder.h"
+#include "platform/present/FrameTarget.h"
+#include "tutorial/ComponentChiefTraining.h"
+#include "tutorial/ModelChiefTrainingAI.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A brand-new game played through the ten lessons as a player does: taps where the cursor
+// points, a finger held on the building to level it up, every advert watched.
+class TutorialGame : public RewardsGame {
+protected:
+    void SetUp() override {
+        RewardsGame::SetUp();
+        pastTutorial = false;
+        options.dev = true;
+    }
+
+    std::size_t Lesson() { return data().trainingLessons.size(); }
+    int Key() const { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
+    ComponentChiefTraining* Training() { return GameWorld().get<ComponentChiefTraining>(ID::entChiefTraining); }
+
+    // Where a cursor's fingertip is, or nothing when there is no such cursor.
+    std::optional<engine::Vec2> CursorAt(ecs::Entity cursor) {
+        engine::SceneObject* o = EntityObjects::Object(cursor);
+        if (!o || !o->activeInHierarchy()) return std::nullopt;
+        return ViewOf(*o);
+    }
+    std::optional<engine::Vec2> Hint() { return Training() ? CursorAt(Training()->cursor) : std::nullopt; }
+    std::optional<engine::Vec2> Marker() {
+        if (!Training() || Training()->cursors.empty()) return std::nullopt;
+        return CursorAt(Training()->cursors.back());
+    }
+    // The lot's own cursor, once the lesson shows it.
+    std::optional<engine::Vec2> ZoneCursor() {
+        const ComponentBuilding* cb = GameWorld().get<ComponentBuilding>(IDForTraining::ent1Zone);
+        const ComponentRenderer* r = cb ? GameWorld().get<ComponentRenderer>(cb->entCursor) : nullptr;
+        engine::SceneObject* sprite = r ? game->scene().find(r->sourceSr) : nullptr;
+        if (!sprite || !sprite->sprite || !sprite->sprite->enabled) return std::nullopt;
+        return CursorAt(cb->entCursor);
+    }
+    std::optional<engine::Vec2> WaitHint(double seconds) {
+        std::optional<engine::Vec2> at;
+        RunUntil([&] { return (at = Hint()).has_value(); }, seconds, kPlayDt);
+        return at;
+    }
+    std::optional<engine::Vec2> WaitMarker(double seconds) {
+        std::optional<engine::Vec2> at;
+        RunUntil([&] { return (at = Marker()).has_value(); }, seconds, kPlayDt);
+        return at;
+    }
+    void TapHint() {
+        const std::optional<engine::Vec2> at = WaitHint(10);
+        ASSERT_TRUE(at) << "no hint cursor in lesson " << Lesson();
+        Tap(*at, 0.2);
+    }
+    void Hold(engine::Vec2 view, double seconds) {
+        game->pointer().FeedAtView(present::TouchPhase::Began, view.x, view.y);
+        game->frame(kDt);
+        for (double t = 0; t < seconds; t += kDt) {
+            game->pointer().FeedAtView(present::TouchPhase::Stationary, view.x, view.y);
+            game->frame(kDt);
+        }
+        game->pointer().FeedAtView(present::TouchPhase::Ended, view.x, view.y);
+        game->frame(kDt);
+    }
+    // A banner's button once the banner has grown and bound it.
+    void TapWhenShown(const std::string& path, double seconds = 3) {
+        ASSERT_TRUE(RunUntil([&] {
+            engine::SceneObject* o = Find(path);
+            return o && o->activeInHierarchy() && o->button && o->button->interactable;
+        }, seconds)) << path;
+        Seconds(0.3);
+        ASSERT_NO_FATAL_FAILURE(TapObject(path, 0.2));
+    }
+    // The advert leaves by itself a moment after it was watched.
+    bool AdvertGone() {
+        return RunUntil([&] {
+            engine::SceneObject* o = Find("Ads Overlay");
+            return !o || !o->activeInHierarchy();
+        }, 10);
+    }
+    // The first screen button at or below a view point, within a fifth of the view.
+    std::optional<engine::Vec2> ButtonBelow(engine::Vec2 view) {
+        const engine::CameraView camera = ScreenView::Current();
+        for (float dy = 0; dy < 0.2f; dy += 0.005f)
+            if (engine::buttonAt(game->scene(), camera.viewToWorld({view.x, view.y - dy})))
+                return engine::Vec2{view.x, view.y - dy - 0.01f};
+        return std::nullopt;
+    }
+    engine::Vec2 Zone1() { return ViewOf(*Find("Building_1")); }
+    // Collects zone 1 whenever coins wait there, until `done`.
+    template <class F>
+    bool CollectUntil(F done, double seconds) {
+        for (double t = 0; t < seconds; t += 0.5) {
+            if (done()) return true;
+            if (data().zoneBuildingDict.at(1).coinAccrued > 0 && Key() == Tag::GlobalState_None) Tap(Zone1(), 0);
+            Seconds(0.5, kPlayDt);
+        }
+        return done();
+    }
+    void Shot(const std::string& name) {
+        const char* folder = std::getenv("TT_SCREENSHOT_DIR");
+        if (!folder) return;
+        std::string error;
+        auto target = present::openHeadless({}, error);
+        ASSERT_TRUE(target) << error;
+        const present::OutputSize size = target->outputSize();
+        target->draw(engine::buildDrawList(game->scene(), size.width, size.height));
+        ASSERT_TRUE(target->screenshot(std::string(folder) + "/" + name, error)) << error;
+    }
+    bool Shown(ecs::Entity handle) {
+        engine::SceneObject* o = EntityObjects::Object(handle);
+        return o && o->activeInHierarchy();
+    }
+
+    static constexpr float kPlayDt = 1.0f / 30;
+};
+
+TEST_F(TutorialGame, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
+    for (const char* language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        options.language = language;
+        const std::string shot = std::string("tutorial-") + language + "-lesson";
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_FALSE(data().trainingOff);
+
+        // 0: the policy, two balloons read and tapped away, then the first lot bought.
+        ASSERT_NO_FATAL_FAILURE(TapWhenShown("monoBannerPolitics/Accept"));
+        ASSERT_NO_FATAL_FAILURE(TapHint());
+        ASSERT_NO_FATAL_FAILURE(TapHint());
+        std::optional<engine::Vec2> lot;
+        ASSERT_TRUE(RunUntil([&] { return (lot = ZoneCursor()).has_value(); }, AI::kSecToCursor + 1));
+        ASSERT_NO_FATAL_FAILURE(Shot(shot + "0.png"));
+        Tap(*lot, 0.2);
+        ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerPurchaseSmall/Ok"));
+        ASSERT_TRUE(RunUntil([&] { return Lesson() == 1; }, 5));
+
+        // 1 and 2: coins collected where the cursor points, until 10.
+        ASSERT_TRUE(WaitMarker(20));
+        ASSERT_NO_FATAL_FAILURE(Shot(shot + "1.png"));
+        ASSERT_TRUE(CollectUntil([&] { return Lesson() == 2; }, 10));
+        ASSERT_TRUE(WaitMarker(5));
+        ASSERT_NO_FATAL_FAILURE(Shot(shot + "2.png"));
+        ASSERT_TRUE(CollectUntil([&] { return Lesson() == 3; }, 120));
+
+        // 3: the level-up button, a finger held on the building to level 4, then back.
+        ASSERT_TRUE(Shown(IDForTraining::entButtonLevelZoneUp) || RunUntil([&] { return Shown(IDForTraining::entButtonLevelZoneUp); }, 2));
+        const std::optional<engine::Vec2> levelUp = WaitMarker(5);
+        ASSERT_TRUE(levelUp);
+        ASSERT_NO_FATAL_FAILURE(Shot(shot + "3.png"));
+        ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
+        Tap(*levelUp, 0.5);
+        ASSERT_EQ(Key(), Tag::GlobalState_OnUpgradeBilding);
+        const std::optional<engine::Vec2> building = WaitMarker(2);
+        ASSERT_TRUE(building);
+        for (int i = 0; i < 20 && Lesson() == 3; ++i) Hold(*building, 1);
+        ASSERT_EQ(Lesson(), 4u);
+        const std::optional<engine::Vec2> close = WaitMarker(2);
+        ASSERT_TRUE(close);
+        Tap(*close, 1);
+        ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 3));
+
+        // 4: a balloon tapped away, then 200 saved up.
+        ASSERT_NO_FATAL_FAILURE(TapHint());
+        ASSERT_NO_FATAL_FAILURE(Shot(shot + "4.png"));
+        ASSERT_TRUE(CollectUntil([&] { return Lesson() == 5; }, 300));
+
+        // 5: the watchman hired for a watched advert.
+        const std::optional<engine::Vec2> watchman = WaitMarker(5);
+        ASSERT_TRUE(watchman);
+        ASSERT_NO_FATAL_FAILURE(Shot(shot + "5.png"));
+        ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
+        Tap(*watchman, 0.5);
+        ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok"));
+        ASSERT_TRUE(RunUntil([&] { return Lesson() == 6; }, 30));
+        ASSERT_TRUE(AdvertGone());
+        EXPECT_GT(data().WatchmanTimer(), 0) << "hired, not saved up for";
+
+        // 6: the auditor's audit, collected during it, then 3000.
+        const std::optional<engine::Vec2> auditor = WaitHint(10);
+        ASSERT_TRUE(auditor);
+        ASSERT_NO_FATAL_FAILURE(Shot(shot + "6.png"));
+        ASSERT_TRUE(Shown(IDForTraining::entAuditor));
+        ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
+        Seconds(3); // a request while the last advert is still winding up is dropped
+        Tap(*auditor, 0.5);
+        ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok"));
+        ASSERT_TRUE(RunUntil([&] { return data().AuditorTimer() > 0; }, 15)) << "the audit after the advert";
+        while (data().AuditorTimer() > 0) {
+            if (data().zoneBuildingDict.at(1).coinAccrued > 0) Tap(Zone1(), 0);
+            Seconds(0.2);
+        }
+        ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok"));
+        ASSERT_TRUE(CollectUntil([&] { return Lesson() == 7; }, 900)) << data().curMoney.get_str() << " key " << Key();
+
+        // 7: auto-harvest in the shop.
+        ASSERT_NO_FATAL_FAILURE(TapHint());
+        Seconds(1);
+        ASSERT_NO_FATAL_FAILURE(Shot(shot + "7.png"));
+        std::optional<engine::Vec2> shelf;
+        ASSERT_TRUE(RunUntil([&] { return (shelf = Training() ? CursorAt(Training()->cursorSecond) : std::nullopt).has_value(); }, 5));
+        // The hand rests on the first card; its buy button is right under it.
+        const std::optional<engine::Vec2> buy = ButtonBelow(*shelf);
+        ASSERT_TRUE(buy) << "no button under the shelf cursor";
+        Tap(*buy, 1);
+        ASSERT_TRUE(RunUntil([&] { return Lesson() == 8; }, 60)) << Lesson() << " key " << Key();
+
+        // 8: the shop closed, then the daily reward and the roulette, until 100 000.
+        if (engine::SceneObject* shop = EntityObjects::Object(ID::entityShop)) TapObject(shop->path() + "/Close", 0.5);
+        ASSERT_NO_FATAL_FAILURE(TapHint());
+        ASSERT_NO_FATAL_FAILURE(Shot(shot + "8.png"));
+        ASSERT_NO_FATAL_FAILURE(TapHint());
+        const std::string daily = EntityObjects::Object(ID::entDailyReward) ? EntityObjects::Object(ID::entDailyReward)->path() : "?";
+        ASSERT_NO_FATAL_FAILURE(TapWhenShown(daily + "/Claim"));
+        ASSERT_NO_FATAL_FAILURE(TapWhenShown(daily + "/Close"));
+        ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
+        ASSERT_NO_FATAL_FAILURE(TapHint());
+        const std::string wheel = EntityObjects::Object(ID::entityRoulette) ? EntityObjects::Object(ID::entityRoulette)->path() : "?";
+        ASSERT_NO_FATAL_FAILURE(TapWhenShown(wheel + "/Spin"));
+        ASSERT_TRUE(AdvertGone());
+        Seconds(8); // the wheel turns and stops
+        ASSERT_NO_FATAL_FAILURE(TapWhenShown(wheel + "/Close", 30));
+        // Saving up 100 000 takes a player hours of one zone's income: the developer's money key
+        // stands for them (and crosses the boss reminder's 10^15 on the way).
+        ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
+        DeveloperKeys::Press('k');
+        ASSERT_TRUE(RunUntil([&] { return Lesson() == 9; }, 10)) << data().curMoney.get_str() << " key " << Key();
+
+        // 9: the boss, the end saved at once, every button revealed.
+        EXPECT_TRUE(RunUntil([&] { return data().trainingOff; }, 2));
+        const std::optional<DataSave> saved = ReadGameRecord(SavePlace{options.dataDir});
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(saved->trainingOff);
+        EXPECT_EQ(saved->trainingLessons.size(), 10u);
+        ASSERT_NO_FATAL_FAILURE(TapHint());
+        ASSERT_NO_FATAL_FAILURE(Shot(shot + "9.png"));
+        Seconds(1.5);
+        for (ecs::Entity button : {IDForTraining::entButtonShopMoney, IDForTraining::entButtonMoneyQuestion,
+                                   IDForTraining::entButtonShop, IDForTraining::entButtonDailyReward,
+                                   IDForTraining::entButtonRoulette, IDForTraining::entButtonLevelZoneUp})
+            EXPECT_TRUE(Shown(button)) << (EntityObjects::Object(button) ? EntityObjects::Object(button)->path() : "?");
+        EXPECT_TRUE(Find("ChiefWorld/ButtonWorld")->activeInHierarchy());
+        EXPECT_TRUE(RunUntil([] { return UtilsProcessor::IsRunningBehaviour(IDForTraining::entBoss, TypeEnumAI::AI_canUse); }, 10))
+            << "the boss stands in the city with his offer";
+
+        // The reminder: money is past 10^15, once.
+        ASSERT_TRUE(RunUntil([&] { return Training() && !Training()->balloons.empty(); }, 3));
+        Seconds(AI::kSecToCursor);
+        ASSERT_NO_FATAL_FAILURE(Shot(shot + "-reminder.png"));
+        Tap({0.5f, 0.5f}, 1);
+        EXPECT_TRUE(data().txt_boss_reminderOn);
+        EXPECT_TRUE(Training()->balloons.empty());
+
+        // Back after more than ten minutes: the welcome-back banner.
+        game->away(700);
+        EXPECT_TRUE(RunUntil([&] { return Find("monoBannerInputGame") && Find("monoBannerInputGame")->activeInHierarchy(); }, 3));
+        game.reset();
+        ProcessorAI::onWorkStarter = false;
+        std::filesystem::remove_all(dir);
+    }
+}
+
+} // namespace
