@@ -279,3 +279,45 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
 }
 
 } // namespace
+
+namespace {
+
+// A game saved at lesson 3 starts with the level-up button (hidden only before lesson 3 and in
+// lesson 7) and without the shop, reward, crystal, gangster-information, map buttons and the
+// auditor; one with gangsters never sees a lesson and keeps every button.
+TEST_F(TutorialGame, TheStartHidesWhatLaterLessonsRevealAndGangstersSkipIt) {
+    struct Case {
+        std::size_t lessons;
+        std::uint64_t gangsters;
+    };
+    for (Case c : {Case{3, 0}, Case{0, 5}}) {
+        SCOPED_TRACE(c.lessons);
+        ASSERT_TRUE(SavePastTutorial(options.dataDir, *options.now, [c](DataGame& g) {
+            g.trainingOff = false;
+            g.trainingLessons.assign(c.lessons, true);
+            g.moneyGangsters.ValMoneyGangsters(c.gangsters);
+            g.zoneBuildingDict.at(1).onBildingZone = true;
+        }));
+        ASSERT_NO_FATAL_FAILURE(Start());
+        Seconds(1.5);
+        const bool skipped = c.gangsters > 0;
+        EXPECT_EQ(data().trainingOff, skipped);
+        EXPECT_TRUE(Shown(IDForTraining::entButtonLevelZoneUp));
+        for (ecs::Entity hidden : {IDForTraining::entButtonShop, IDForTraining::entButtonDailyReward,
+                                   IDForTraining::entButtonRoulette, IDForTraining::entButtonShopMoney,
+                                   IDForTraining::entButtonMoneyQuestion, IDForTraining::entAuditor})
+            EXPECT_EQ(Shown(hidden), skipped);
+        EXPECT_EQ(Find("ChiefWorld/ButtonWorld")->activeInHierarchy(), skipped);
+        if (!skipped) {
+            Seconds(2);
+            EXPECT_TRUE(Marker()) << "lesson 3 points at the level-up button";
+            EXPECT_FALSE(Training()->balloons.empty());
+        }
+        EXPECT_EQ(data().trainingLessons.size(), c.lessons);
+        game.reset();
+        ProcessorAI::onWorkStarter = false;
+        std::filesystem::remove_all(dir);
+    }
+}
+
+} // namespace
