@@ -1,6 +1,7 @@
 #include "buildings/Building_AI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "buildings/Building_Actor.h"
 #include "buildings/ComponentBuilding.h"
@@ -284,8 +285,13 @@ ecs::Routine Building_AI::Accumulation(Building_AI* self) {
     self->BarGetCoinGreen();
     engine::SceneObject* work = self->actor->monoBuilding->goArmatureOnWork;
     const std::string& clip = self->actor->monoBuilding->nameAnimOnWork;
+    // Every building's loop keeps to the world clock, so clips of a low pose rate change the
+    // screen on the same frames instead of each on its own.
     auto playWork = [work, &clip] {
-        if (work->animator && !work->animator->isPlaying()) work->animator->play(clip);
+        if (!work->animator || work->animator->isPlaying()) return;
+        const engine::AnimationClip* c = work->animator->clip(clip);
+        const float phase = c ? float(std::fmod(W().time().time, double(c->length)) / c->length) : 0;
+        work->animator->play(clip, phase);
     };
     if (self->Param().onAutoHarvest) {
         for (;;) {

@@ -34,6 +34,9 @@ struct AnimationClip {
     int32_t hash = 0;
     float length = 1; // seconds
     bool loop = false;
+    // Poses a second; 0 samples every frame. A low rate keeps a looping decoration from
+    // changing the screen, and so redrawing it, every frame.
+    float fps = 0;
     std::vector<ClipTrack> tracks;
 };
 

@@ -55,6 +55,7 @@ void ClipAnimator::apply(SceneObject& owner) const {
     if (!current_) return;
     float t = time_;
     if (current_->loop && current_->length > 0) t = std::fmod(time_, current_->length);
+    if (current_->fps > 0 && t < current_->length) t = std::floor(t * current_->fps) / current_->fps;
     for (const ClipTrack& track : current_->tracks) {
         SceneObject* target = track.path.empty() ? &owner : owner.find(track.path);
         if (!target) continue; // a clip may animate optional parts

@@ -324,7 +324,7 @@ private:
     }
 
     std::shared_ptr<AnimationClip> clip(const Node& n, const SceneObject& owner) {
-        n.expectObject({"name", "length", "loop", "tracks"});
+        n.expectObject({"name", "length", "loop", "fps", "tracks"});
         auto c = std::make_shared<AnimationClip>();
         c->name = n.text("name", "");
         if (c->name.empty()) n.fail("a clip needs a name");
@@ -332,6 +332,8 @@ private:
         c->length = n.number("length", 1);
         if (c->length <= 0) n.at("length").fail("expected a number above 0");
         c->loop = n.boolean("loop", false);
+        c->fps = n.number("fps", 0);
+        if (c->fps < 0) n.at("fps").fail("expected a number of 0 or above");
         if (n.has("tracks")) {
             Node list = n.at("tracks");
             list.expectArray();

@@ -84,3 +84,18 @@ TEST(ClipHash, IsStableAndDistinguishesNames) {
 }
 
 } // namespace
+
+TEST_F(ClipAnimatorTest, ALowPoseRateHoldsEachPoseUntilItsStep) {
+    auto stepped = clip("stepped", 2, true);
+    stepped->fps = 4; // a pose every 0.25 s
+    animator().clips.push_back(stepped);
+    animator().play("stepped");
+    animator().advance(owner, 0.1f);
+    EXPECT_NEAR(owner.localPosition.x, 0, 1e-3);
+    animator().advance(owner, 0.1f);
+    EXPECT_NEAR(owner.localPosition.x, 0, 1e-3);
+    animator().advance(owner, 0.1f); // 0.3 s: the second pose, that of 0.25 s
+    EXPECT_NEAR(owner.localPosition.x, 12.5f, 1e-3);
+    animator().advance(owner, 2); // 2.3 s: looped round to 0.25 s again
+    EXPECT_NEAR(owner.localPosition.x, 12.5f, 1e-3);
+}
