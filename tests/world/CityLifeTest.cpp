@@ -1,0 +1,75 @@
+#include "tests/services/LevelGame.h"
+
+#include "core/GameState.h"
+#include "core/GameWorld.h"
+#include "core/UtilityChief.h"
+#include "platform/ecs/World.h"
+
+namespace {
+
+// The cars and passers-by of the level, as the player sees them.
+class CityLife : public LevelGame {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(StartLevel());
+        UtilityChief::ChangeStateGame(int(GameState::None));
+        Run(0.2);
+    }
+    void TearDown() override {
+        GameWorld().setTimeScale(1);
+        LevelGame::TearDown();
+    }
+    engine::SceneObject* Car() { return game->scene().findByName("Car", false); }
+    engine::SceneObject* Walker() { return game->scene().findByName("Walker", false); }
+};
+
+// Colliders or buttons anywhere in the object's hierarchy: none, so a touch passes through.
+bool TakesTouches(const engine::SceneObject& o) {
+    if (o.collider || o.button) return true;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (TakesTouches(*o.child(i))) return true;
+    return false;
+}
+
+TEST_F(CityLife, ACarDrivesTheTopStreetWaitsAtTheCrossingOrPassesAndStopsWithTheGame) {
+    ASSERT_NE(Car(), nullptr);
+    ASSERT_NE(Walker(), nullptr);
+    EXPECT_FALSE(TakesTouches(*Car()));
+    EXPECT_FALSE(TakesTouches(*Walker()));
+    ASSERT_TRUE(RunUntil([&] { return !Car()->activeInHierarchy(); }, 8));
+    ASSERT_TRUE(RunUntil([&] { return Car()->activeInHierarchy(); }, 40));
+    Run(1);
+    const float y = Car()->localPosition.y;
+    EXPECT_GT(y, 1100);
+    EXPECT_LT(y, 1170);
+
+    // Paused: nothing moves, the walk's steps neither.
+    GameWorld().setTimeScale(0);
+    const engine::Vec2 at = Car()->localPosition;
+    Run(2);
+    EXPECT_EQ(Car()->localPosition.x, at.x);
+    EXPECT_EQ(Car()->localPosition.y, at.y);
+    GameWorld().setTimeScale(1);
+    Run(0.5);
+    EXPECT_NE(Car()->localPosition.x, at.x);
+
+    // It leaves the screen and a long still stretch follows.
+    ASSERT_TRUE(RunUntil([&] { return !Car()->activeInHierarchy(); }, 8));
+    Run(10);
+    EXPECT_FALSE(Car()->activeInHierarchy());
+}
+
+TEST_F(CityLife, AWindowOverTheCitySendsTheMoversAwayAndNoneSetOut) {
+    ASSERT_TRUE(RunUntil([&] { return Car()->activeInHierarchy(); }, 40));
+    UtilityChief::ChangeStateGame(int(GameState::OffAllBeh));
+    Run(0.2);
+    EXPECT_FALSE(Car()->activeInHierarchy());
+    Run(60);
+    EXPECT_FALSE(Car()->activeInHierarchy());
+    EXPECT_FALSE(Walker()->activeInHierarchy());
+    UtilityChief::ChangeStateGame(int(GameState::None));
+    EXPECT_TRUE(RunUntil([&] { return Car()->activeInHierarchy(); }, 40));
+    EXPECT_TRUE(RunUntil([&] { return Walker()->activeInHierarchy(); }, 70));
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "world/MonoCityLife.h"
+
+#include "core/EntityObjects.h"
+#include "core/GameState.h"
+#include "core/GameWorld.h"
+#include "core/UtilityChief.h"
+#include "core/movement/ComponentMoveBezier.h"
+#include "core/utils/ComponentObject.h"
+#include "core/utils/UtilsComponent.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptTypes.h"
+
+namespace {
+const bool registered = [] {
+    engine::ScriptTypes::shared().add<MonoCityLife>("MonoCityLife");
+    return true;
+}();
+
+// World units: the top street's two lanes, the avenue's crossing, the pavement, off-screen ends.
+constexpr float kLaneEast = 1124, kLaneWest = 1154;
+constexpr float kCrossingStop = 580;
+constexpr float kPavement = 92;
+constexpr float kLeft = -70, kRight = 790;
+// Seconds between trips: a car every so often, a passer-by now and then.
+constexpr float kCarGapMin = 14, kCarGapMax = 32;
+constexpr float kWalkerGapMin = 30, kWalkerGapMax = 60;
+} // namespace
+
+void MonoCityLife::configure(const engine::Fields& fields) {
+    carName_ = fields.require<std::string>("car");
+    walkerName_ = fields.require<std::string>("walker");
+}
+
+void MonoCityLife::awake() {
+    car.object = object().find(carName_);
+    walker.object = object().find(walkerName_);
+    for (Mover* m : {&car, &walker})
+        if (m->object) m->object->setActive(false);
+}
+
+void MonoCityLife::onEnable() {
+    car.wait = Draw(4, 10);
+    walker.wait = Draw(8, 20);
+    enableUpdate(car.object || walker.object);
+}
+
+void MonoCityLife::update(float dt) {
+    if (dt <= 0) return;
+    if (UtilityChief::StateGame() == int(GameState::OffAllBeh)) {
+        for (Mover* m : {&car, &walker})
+            if (!m->route.empty()) Leave(*m);
+        return;
+    }
+    if (car.object) {
+        if (car.route.empty() && (car.wait -= dt) <= 0) {
+            const bool east = Draw(0, 1) < 0.6f;
+            car.object->setSprite(Draw(0, 1) < 0.5f ? "car_1" : "car_2");
+            car.object->localScale = {east ? 1.0f : -1.0f, 1};
+            if (east)
+                SetOut(car, {{kLeft, kLaneEast, 0, 0},
+                             {kCrossingStop, kLaneEast, Draw(2.6f, 3.4f), Draw(1.0f, 2.0f)},
+                             {kRight, kLaneEast, 1.3f, 0}});
+            else
+                SetOut(car, {{kRight, kLaneWest, 0, 0}, {kLeft, kLaneWest, Draw(3.6f, 4.6f), 0}});
+        }
+        Step(car, dt);
+    }
+    if (walker.object) {
+        if (walker.route.empty() && (walker.wait -= dt) <= 0) {
+            const bool east = Draw(0, 1) < 0.5f;
+            walker.object->localScale = {east ? 1.0f : -1.0f, 1};
+            const float from = east ? kLeft : kRight, to = east ? kRight : kLeft;
+            SetOut(walker, {{from, kPavement, 0, 0}, {to, kPavement, Draw(16, 22), 0}});
+        }
+        Step(walker, dt);
+    }
+}
+
+void MonoCityLife::SetOut(Mover& m, std::vector<Stop> route) {
+    if (!EntityObjects::Object(m.entity)) m.entity = EntityObjects::BindNew(*m.object);
+    m.object->localPosition = {route[0].x, route[0].y};
+    m.object->setActive(true);
+    UtilsComponent::SetCache(GameWorld().add<ComponentObject>(m.entity), m.entity);
+    m.route = std::move(route);
+    m.next = 1;
+    m.moving = false;
+    m.wait = 0;
+}
+
+void MonoCityLife::Step(Mover& m, float dt) {
+    if (m.route.empty() || m.moving) return;
+    if ((m.wait -= dt) > 0) return;
+    if (m.next >= m.route.size()) {
+        Leave(m);
+        return;
+    }
+    const Stop& from = m.route[m.next - 1];
+    const Stop& to = m.route[m.next];
+    ComponentMoveBezier& move = GameWorld().add<ComponentMoveBezier>(m.entity);
+    move = ComponentMoveBezier{};
+    move.typeBezier = TypeBezier::n1;
+    move.posToMove = {{from.x, from.y, 0}, {to.x, to.y, 0}, {}};
+    move.timeToFinish = to.seconds;
+    move.callBack = [&m, pause = to.pause] {
+        m.moving = false;
+        m.wait = pause;
+        ++m.next;
+    };
+    m.moving = true;
+}
+
+void MonoCityLife::Leave(Mover& m) {
+    GameWorld().remove<ComponentMoveBezier>(m.entity);
+    m.object->setActive(false);
+    m.route.clear();
+    m.moving = false;
+    const bool isCar = &m == &car;
+    m.wait = isCar ? Draw(kCarGapMin, kCarGapMax) : Draw(kWalkerGapMin, kWalkerGapMax);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/ecs/Entity.h"
+#include "platform/engine/Script.h"
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+// The city's traffic ("MonoCityLife" on the object whose children are the movers; fields "car",
+// "walker": the children's names). Now and then a car drives along the top street, the one every
+// region has, and one coming from the left waits at the crossing with the right-hand avenue; now
+// and then a passer-by walks the bottom pavement. Long still stretches lie between, so the
+// window has nothing to redraw most of the time. The flights are the movement processor's, the
+// walker's steps a clip; all of it runs on game time, so it stops with the game. While a window
+// holds the city (OffAllBeh) the movers leave and none set out. They have no colliders: taps
+// pass through them.
+class MonoCityLife : public engine::Script {
+public:
+    void configure(const engine::Fields& fields) override;
+    void awake() override;
+    void onEnable() override;
+    void update(float dt) override;
+
+    struct Stop {
+        float x = 0, y = 0;
+        float seconds = 0; // to get here from the last stop
+        float pause = 0;   // waited here
+    };
+    struct Mover {
+        engine::SceneObject* object = nullptr;
+        ecs::Entity entity;
+        std::vector<Stop> route; // empty while away
+        std::size_t next = 0;    // the stop being driven to
+        bool moving = false;
+        float wait = 0; // before setting out, or at a stop
+    };
+
+    Mover car, walker;
+
+private:
+    void SetOut(Mover& m, std::vector<Stop> route);
+    void Step(Mover& m, float dt);
+    void Leave(Mover& m);
+    float Draw(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+
+    std::string carName_, walkerName_;
+    // Its own source: the city's life must not shift the game's seeded draws.
+    std::minstd_rand random_{2027};
+};
