@@ -86,6 +86,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     auto* exportOpt = cli.add_option("--export", o.exportFile, "Write the saved game to FILE as one line of text, and exit");
     cli.add_option("--import", o.importFile, "Make the game in FILE (a line --export wrote) the saved game, and exit")
         ->excludes(exportOpt);
+    cli.add_option("--bot", o.bot, "A simulated player plays through the game's input: eager or casual")
+        ->check(CLI::IsMember({"eager", "casual"}));
+    auto* reportOpt = cli.add_option("--report", o.reportDir, "With --bot: write the balance report (CSV, plot, milestones) to this folder");
     cli.add_flag("--verbose", o.verbose, "Debug lines (services, loading) on the console too, not only in the log file");
 
     ParseResult result;
@@ -108,6 +111,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     if (o.headless && !*secondsOpt && o.scriptFile.empty() && o.exportFile.empty() && o.importFile.empty()) {
         result.exitCode = 2;
         result.message = "turf-tycoon: --headless runs until --seconds S or the end of --script FILE: give one of them";
+        return result;
+    }
+    if (*reportOpt && o.bot.empty()) {
+        result.exitCode = 2;
+        result.message = "turf-tycoon: --report needs --bot NAME";
         return result;
     }
     if (*seedOpt) o.seed = seed;

@@ -29,6 +29,8 @@ struct Options {
     bool verbose = false;         // debug lines on the console too
     std::string exportFile;       // write the saved game there as a save line, and exit
     std::string importFile;       // make the save line there the game, and exit
+    std::string bot;              // empty, "eager" or "casual": a simulated player plays
+    std::string reportDir;        // with a bot: the balance report goes here
 };
 
 // Result of reading the command line: either options to run with, or an exit code and the text

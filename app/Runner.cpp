@@ -1,6 +1,8 @@
 #include "app/Runner.h"
 
+#include "app/BalanceReport.h"
 #include "app/Game.h"
+#include "app/SimulatedPlayer.h"
 #include "app/GameDump.h"
 #include "characters/levelchief/DeveloperKeys.h"
 #include "core/input/ScreenView.h"
@@ -35,7 +37,12 @@ Overload(F...) -> Overload<F...>;
 } // namespace
 
 Runner::Runner(Game& game, present::FrameTarget& target, const Options& options, Script script, bool window)
-    : game_(game), target_(target), options_(options), script_(std::move(script)), window_(window) {}
+    : game_(game), target_(target), options_(options), script_(std::move(script)), window_(window) {
+    if (!options_.bot.empty()) bot_ = std::make_unique<SimulatedPlayer>(options_.bot);
+    if (bot_ && !options_.reportDir.empty()) report_ = std::make_unique<BalanceReport>(options_.reportDir);
+}
+
+Runner::~Runner() = default;
 
 bool Runner::fail(int line, const std::string& message) {
     error_ = options_.scriptFile + ":" + std::to_string(line) + ": " + message;
@@ -58,51 +65,71 @@ bool Runner::dump(const std::string& file) {
     return ok;
 }
 
+double Runner::simulated() const { return game_.time() + awaySeconds_; }
+
 bool Runner::startActions() {
-    while (waitLeft_ <= kEpsilon && !touch_.active && next_ < script_.lines.size()) {
-        const ScriptLine& line = script_.lines[next_++];
-        const engine::Scene& scene = game_.scene();
-        auto gesture = [this](float x1, float y1, float x2, float y2, double seconds, bool drag) {
-            touch_ = Touching{true, x1, y1, x2, y2, seconds, 0, false, drag};
-        };
-        bool ok = true;
-        std::visit(Overload{
-                       [&](const action::Wait& a) { waitLeft_ = a.seconds; },
-                       [&](const action::Tap& a) { gesture(a.x, a.y, a.x, a.y, kTapSeconds, false); },
-                       [&](const action::Hold& a) { gesture(a.x, a.y, a.x, a.y, a.seconds, false); },
-                       [&](const action::Drag& a) { gesture(a.x1, a.y1, a.x2, a.y2, a.seconds, true); },
-                       [&](const action::TapObject& a) {
-                           const engine::SceneObject* o = scene.findByName(a.name);
-                           if (!o) {
-                               ok = fail(line.lineNumber, "no active object named " + a.name);
-                               return;
-                           }
-                           const engine::Vec2 at = ScreenView::Current().worldToView(o->position());
-                           gesture(at.x, at.y, at.x, at.y, kTapSeconds, false);
-                       },
-                       [&](const action::Press& a) {
-                           engine::SceneObject* o = nullptr;
-                           scene.forEach([&](engine::SceneObject& s) { if (!o && s.name == a.name && s.button) o = &s; }, true);
-                           if (!o) {
-                               ok = fail(line.lineNumber, "no active button named " + a.name);
-                               return;
-                           }
-                           // A finger's press and release on the spot, without the pointer.
-                           const bool pressed = o->button->press();
-                           if (!o->button->click() && !pressed)
-                               std::fprintf(stderr, "turf-tycoon: %s:%d: the button %s does not react now\n",
-                                            options_.scriptFile.c_str(), line.lineNumber, a.name.c_str());
-                       },
-                       [&](const action::Away& a) { game_.away(a.seconds); },
-                       [&](const action::Save&) { game_.save(); },
-                       [&](const action::Dump& a) { outputFailed_ = !dump(a.file) || outputFailed_; },
-                       [&](const action::Shot& a) { outputFailed_ = !shot(a.file) || outputFailed_; },
-                       [&](const action::Key& a) { DeveloperKeys::Press(a.key); },
-                   },
-                   line.action);
-        if (!ok) return false;
+    while (waitLeft_ <= kEpsilon && !touch_.active) {
+        if (next_ < script_.lines.size()) {
+            const ScriptLine& line = script_.lines[next_++];
+            if (!perform(line.action, line.lineNumber)) return false;
+        } else if (bot_) {
+            // The player looks again after each action; the report sees what it saw.
+            ScriptAction action = bot_->next(game_, simulated());
+            if (report_) report_->observe(simulated(), bot_->takeOffers());
+            if (auto* away = std::get_if<action::Away>(&action); away && options_.seconds)
+                away->seconds = std::max(0.0, std::min(away->seconds, *options_.seconds - simulated()));
+            perform(action, 0);
+        } else {
+            break;
+        }
     }
     return true;
+}
+
+bool Runner::perform(const ScriptAction& action, int lineNumber) {
+    const engine::Scene& scene = game_.scene();
+    auto gesture = [this](float x1, float y1, float x2, float y2, double seconds, bool drag) {
+        touch_ = Touching{true, x1, y1, x2, y2, seconds, 0, false, drag};
+    };
+    bool ok = true;
+    std::visit(Overload{
+                   [&](const action::Wait& a) { waitLeft_ = a.seconds; },
+                   [&](const action::Tap& a) { gesture(a.x, a.y, a.x, a.y, kTapSeconds, false); },
+                   [&](const action::Hold& a) { gesture(a.x, a.y, a.x, a.y, a.seconds, false); },
+                   [&](const action::Drag& a) { gesture(a.x1, a.y1, a.x2, a.y2, a.seconds, true); },
+                   [&](const action::TapObject& a) {
+                       const engine::SceneObject* o = scene.findByName(a.name);
+                       if (!o) {
+                           ok = fail(lineNumber, "no active object named " + a.name);
+                           return;
+                       }
+                       const engine::Vec2 at = ScreenView::Current().worldToView(o->position());
+                       gesture(at.x, at.y, at.x, at.y, kTapSeconds, false);
+                   },
+                   [&](const action::Press& a) {
+                       engine::SceneObject* o = nullptr;
+                       scene.forEach([&](engine::SceneObject& s) { if (!o && s.name == a.name && s.button) o = &s; }, true);
+                       if (!o) {
+                           ok = fail(lineNumber, "no active button named " + a.name);
+                           return;
+                       }
+                       // A finger's press and release on the spot, without the pointer.
+                       const bool pressed = o->button->press();
+                       if (!o->button->click() && !pressed)
+                           std::fprintf(stderr, "turf-tycoon: %s:%d: the button %s does not react now\n",
+                                        options_.scriptFile.c_str(), lineNumber, a.name.c_str());
+                   },
+                   [&](const action::Away& a) {
+                       game_.away(a.seconds);
+                       awaySeconds_ += a.seconds;
+                   },
+                   [&](const action::Save&) { game_.save(); },
+                   [&](const action::Dump& a) { outputFailed_ = !dump(a.file) || outputFailed_; },
+                   [&](const action::Shot& a) { outputFailed_ = !shot(a.file) || outputFailed_; },
+                   [&](const action::Key& a) { DeveloperKeys::Press(a.key); },
+               },
+               action);
+    return ok;
 }
 
 void Runner::feedTouch(float dt) {
@@ -145,7 +172,8 @@ int Runner::run() {
             break;
         }
         if (scripted && next_ >= script_.lines.size() && waitLeft_ <= kEpsilon && !touch_.active) break;
-        if (options_.seconds && game_.time() >= *options_.seconds - kEpsilon) break;
+        // A simulated player's absences count towards its --seconds.
+        if (options_.seconds && (bot_ ? simulated() : game_.time()) >= *options_.seconds - kEpsilon) break;
 
         float dt = float(options_.dt);
         if (window_) {
@@ -165,6 +193,13 @@ int Runner::run() {
         }
     }
     game_.quit();
+    if (report_) {
+        std::string reportError;
+        if (!report_->write(simulated(), reportError)) {
+            std::fprintf(stderr, "turf-tycoon: %s\n", reportError.c_str());
+            if (code == 0) code = 1;
+        }
+    }
     if (!error_.empty()) std::fprintf(stderr, "turf-tycoon: %s\n", error_.c_str());
     if (!options_.dumpFile.empty() && !dump(options_.dumpFile) && code == 0) code = 1;
     if (!options_.screenshotFile.empty() && !shot(options_.screenshotFile) && code == 0) code = 1;

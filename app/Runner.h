@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 
+#include <memory>
 #include <string>
 
 namespace present {
@@ -11,7 +12,9 @@ class FrameTarget;
 
 namespace app {
 
+class BalanceReport;
 class Game;
+class SimulatedPlayer;
 
 // Plays a game on a frame target until it ends, and answers the exit code.
 //
@@ -25,13 +28,20 @@ class Game;
 //
 // A script line that cannot be carried out (no active object of that name) stops the run with
 // the line's number and exit code 2, after the quit.
+//
+// With --bot a simulated player takes over where the script ends and plays until --seconds of
+// simulated time (game time and its absences); with --report the balance report is written
+// after the quit.
 class Runner {
 public:
     Runner(Game& game, present::FrameTarget& target, const Options& options, Script script, bool window);
+    ~Runner();
     int run();
 
 private:
     bool startActions();   // instant actions until a timed one; false on an error
+    bool perform(const ScriptAction& action, int lineNumber);
+    double simulated() const; // game time and the absences of a simulated player
     void feedTouch(float dt);
     bool shot(const std::string& file);
     bool dump(const std::string& file);
@@ -51,6 +61,9 @@ private:
         bool began = false;
         bool drag = false;
     } touch_;
+    std::unique_ptr<SimulatedPlayer> bot_;
+    std::unique_ptr<BalanceReport> report_;
+    double awaySeconds_ = 0;
     std::string error_;
     bool outputFailed_ = false; // a script's shot or dump could not be written: the run ends with 1
 };

@@ -27,7 +27,8 @@ TEST(Options, DefaultsAndValues) {
     EXPECT_FALSE(none.options->verbose);
 
     auto r = Parse({"--headless", "--dt", "0.02", "--seconds", "7.5", "--seed", "42", "--now",
-                    "2026-03-01T08:30:00", "--ads", "closed", "--language", "Russian", "--dev", "--verbose"});
+                    "2026-03-01T08:30:00", "--ads", "closed", "--language", "Russian", "--dev", "--verbose",
+                    "--bot", "casual", "--report", "out"});
     ASSERT_TRUE(r.options) << r.message;
     EXPECT_TRUE(r.options->headless);
     EXPECT_DOUBLE_EQ(r.options->dt, 0.02);
@@ -38,6 +39,8 @@ TEST(Options, DefaultsAndValues) {
     EXPECT_EQ(r.options->language, "Russian");
     EXPECT_TRUE(r.options->dev);
     EXPECT_TRUE(r.options->verbose);
+    EXPECT_EQ(r.options->bot, "casual");
+    EXPECT_EQ(r.options->reportDir, "out");
 }
 
 TEST(Options, WrongValuesExitWithTwo) {
@@ -46,7 +49,7 @@ TEST(Options, WrongValuesExitWithTwo) {
         {"--seed", "-3"},       {"--ads", "maybe"},   {"--now", "2026-02-30T00:00:00"},
         {"--now", "yesterday"}, {"--script", "/no/such/file"}, {"--bogus"},
         {"--language", "Klingon"}, {"--headless"},   {"--seconds", "nan"}, {"--seconds", "inf"},
-        {"--seconds", "-inf"},
+        {"--seconds", "-inf"},  {"--bot", "lazy"},    {"--report", "out"},
     };
     for (const auto& args : bad) {
         auto r = Parse(args);

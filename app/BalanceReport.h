@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The progression of a simulated player (--bot … --report DIR): a row a simulated minute of what
+// the player sees (money, income a second, zones, levels, gangsters, region, the offers taken
+// since the row before), the milestones (each zone, each hand-over to the boss, each region),
+// and at the end balance.csv, milestones.txt and balance.png drawn by tools/plot-balance.gnuplot
+// with gnuplot. Without gnuplot the CSV and the text are still written and the text says so.
+class BalanceReport {
+public:
+    explicit BalanceReport(std::string dir) : dir_(std::move(dir)) {}
+
+    // Looks at the game records at `simulatedSeconds` (game time plus the absences).
+    void observe(double simulatedSeconds, const std::vector<std::string>& offers);
+    // Writes the files; false with the reason in `error` when the CSV or the text cannot be written.
+    bool write(double simulatedSeconds, std::string& error);
+
+private:
+    struct Row {
+        double time;
+        std::string money;
+        double income;
+        int zones, levels;
+        long gangsters;
+        int region;
+        std::string offers;
+    };
+    void addRow(double simulatedSeconds);
+
+    std::string dir_;
+    std::vector<Row> rows_;
+    std::vector<std::string> offers_;   // since the last row
+    double nextRow_ = 0;
+    std::map<int, double> zoneReached_; // zones owned → first time
+    std::vector<double> handOvers_;
+    std::map<int, double> regionReached_;
+    int zonesNow_ = 0, regionNow_ = 0;
+};
+
+} // namespace app
