@@ -27,9 +27,9 @@ const bool registered = [] {
     return true;
 }();
 
-
 bool Accepts(const engine::SceneObject& other, ecs::Entity e) {
-    return TapRules::IsTouch(other) && ProcessorAI::onWorkStarter && GameWorld().hasTag(e, Tags_TypeGroup::Type_building);
+    return TapRules::IsTouch(other) && ProcessorAI::onWorkStarter &&
+           GameWorld().hasTag(e, Tags_TypeGroup::Type_building);
 }
 
 void Queue(ecs::Entity e, TypeEnumAI name) { Building_OnTriggerEnter::AddHitComponent(e, false, TapRules::Fire(name)); }

@@ -11,8 +11,7 @@ void Chief::Setup(ecs::Entity e) {
     entity = e;
     GameWorld().addTag(e, Tag::TypeChief);
     keyStateGame = 0;
-    GameWorld().watch(UtilityChief::StateGame,
-                      [](int key) { ID::keyStateGame = key; });
+    GameWorld().watch(UtilityChief::StateGame, [](int key) { ID::keyStateGame = key; });
 }
 
 void Chief::Release() {

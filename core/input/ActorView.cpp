@@ -68,5 +68,6 @@ void ActorView::onTriggerStay(engine::SceneObject& other) {
     if (!TapRules::IsTouch(other)) return;
     const ecs::Entity e = entity();
     if (!BuildingZoneBought(e)) return;
-    if (auto name = BuildingTap::OnTouchStays(e, UtilityChief::StateGame())) AddHitComponent(e, false, TapRules::Fire(*name));
+    if (auto name = BuildingTap::OnTouchStays(e, UtilityChief::StateGame()))
+        AddHitComponent(e, false, TapRules::Fire(*name));
 }

@@ -8,13 +8,13 @@
 // the program with a message in builds with TT_CONTRACTS (debug builds and the test presets). In
 // other builds the check is not compiled and the code goes on as it stands.
 #ifdef TT_CONTRACTS
-#define TT_CONTRACT(condition, message)                                                                 \
-    do {                                                                                                \
-        if (!(condition)) ::contract::Broken(message, __FILE__, __LINE__);                              \
+#define TT_CONTRACT(condition, message)                                                                                \
+    do {                                                                                                               \
+        if (!(condition)) ::contract::Broken(message, __FILE__, __LINE__);                                             \
     } while (false)
 #else
-#define TT_CONTRACT(condition, message)                                                                 \
-    do {                                                                                                \
+#define TT_CONTRACT(condition, message)                                                                                \
+    do {                                                                                                               \
     } while (false)
 #endif
 
