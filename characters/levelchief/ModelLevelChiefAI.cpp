@@ -10,6 +10,7 @@
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
 #include "economy/DataGame.h"
+#include "economy/DataRegion.h"
 #include "economy/DataValueUtils.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
@@ -27,6 +28,8 @@
 #include "ui/texts/GameLocalization.h"
 #include "ui/texts/MonoTxt.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -269,6 +272,42 @@ void BindWelcomeBackButtons(ecs::Entity chief, ecs::Entity banner) {
         };
 }
 
+// "14 h 05 min", "14 h", "5 min" in the words of the language.
+std::string Duration(double seconds) {
+    const long total = std::lround(std::max(seconds, 0.0) / 60);
+    const long hours = total / 60, minutes = total % 60;
+    const std::string h = GameLocalization().translate("txt_hourText"), m = GameLocalization().translate("txt_minutText");
+    if (hours == 0) return std::to_string(minutes) + "\u00a0" + m;
+    std::string text = std::to_string(hours) + "\u00a0" + h;
+    if (minutes) text += " " + std::string(minutes < 10 ? "0" : "") + std::to_string(minutes) + "\u00a0" + m;
+    return text;
+}
+
+// How long the player was away and whether the ten-hour cap cut the pay-out.
+std::string AwayLine(double away, double paid) {
+    const bool capped = away - paid >= 60;
+    std::string line = GameLocalization().translate(capped ? "txt_banner_inputGame_awayCapped" : "txt_banner_inputGame_away");
+    auto fill = [&line](const std::string& name, const std::string& value) {
+        if (const size_t at = line.find(name); at != std::string::npos) line.replace(at, name.size(), value);
+    };
+    fill("{away}", Duration(away));
+    fill("{paid}", Duration(paid));
+    return line;
+}
+
+// The pay-out counts up from nothing over about a second, as the banner grows and settles.
+ecs::Routine CountUp(ecs::Entity banner, BigInteger payout) {
+    constexpr double kSeconds = 1.0;
+    for (double shown = 0; shown < kSeconds;) {
+        co_await ecs::NextFrame{};
+        shown += W().time().delta;
+        BannerParts parts = BannerParts::Of(banner);
+        if (!parts.txt) co_return;
+        BigInteger part = payout * BigInteger(long(std::min(shown / kSeconds, 1.0) * 1000)) / 1000;
+        SetText(At(parts.txt->descriptionsSmall, 0), DataValueUtils::BigIntToString(part));
+    }
+}
+
 ecs::Routine BackOnLine(ecs::Entity chief) {
     if (!DataGame::Use || !DataGame::Use->trainingOff) co_return;
     bool anyBought = false;
@@ -287,8 +326,14 @@ ecs::Routine BackOnLine(ecs::Entity chief) {
     BannerParts parts = BannerParts::Of(banner);
     if (parts.txt) {
         parts.txt->LetsShow(true);
-        SetText(At(parts.txt->descriptionsSmall, 0), DataValueUtils::BigIntToString(payout));
+        SetText(At(parts.txt->descriptionsSmall, 0), DataValueUtils::BigIntToString(0));
+        W().run(CountUp(banner, payout), banner);
     }
+    if (parts.object)
+        if (engine::SceneObject* away = parts.object->find("Away"); away && away->text)
+            // The game's own count of the absence is spent by now; the region keeps the last one.
+            away->text->text = AwayLine(DataRegion::Use ? DataRegion::Use->tempOfflineSeconds : 0,
+                                        DataGame::Use->limitOfflineSeconds);
     if (parts.button) parts.button->Show(true);
     if (parts.go) {
         parts.go->ShowAllGO(true);
