@@ -60,7 +60,9 @@ TEST_F(StartBanners, RatingThenWelcomeBackWithPlayHeldWhileEitherIsOpen) {
     Press(kRating, 0);
     ASSERT_TRUE(RunHeld([&] { return Grown(kWelcomeBack) != nullptr; }, 3));
     EXPECT_EQ(Shown(kRating), nullptr);
-    EXPECT_EQ(Grown(kWelcomeBack)->find("DescriptionSmall0")->text->text, DataValueUtils::BigIntToString(BigInteger(5000)));
+    const std::string waiting = DataValueUtils::BigIntToString(BigInteger(5000));
+    EXPECT_TRUE(RunHeld([&] { return Grown(kWelcomeBack)->find("DescriptionSmall0")->text->text == waiting; }, 1.2))
+        << "the pay-out counts up to the waiting money";
     Press(kWelcomeBack, 0);
     ASSERT_TRUE(RunHeld([&] { return Shown(MonoAdsOverlay::kPrefab) != nullptr; }, 2));
     ASSERT_TRUE(RunHeld([&] { return Shown(MonoAdsOverlay::kPrefab) == nullptr; }, 8));

@@ -94,7 +94,9 @@ TEST_F(WelcomeBack, BannerFromTenMinutesAwayWithTheWaitingMoney) {
         EXPECT_EQ(shown, away >= 600);
         if (shown) {
             engine::SceneObject* banner = GrownBanner();
-            EXPECT_EQ(banner->find("DescriptionSmall0")->text->text, DataValueUtils::BigIntToString(BigInteger(3500)));
+            // The pay-out counts up to the waiting money within about a second.
+            const std::string waiting = DataValueUtils::BigIntToString(BigInteger(3500));
+            EXPECT_TRUE(RunUntil([&] { return banner->find("DescriptionSmall0")->text->text == waiting; }, 1.2));
             EXPECT_EQ(ID::keyStateGame, 210);
             EXPECT_FALSE(EntityObjects::Object(ID::entityController)->activeSelf()) << "taps kept off the city";
             EXPECT_FALSE(banner->find("Child2")->activeSelf());

@@ -6,7 +6,7 @@
 
 namespace {
 
-class WelcomeBack : public ScriptedGame {
+class WelcomeBackTruth : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(WelcomeBack, SaysHowLongThePlayerWasAwayAndWhetherTheCapCutThePayOut) {
+TEST_F(WelcomeBackTruth, SaysHowLongThePlayerWasAwayAndWhetherTheCapCutThePayOut) {
     struct Case {
         const char* now;
         const char* language;
