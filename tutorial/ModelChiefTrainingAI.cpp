@@ -47,7 +47,6 @@ constexpr const char* kBannerPolitics = "monoBannerPolitics";
 constexpr const char* kFront = "front";
 constexpr const char* kAbsolute = "absolute";
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kLevelUp{0.5f, 0.03f};
 constexpr Vec2 kLevelCancel{0.2f, 0.05f};
 constexpr Vec2 kWatchman{0.15f, 0.16f};
 constexpr Vec2 kAuditor{0.9f, 0.1f};
@@ -151,6 +150,14 @@ void RemoveHint(ecs::Entity e) {
 void AddMarker(ecs::Entity e, Vec2 view, const char* layer = kAbsolute) {
     const ecs::Entity cursor = StaticCursor::CreateCursorTraining(World(view), layer);
     if (ComponentChiefTraining* t = Training(e)) t->cursors.push_back(cursor);
+}
+
+// A button that stands higher than the hint point would leave the hand below the screen's edge.
+void AddMarkerOnButton(ecs::Entity e, ecs::Entity button) {
+    if (engine::SceneObject* o = EntityObjects::Object(button)) {
+        const ecs::Entity cursor = StaticCursor::CreateCursorTraining(o->position(), kAbsolute);
+        if (ComponentChiefTraining* t = Training(e)) t->cursors.push_back(cursor);
+    }
 }
 
 // The lessons about the first zone point at the zone itself, where its coins show.
@@ -299,7 +306,7 @@ ecs::Routine Lesson2(ecs::Entity e) {
 
 ecs::Routine Lesson3(ecs::Entity e) {
     SetShown(IDForTraining::entButtonLevelZoneUp, true);
-    AddMarker(e, kLevelUp);
+    AddMarkerOnButton(e, IDForTraining::entButtonLevelZoneUp);
     Balloon(e, "txt_training_lessons_031");
     co_await Until([] { return State() == Tag::GlobalState_OnUpgradeBilding; });
     ClearCursors(e);

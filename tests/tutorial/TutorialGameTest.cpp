@@ -165,6 +165,8 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
         ASSERT_TRUE(Shown(IDForTraining::entButtonLevelZoneUp) || RunUntil([&] { return Shown(IDForTraining::entButtonLevelZoneUp); }, 2));
         const std::optional<engine::Vec2> levelUp = WaitMarker(5);
         ASSERT_TRUE(levelUp);
+        const engine::Vec2 button = ViewOf(*EntityObjects::Object(IDForTraining::entButtonLevelZoneUp));
+        EXPECT_LT((*levelUp - button).length(), 0.01f) << "the hand points at the level-up button";
         ASSERT_NO_FATAL_FAILURE(Shot(shot + "3.png"));
         ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
         Tap(*levelUp, 0.5);
