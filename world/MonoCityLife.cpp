@@ -8,6 +8,7 @@
 #include "core/utils/ComponentObject.h"
 #include "core/utils/UtilsComponent.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 
@@ -24,7 +25,10 @@ constexpr float kPavement = 92;
 constexpr float kLeft = -70, kRight = 790;
 // Seconds between trips: a car every so often, a passer-by now and then.
 constexpr float kCarGapMin = 14, kCarGapMax = 32;
-constexpr float kWalkerGapMin = 30, kWalkerGapMax = 60;
+constexpr float kWalkerGapMin = 45, kWalkerGapMax = 90;
+constexpr float kFlickerGapMin = 6, kFlickerGapMax = 16;
+constexpr int kBlinks = 5;
+constexpr float kBlink = 0.07f;
 } // namespace
 
 void MonoCityLife::configure(const engine::Fields& fields) {
@@ -42,6 +46,7 @@ void MonoCityLife::awake() {
 void MonoCityLife::onEnable() {
     car.wait = Draw(4, 10);
     walker.wait = Draw(8, 20);
+    flicker.wait = Draw(kFlickerGapMin, kFlickerGapMax);
     enableUpdate(car.object || walker.object);
 }
 
@@ -50,8 +55,10 @@ void MonoCityLife::update(float dt) {
     if (UtilityChief::StateGame() == int(GameState::OffAllBeh)) {
         for (Mover* m : {&car, &walker})
             if (!m->route.empty()) Leave(*m);
+        if (flicker.work) EndFlicker();
         return;
     }
+    StepFlicker(dt);
     if (car.object) {
         if (car.route.empty() && (car.wait -= dt) <= 0) {
             const bool east = Draw(0, 1) < 0.6f;
@@ -117,4 +124,37 @@ void MonoCityLife::Leave(Mover& m) {
     m.moving = false;
     const bool isCar = &m == &car;
     m.wait = isCar ? Draw(kCarGapMin, kCarGapMax) : Draw(kWalkerGapMin, kWalkerGapMax);
+}
+
+void MonoCityLife::StepFlicker(float dt) {
+    if ((flicker.wait -= dt) > 0) return;
+    engine::SceneObject* work = flicker.work ? UtilsComponent::Find(flicker.work) : nullptr;
+    if (!work) {
+        // A building that works: its looping clip holds still while the neon blinks.
+        const std::string name = "Building_" + std::to_string(int(Draw(1, 10)));
+        engine::SceneObject* building = scene().findByName(name);
+        work = building ? building->find("Work") : nullptr;
+        if (!work || !work->activeInHierarchy() || !work->animator || !work->animator->isPlaying() ||
+            !work->find("Neon")) {
+            flicker = {};
+            flicker.wait = Draw(1, 3);
+            return;
+        }
+        flicker.work = work->id();
+        flicker.blinks = kBlinks;
+        work->animator->enabled = false;
+    }
+    if (flicker.blinks <= 0) {
+        EndFlicker();
+        return;
+    }
+    work->find("Neon")->setAlpha(flicker.blinks-- % 2 ? 0.95f : 0.05f);
+    flicker.wait = kBlink;
+}
+
+void MonoCityLife::EndFlicker() {
+    if (engine::SceneObject* work = UtilsComponent::Find(flicker.work); work && work->animator)
+        work->animator->enabled = true;
+    flicker = {};
+    flicker.wait = Draw(kFlickerGapMin, kFlickerGapMax);
 }

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "platform/ecs/Entity.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Script.h"
 
 #include <random>
 #include <string>
 #include <vector>
-
-namespace engine {
-class SceneObject;
-}
 
 // The city's traffic ("MonoCityLife" on the object whose children are the movers; fields "car",
 // "walker": the children's names). Now and then a car drives along the top street, the one every
@@ -18,7 +15,7 @@ class SceneObject;
 // window has nothing to redraw most of the time. The flights are the movement processor's, the
 // walker's steps a clip; all of it runs on game time, so it stops with the game. While a window
 // holds the city (OffAllBeh) the movers leave and none set out. They have no colliders: taps
-// pass through them.
+// pass through them. Now and then the neon of one working building flickers for a moment.
 class MonoCityLife : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
@@ -41,11 +38,19 @@ public:
     };
 
     Mover car, walker;
+    struct Flicker {
+        engine::ObjectId work = 0; // the building's working look while it flickers, else 0
+        int blinks = 0;
+        float wait = 0; // before the next blink, or the next flicker
+    };
+    Flicker flicker;
 
 private:
     void SetOut(Mover& m, std::vector<Stop> route);
     void Step(Mover& m, float dt);
     void Leave(Mover& m);
+    void StepFlicker(float dt);
+    void EndFlicker();
     float Draw(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
 
     std::string carName_, walkerName_;
