@@ -67,7 +67,7 @@ void BalanceReport::addRow(double simulatedSeconds) {
 }
 
 bool BalanceReport::write(double simulatedSeconds, std::string& error) {
-    if (DataGame::Use) addRow(simulatedSeconds);
+    if (DataGame::Use && (rows_.empty() || rows_.back().time < simulatedSeconds)) addRow(simulatedSeconds);
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
     const std::string csv = dir_ + "/balance.csv", text = dir_ + "/milestones.txt", png = dir_ + "/balance.png";

@@ -225,7 +225,7 @@ ScriptAction SimulatedPlayer::play(Game& game) {
     // The next region as soon as it can be paid.
     if (const int next = Region() + 1; next < DataConstants::regionCount && data->trainingOff &&
                                        DataConstants::arrCostRegion[next].Price() <= money)
-        if (const Seen* map = Find(seen, "ButtonWorld"); map && map->button) return Tap(map->at);
+        if (const Seen* map = Find(seen, "ChiefWorld/ButtonWorld"); map && map->button) return Tap(map->at);
 
     // Visitors once the tutorial has said its last word.
     const bool tutorSpeaks = Find(seen, "monoBalloonTrainingTxt/Speech/Balloon") != nullptr;
