@@ -196,26 +196,33 @@ TEST_F(ShopGame, TheCrystalButtonOpensFreeCrystalsForFiveAdverts) {
     EXPECT_EQ(ContentHeight(), 750);
 }
 
-// The shop button stands where the tutorial points, and neither button covers another
-// main-screen button.
-TEST_F(ShopGame, TheShopButtonsStandClearOfTheOtherMainScreenButtons) {
+// The shop button stands where the tutorial points, and no main-screen button, nor the label
+// under it, covers another button: a tap there would reach both.
+TEST_F(ShopGame, TheMainScreenButtonsAndLabelsStandClearOfEachOther) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(BuyZone1());
     const engine::Vec2 shop = ViewOf(*Find("ButtonShop"));
     EXPECT_NEAR(shop.x, 0.87, 0.001);
     EXPECT_NEAR(shop.y, 0.86, 0.001);
-    auto box = [this](const std::string& path) {
-        const engine::SceneObject& o = *Find(path);
-        const engine::Vec2 size = o.image ? o.image->size : o.sprite->size;
+    using Box = std::array<float, 4>;
+    auto box = [](const engine::SceneObject& o, engine::Vec2 size) {
         const engine::Vec2 at = o.position();
-        return std::array<float, 4>{at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2};
+        return Box{at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2};
     };
-    for (const char* mine : {"ButtonShop", "ButtonShopMoney"})
-        for (const char* other : {"ChiefWorld/ButtonWorld", "ButtonMoneyQuestion", "ButtonDailyReward", "ButtonRoulette",
-                                  "ButtonLevelZoneUp", "ButtonSettings", "ButtonShop", "ButtonShopMoney"}) {
-            if (std::string(mine) == other || !Find(other)) continue;
-            const auto a = box(mine), b = box(other);
-            EXPECT_TRUE(a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1]) << mine << " overlaps " << other;
+    auto apart = [](const Box& a, const Box& b) { return a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1]; };
+    const std::vector<std::string> buttons{"ChiefWorld/ButtonWorld", "ButtonMoneyQuestion", "ButtonDailyReward", "ButtonRoulette",
+                                           "ButtonLevelZoneUp", "ButtonSettings", "ButtonShop", "ButtonShopMoney", "ButtonFriends"};
+    for (const std::string& mine : buttons)
+        for (const std::string& other : buttons) {
+            if (mine == other || !Find(mine) || !Find(other)) continue;
+            const engine::SceneObject& a = *Find(mine);
+            const engine::SceneObject& b = *Find(other);
+            const Box theirs = box(b, b.image ? b.image->size : b.sprite->size);
+            EXPECT_TRUE(apart(box(a, a.image ? a.image->size : a.sprite->size), theirs)) << mine << " overlaps " << other;
+            if (const engine::SceneObject* label = a.find("Label"); label && label->text) {
+                EXPECT_TRUE(apart(box(*label, {label->text->box.x, float(label->text->fontSize)}), theirs))
+                    << mine << "'s label overlaps " << other;
+            }
         }
 }
 
