@@ -124,6 +124,10 @@ ParamsZoneBuilding* Zone1Params() {
     return zone ? zone->param : nullptr;
 }
 
+// A tap on the lot before the lesson hides it can buy the zone early: the lesson then has nothing
+// left to wait for.
+bool Zone1Bought() { return Zone1Params() && Zone1Params()->onBildingZone; }
+
 ecs::Entity Zone1Cursor() {
     const ComponentBuilding* cb = W().get<ComponentBuilding>(IDForTraining::ent1Zone);
     return cb && W().exists(cb->entCursor) ? cb->entCursor : ecs::kNoEntity;
@@ -273,7 +277,7 @@ void ShowSignIn(bool show) {
 }
 
 ecs::Routine Lesson0(ecs::Entity e) {
-    co_await Until([] { return W().exists(Zone1Cursor()); });
+    co_await Until([] { return W().exists(Zone1Cursor()) || Zone1Bought(); });
     ShowZone1(false);
     ShowSignIn(false);
     co_await WaitPolicyAccepted(e);
@@ -283,8 +287,8 @@ ecs::Routine Lesson0(ecs::Entity e) {
     Balloon(e, "txt_training_lessons_00");
     co_await ecs::WaitSeconds{AI::kSecToCursor};
     ShowZone1(true);
-    co_await Until([] { return State() == Tag::GlobalState_OffAllBeh; });
-    co_await Until([] { return Zone1Params() && Zone1Params()->onBildingZone; });
+    co_await Until([] { return State() == Tag::GlobalState_OffAllBeh || Zone1Bought(); });
+    co_await Until(Zone1Bought);
     Complete(e);
 }
 
