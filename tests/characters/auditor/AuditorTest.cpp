@@ -85,4 +85,46 @@ TEST_F(Auditor, AuditPaysTheMoneyEarnedDuringItTwiceOnlyForAWatchedAdvert) {
     }
 }
 
+// After an accepted audit he stays away while it runs and while its result is up, and stands in
+// the city again, offering once more, as soon as the result is answered: an audit is always
+// bought with an advert, so no wait between audits.
+TEST_F(Auditor, ComesBackOnlyOnceTheAuditsResultIsAnswered) {
+    const nlohmann::json city = Play("wait 8.5\n");
+    const std::string auditor = At(city, "Auditor");
+    PrepareOneZoneWithCoins();
+    const nlohmann::json opened = Play("wait 9\ntap " + auditor + "\nwait 0.6\n");
+    const std::string ok = At(opened, "Model BannerUniversal/Ok");
+
+    PrepareOneZoneWithCoins();
+    const std::string during = (dir / "during.json").string(), result = (dir / "result.json").string(),
+                      back = (dir / "back.json").string();
+    const nlohmann::json again = Play("wait 9\ntap " + auditor + "\nwait 0.6\ntap " + ok + "\nwait 8.5\ntap " + auditor +
+                                      "\nwait 0.6\ndump " + during + "\nwait 7.4\ntap " + auditor + "\nwait 0.6\ndump " +
+                                      result + "\ntap " + ok + "\nwait 1\ndump " + back + "\ntap " + auditor +
+                                      "\nwait 0.6\n");
+    const auto read = [](const std::string& file) {
+        std::ifstream in(file);
+        return nlohmann::json::parse(in);
+    };
+
+    const nlohmann::json inAudit = read(during);
+    EXPECT_TRUE(Visible(inAudit, "InfoTimer/Text"));
+    EXPECT_FALSE(Visible(inAudit, "Auditor/Figure"));
+    EXPECT_FALSE(Visible(inAudit, "Model BannerUniversal/DescriptionBig0")) << "a tap mid-audit offers nothing";
+
+    const nlohmann::json atResult = read(result);
+    EXPECT_TRUE(Visible(atResult, "Model BannerUniversal/DescriptionSmall2"));
+    EXPECT_FALSE(Visible(atResult, "Model BannerUniversal/DescriptionBig0")) << "nor a tap behind the result";
+    EXPECT_FALSE(Visible(atResult, "Auditor/Figure"));
+    EXPECT_EQ(At(atResult, "Model BannerUniversal/Ok"), ok) << "the result's OK is where the offer's was";
+
+    const nlohmann::json answered = read(back);
+    EXPECT_EQ(answered["keyStateGame"], 203);
+    EXPECT_TRUE(Visible(answered, "Auditor/Figure"));
+
+    EXPECT_TRUE(Visible(again, "Model BannerUniversal/DescriptionBig0")) << "he offers again";
+    EXPECT_EQ(again["keyStateGame"], 208);
+    EXPECT_EQ(again["game"]["AuditorTimer"], 0);
+}
+
 } // namespace
