@@ -455,4 +455,56 @@ TEST(SaveCodec, DecodedRecordsEncodeToTheSameRecord) {
   EXPECT_EQ(again, decoded);
 }
 
+
+
+// The file format pinned: both records with every member away from its default encode to the same
+// bytes as every earlier version wrote (a reordered, renamed or retyped member moves the value).
+std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
+TEST(SaveCodec, BothRecordsEncodeToThePinnedBytes) {
+  DataSave game;
+  game.txt_boss_reminderOn = game.FBLoggedInOn = game.popUpLikeOn = game.trainingOff = true;
+  game.trainingLessons = {true, false, true};
+  game.dateTime = DeviceTime(std::chrono::milliseconds(1'700'000'000'123));
+  game.curMoneyBigIntString = "123456789012345678901234567890";
+  game.shopMultiMoneyX2 = 5;
+  game.curCrystal = 1ull << 40;
+  game.moneyGangsters = MoneyGangsters(0.5f);
+  game.moneyGangsters.ValMoneyGangsters(4321);
+  game.moneyGangsters.TempMoneyGangstersBossWork(12);
+  game.watchmanTimer = 99.5f;
+  game.multiGlobalMafiosoSpeedX2 = 2;
+  game.multiGlobalProfitX3 = 3;
+  game.shopBuyItems = std::vector<std::vector<int>>{{1, 0, -1}, {}, {7}};
+  game.dailyReward_CurGetOn = 4;
+  game.dailyReward_timerToNextDailyReward = -12.25f;
+  game.dailyReward_moneyGetXMulti = 1.5f;
+  game.dailyReward_gangsterGetXMulti = 2.5f;
+  for (int z = 1; z <= 2; ++z) {
+    ParamsZoneBuilding zone;
+    zone.onBildingZone = zone.onAutoHarvest = true;
+    zone.levelZone = 10'000'000'000ull * z;
+    zone.curProgressBar = 0.75f;
+    zone.curSegmentNumer = 7;
+    zone.multiZoneCountMoneyToOneTimeX = 3;
+    zone.multiZoneSpeedX = 4;
+    zone.coinAccrued = 55 * z;
+    zone.pricesUpgrade = 66 * z;
+    zone.OnNumFriends(1);
+    game.paramsBuildingList.push_back(zone);
+    game.paramsBuildingBigIntegerSave.push_back({std::to_string(55 * z), std::to_string(66 * z)});
+  }
+  game.onBunnerFriendsInfo = true;
+  game.roulette.numFreeRotat(1);
+  game.roulette.listTimeToNewrotation = {100, 3600};
+  game.buildingSingle = SingleEventTable();
+  game.buildingSingle[3].enable = true;
+  const DataSaveStateRegion region{3, 1000, 17.5f, {StateRegion::enable, StateRegion::can, StateRegion::off}};
+  EXPECT_EQ(Fnv1a(EncodeDataSave(game)), 5095286651505460705u);
+  EXPECT_EQ(Fnv1a(EncodeDataSaveStateRegion(region)), 17028436859240196459u);
+}
 }  // namespace
