@@ -8,6 +8,7 @@
 #include "economy/DataGame.h"
 #include "economy/DataPlayerSettings.h"
 #include "economy/DataRegion.h"
+#include "economy/DataSaveMembers.h"
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/engine/Scene.h"
 
@@ -19,70 +20,82 @@ namespace {
 
 using nlohmann::json;
 
-json Money(const BigInteger& value) { return BigIntegerToText(value); }
+// A record's members under their live names, walked by its member table.
+template <class R>
+struct DumpMembers {
+    const R& in;
+    json& out;
 
-json Zone(const ParamsZoneBuilding& z) {
-    return {{"onBildingZone", z.onBildingZone},
-            {"levelZone", z.levelZone},
-            {"curProgressBar", z.curProgressBar},
-            {"curSegmentNumer", z.curSegmentNumer},
-            {"onAutoHarvest", z.onAutoHarvest},
-            {"multiZoneCountMoneyToOneTimeX", z.multiZoneCountMoneyToOneTimeX},
-            {"multiZoneSpeedX", z.multiZoneSpeedX},
-            {"coinAccrued", Money(z.coinAccrued)},
-            {"pricesUpgrade", Money(z.pricesUpgrade)},
-            {"OnNumFriends", z.OnNumFriends()}};
-}
+    template <class M>
+    void Bool(const M& m, bool) { Put(m); }
+    template <class M>
+    void Int32(const M& m, IntLimits) { Put(m); }
+    template <class M>
+    void Int64(const M& m, IntLimits) { Put(m); }
+    template <class M>
+    void Float(const M& m, FloatLimits) { Put(m); }
+    template <class M>
+    void Flags(const M& m, std::size_t) { Put(m); }
+    template <class M>
+    void Floats(const M& m, std::size_t, double, double) { Put(m); }
+    template <class M>
+    void Counters(const M& m) { Put(m); }
+    template <class M>
+    void Text(const M& m) { Put(m); }
+    // Money as decimal text.
+    template <class M>
+    void Money(const M& m) { out[m.name] = BigIntegerToText(Get(in, m.live)); }
+    template <class M>
+    void MoneyWrittenOnly(const M& m) { Money(m); }
+    template <class M>
+    void States(const M& m) {
+        json states = json::array();
+        for (StateRegion s : Get(in, m.live)) states.push_back(int(s));
+        out[m.name] = states;
+    }
+    template <class M, class Table>
+    void Document(const M& m, Outside, Table table) { out[m.name] = Nested(Get(in, m.live), table); }
+    template <class ZonesMember, class MoneyMember>
+    void Zones(const ZonesMember& zones, const MoneyMember&) {
+        Keyed(zones.name, Get(in, zones.live), [](auto& a) { ZoneMembers(a); });
+    }
+    template <class M>
+    void Events(const M& m) { Keyed(m.name, Get(in, m.live), [](auto& a) { SingleEventMembers(a); }); }
+    template <class Field>
+    void Time(const char*, Field) {}
+    template <class Field>
+    void Live(const char* name, Field field) { out[name] = Value(Get(in, field)); }
 
-json GameRecord(const DataGame& g) {
-    json zones = json::object();
-    for (const auto& [zone, record] : g.zoneBuildingDict) zones[std::to_string(zone)] = Zone(record);
-    json singles = json::object();
-    for (const auto& [key, event] : g.buildingSingle)
-        singles[std::to_string(key)] = {{"enable", event.enable}, {"nameEvent", event.nameEvent}};
-    json saved = nullptr;
-    if (g.tempDataSave) saved = {{"curMoneyBigIntString", g.tempDataSave->curMoneyBigIntString}};
-    return {{"tempOnStartGame", g.tempOnStartGame},
-            {"tempOfflineSeconds", g.tempOfflineSeconds},
-            {"tempDataSave", saved},
-            {"coefficient_ratio100", g.coefficient_ratio100},
-            {"txt_boss_reminderOn", g.txt_boss_reminderOn},
-            {"FBLoggedInOn", g.FBLoggedInOn},
-            {"popUpLikeOn", g.popUpLikeOn},
-            {"trainingOff", g.trainingOff},
-            {"trainingLessons", g.trainingLessons},
-            {"limitOfflineSeconds", g.limitOfflineSeconds},
-            {"curMoney", Money(g.curMoney)},
-            {"shopMultiMoneyX5", g.shopMultiMoneyX5},
-            {"curCrystal", g.curCrystal},
-            {"moneyGangsters",
-             {{"powerMoneyGangsters", g.moneyGangsters.powerMoneyGangsters},
-              {"ValMoneyGangsters", g.moneyGangsters.ValMoneyGangsters()},
-              {"TempMoneyGangstersBossWork", g.moneyGangsters.TempMoneyGangstersBossWork()}}},
-            {"zoneBuildingDict", zones},
-            {"saveShopBuyItems", g.saveShopBuyItems},
-            {"multiGlobalMafiosoSpeedX2", g.multiGlobalMafiosoSpeedX2},
-            {"multiGlobalProfitX3", g.multiGlobalProfitX3},
-            {"dailyReward_CurGetOn", g.dailyReward_CurGetOn},
-            {"dailyReward_timerToNextDailyReward", g.dailyReward_timerToNextDailyReward},
-            {"dailyReward_moneyGetXMulti", g.dailyReward_moneyGetXMulti},
-            {"dailyReward_gangsterGetXMulti", g.dailyReward_gangsterGetXMulti},
-            {"onBunnerFriendsInfo", g.onBunnerFriendsInfo},
-            {"roulette",
-             {{"numFreeRotat", g.roulette.numFreeRotat()}, {"listTimeToNewrotation", g.roulette.listTimeToNewrotation}}},
-            {"buildingSingle", singles},
-            {"WatchmanTimer", g.WatchmanTimer()},
-            {"AuditorTimer", g.AuditorTimer()}};
-}
+private:
+    template <class M>
+    void Put(const M& m) { out[m.name] = Get(in, m.live); }
+    template <class T>
+    static json Value(const T& value) { return value; }
+    // The record read at the start, by its money only.
+    static json Value(const std::optional<DataSave>& saved) {
+        return saved ? json{{"curMoneyBigIntString", saved->curMoneyBigIntString}} : json(nullptr);
+    }
+    template <class Inner, class Table>
+    static json Nested(const Inner& inner, Table table) {
+        json object = json::object();
+        DumpMembers<Inner> members{inner, object};
+        table(members);
+        return object;
+    }
+    template <class Map, class Table>
+    void Keyed(const char* name, const Map& map, Table table) {
+        json object = json::object();
+        for (const auto& [key, inner] : map) object[std::to_string(key)] = Nested(inner, table);
+        out[name] = object;
+    }
+};
 
-json RegionRecord(const DataRegion& r) {
-    json states = json::array();
-    for (StateRegion s : r.listStateRegion) states.push_back(int(s));
-    return {{"iRegion", r.iRegion},
-            {"valueMulti", r.valueMulti},
-            {"listStateRegion", states},
-            {"timerFBsharing", r.timerFBsharing},
-            {"tempOfflineSeconds", r.tempOfflineSeconds}};
+template <class R, class Table>
+json Record(const R& record, Table table) {
+    json object = json::object();
+    DumpMembers<R> members{record, object};
+    table(members);
+    return object;
 }
 
 json Objects(const engine::Scene& scene) {
@@ -109,8 +122,8 @@ json DumpGame(const app::Game& game) {
     dump["frames"] = game.frames();
     dump["onWorkStarter"] = ProcessorAI::onWorkStarter;
     dump["deviceTime"] = engine::formatLocalDateTime(game.clock().nowLocal());
-    dump["game"] = DataGame::Use ? GameRecord(*DataGame::Use) : json(nullptr);
-    dump["region"] = DataRegion::Use ? RegionRecord(*DataRegion::Use) : json(nullptr);
+    dump["game"] = DataGame::Use ? Record(*DataGame::Use, [](auto& a) { GameRecordMembers(a); }) : json(nullptr);
+    dump["region"] = DataRegion::Use ? Record(*DataRegion::Use, [](auto& a) { RegionRecordMembers(a); }) : json(nullptr);
     if (const DataPlayerSettings* p = DataPlayerSettings::Use.get())
         dump["player"] = {{"sound", p->sound},
                           {"soundVolume", p->soundVolume},

@@ -4,22 +4,11 @@
 
 #include "economy/DataConstants.h"
 #include "economy/DataRegion.h"
+#include "economy/DataSaveCopy.h"
 #include "economy/DataSaveFiles.h"
 #include "economy/DataShop.h"
 #include "economy/Ut_Offline.h"
 #include "economy/ZoneReset.h"
-
-namespace {
-
-// Copies the saved counters that have a place in `counters`; pages before `firstPage` stay.
-void CopyCounters(const std::vector<std::vector<int>>& saved, std::vector<std::vector<int>>& counters,
-                  std::size_t firstPage) {
-  for (std::size_t page = firstPage; page < counters.size() && page < saved.size(); ++page)
-    for (std::size_t item = 0; item < counters[page].size() && item < saved[page].size(); ++item)
-      counters[page][item] = saved[page][item];
-}
-
-}  // namespace
 
 void DataGame::Setup(const SavePlace& savePlace, std::optional<DataSave> record) {
   place = savePlace;
@@ -83,37 +72,8 @@ void DataGame::DataLoadFull(std::optional<DataSave> record) {
   tempOfflineSeconds = Ut::GetOfflineSeconds(*record, place.clock());
   tempDataSave = record;
 
-  WatchmanTimer(record->watchmanTimer);
-  txt_boss_reminderOn = record->txt_boss_reminderOn;
-  FBLoggedInOn = record->FBLoggedInOn;
-  popUpLikeOn = record->popUpLikeOn;
-  trainingOff = record->trainingOff;
-  trainingLessons = record->trainingLessons;
-  curMoney = BigIntegerFromText(record->curMoneyBigIntString).value_or(0);
-  shopMultiMoneyX5 = record->shopMultiMoneyX2;
-  curCrystal = record->curCrystal;
-  moneyGangsters = record->moneyGangsters;
-  // Counters go where the catalogue has items; a page or item the file lacks keeps its fresh 1.
-  if (record->shopBuyItems) CopyCounters(*record->shopBuyItems, saveShopBuyItems, 0);
-  multiGlobalMafiosoSpeedX2 = record->multiGlobalMafiosoSpeedX2;
-  multiGlobalProfitX3 = record->multiGlobalProfitX3;
-  dailyReward_CurGetOn = record->dailyReward_CurGetOn;
-  dailyReward_timerToNextDailyReward = record->dailyReward_timerToNextDailyReward;
-  dailyReward_moneyGetXMulti = record->dailyReward_moneyGetXMulti;
-  dailyReward_gangsterGetXMulti = record->dailyReward_gangsterGetXMulti;
-  roulette = record->roulette;
-
-  std::size_t entries = std::min(record->paramsBuildingList.size(), record->paramsBuildingBigIntegerSave.size());
-  for (std::size_t i = 0; i < entries && i < static_cast<std::size_t>(DataConstants::zoneCount); ++i) {
-    ParamsZoneBuilding& zone = zoneBuildingDict[static_cast<int>(i) + 1];
-    zone = record->paramsBuildingList[i];
-    const ParamBuildingBigIntegerSave& money = record->paramsBuildingBigIntegerSave[i];
-    zone.coinAccrued = BigIntegerFromText(money.coinAccrued).value_or(0);
-    const int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
-    zone.pricesUpgrade = BigIntegerFromText(money.pricesUpgrade)
-                             .value_or(DataConstants::GetParamsZone(static_cast<int>(i) + 1, region).pricesUpgrade);
-  }
-  onBunnerFriendsInfo = record->onBunnerFriendsInfo;
+  LoadMembers<DataSave, DataGame> load{*record, *this, DataRegion::Use ? DataRegion::Use->iRegion : 0};
+  GameRecordMembers(load);
   DataOfflineRelevantSave(*record);
 }
 
@@ -150,33 +110,7 @@ void DataGame::DataOfflineRelevantSave(const DataSave& dataSave) {
 
 DataSave DataGame::MakeSave(DeviceTime now) const {
   DataSave save;
-  save.txt_boss_reminderOn = txt_boss_reminderOn;
-  save.FBLoggedInOn = FBLoggedInOn;
-  save.popUpLikeOn = popUpLikeOn;
-  save.trainingOff = trainingOff;
-  save.trainingLessons = trainingLessons;
-  save.dateTime = now;
-  save.curMoneyBigIntString = BigIntegerToText(curMoney);
-  save.shopMultiMoneyX2 = shopMultiMoneyX5;
-  save.curCrystal = curCrystal;
-  save.moneyGangsters = moneyGangsters;
-  save.watchmanTimer = watchmanTimer;
-  save.multiGlobalMafiosoSpeedX2 = multiGlobalMafiosoSpeedX2;
-  save.multiGlobalProfitX3 = multiGlobalProfitX3;
-  save.shopBuyItems = saveShopBuyItems;
-  save.dailyReward_CurGetOn = dailyReward_CurGetOn;
-  save.dailyReward_timerToNextDailyReward = dailyReward_timerToNextDailyReward;
-  save.dailyReward_moneyGetXMulti = dailyReward_moneyGetXMulti;
-  save.dailyReward_gangsterGetXMulti = dailyReward_gangsterGetXMulti;
-  for (int z = 1; z <= DataConstants::zoneCount; ++z) {
-    auto found = zoneBuildingDict.find(z);
-    if (found == zoneBuildingDict.end()) break;
-    save.paramsBuildingList.push_back(found->second);
-    save.paramsBuildingBigIntegerSave.push_back(
-        {BigIntegerToText(found->second.coinAccrued), BigIntegerToText(found->second.pricesUpgrade)});
-  }
-  save.onBunnerFriendsInfo = onBunnerFriendsInfo;
-  save.roulette = roulette;
-  save.buildingSingle = buildingSingle;
+  SaveMembers<DataGame, DataSave> members{*this, save, now};
+  GameRecordMembers(members);
   return save;
 }

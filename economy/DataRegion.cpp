@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/DataSaveCopy.h"
 #include "economy/DataSaveFiles.h"
 #include "economy/Ut_Offline.h"
 
@@ -13,10 +14,8 @@ void DataRegion::Setup(const SavePlace& place, const std::optional<DataSave>& ga
                        StateRegion::off,    StateRegion::off, StateRegion::off};
   timerFBsharing = 0;
   if (auto record = ReadRegionRecord(place)) {
-    if (!record->listStateRegion.empty()) listStateRegion = record->listStateRegion;
-    iRegion = record->iRegion;
-    valueMulti = record->valueMulti;
-    timerFBsharing = record->timerFBsharing;
+    LoadMembers<DataSaveStateRegion, DataRegion> load{*record, *this};
+    RegionRecordMembers(load);
   }
   if (gameRecord) DataOfflineRelevantSave(*gameRecord, place.clock());
 }
@@ -28,5 +27,8 @@ void DataRegion::DataOfflineRelevantSave(const DataSave& dataSave, DeviceTime no
 }
 
 DataSaveStateRegion DataRegion::MakeSave() const {
-  return {iRegion, valueMulti, timerFBsharing, listStateRegion};
+  DataSaveStateRegion save;
+  SaveMembers<DataRegion, DataSaveStateRegion> members{*this, save};
+  RegionRecordMembers(members);
+  return save;
 }

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 #include "economy/DataConstants.h"
+#include "economy/DataSaveMembers.h"
 #include "economy/DataShop.h"
 
 namespace {
@@ -32,32 +36,6 @@ void PutCount(bson_t* doc, const char* key, std::uint64_t count) {
   // BSON has only signed 64-bit integers; larger counts keep the largest value that fits.
   constexpr std::uint64_t maxStored = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
   bson_append_int64(doc, key, -1, static_cast<std::int64_t>(std::min(count, maxStored)));
-}
-
-void PutGangsters(bson_t* doc, const char* key, const MoneyGangsters& gangsters) {
-  bson_t child;
-  bson_append_document_begin(doc, key, -1, &child);
-  bson_append_double(&child, "powerMoneyGangsters", -1, gangsters.powerMoneyGangsters);
-  PutCount(&child, "ValMoneyGangsters", gangsters.ValMoneyGangsters());
-  PutCount(&child, "TempMoneyGangstersBossWork", gangsters.TempMoneyGangstersBossWork());
-  bson_append_document_end(doc, &child);
-}
-
-void PutZone(bson_t* doc, const char* key, const ParamsZoneBuilding& zone) {
-  bson_t child;
-  bson_append_document_begin(doc, key, -1, &child);
-  bson_append_bool(&child, "onBildingZone", -1, zone.onBildingZone);
-  PutCount(&child, "levelZone", zone.levelZone);
-  bson_append_double(&child, "curProgressBar", -1, zone.curProgressBar);
-  bson_append_int32(&child, "curSegmentNumer", -1, zone.curSegmentNumer);
-  bson_append_bool(&child, "onAutoHarvest", -1, zone.onAutoHarvest);
-  bson_append_int32(&child, "multiZoneCountMoneyToOneTimeX", -1, zone.multiZoneCountMoneyToOneTimeX);
-  bson_append_double(&child, "multiZoneSpeedX", -1, zone.multiZoneSpeedX);
-  // Written for completeness; the loader takes these from paramsBuildingBigIntegerSave.
-  PutText(&child, "coinAccrued", BigIntegerToText(zone.coinAccrued));
-  PutText(&child, "pricesUpgrade", BigIntegerToText(zone.pricesUpgrade));
-  bson_append_int32(&child, "OnNumFriends", -1, zone.OnNumFriends());
-  bson_append_document_end(doc, &child);
 }
 
 std::vector<std::uint8_t> Bytes(const bson_t* doc) {
@@ -282,7 +260,6 @@ std::optional<int> Int32Element(bson_iter_t& it) {
   return std::nullopt;
 }
 
-constexpr std::int64_t int32Max = std::numeric_limits<std::int32_t>::max();
 // The largest catalogue page has 27 items.
 constexpr std::size_t maxShopItemsOfAPage = 64;
 constexpr std::size_t maxRegionStates = 64;
@@ -291,53 +268,6 @@ constexpr std::size_t maxRegionStates = 64;
 bool Damaged(Reader& reader, std::vector<std::string>& repaired) {
   repaired.assign(1, reader.lost().value_or("no member of the record"));
   return false;
-}
-constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
-
-MoneyGangsters ReadGangsters(Reader& parent) {
-  MoneyGangsters gangsters(DataConstants::constGangsterPower);
-  bson_t child;
-  if (!parent.RequiredChild("moneyGangsters", false, child)) return gangsters;
-  Reader reader = parent.Nested(&child, "moneyGangsters");
-  gangsters.powerMoneyGangsters =
-      reader.Float("powerMoneyGangsters", DataConstants::constGangsterPower, 0, 1e6, false);
-  gangsters.ValMoneyGangsters(reader.Count("ValMoneyGangsters", 0, int64Max));
-  gangsters.TempMoneyGangstersBossWork(reader.Count("TempMoneyGangstersBossWork", 0, int64Max));
-  return gangsters;
-}
-
-ParamsZoneBuilding ReadZone(const bson_t& doc, const std::string& prefix, std::vector<std::string>& repaired) {
-  Reader reader(&doc, prefix, repaired);
-  ParamsZoneBuilding zone;
-  zone.onBildingZone = reader.Bool("onBildingZone", false);
-  zone.levelZone = static_cast<std::uint64_t>(reader.Integer("levelZone", 1, 1, int64Max, false));
-  zone.curProgressBar = reader.Float("curProgressBar", 0, 0, 1, true);
-  zone.curSegmentNumer = static_cast<int>(
-      reader.Integer("curSegmentNumer", 1, 0, DataConstants::segmentUpgradeNumerMax, true));
-  zone.onAutoHarvest = reader.Bool("onAutoHarvest", false);
-  zone.multiZoneCountMoneyToOneTimeX =
-      static_cast<int>(reader.Integer("multiZoneCountMoneyToOneTimeX", 1, 1, int32Max, false));
-  zone.multiZoneSpeedX = reader.Float("multiZoneSpeedX", 1, 1e-30, 1e30, false);
-  zone.OnNumFriends(static_cast<int>(reader.Integer("OnNumFriends", 0, 0, DataConstants::constFriendsMaxNum, true)));
-  return zone;
-}
-
-Roulette ReadRoulette(Reader& parent) {
-  Roulette roulette;
-  bson_t child;
-  if (!parent.Child("roulette", false, child)) return roulette;
-  Reader reader = parent.Nested(&child, "roulette");
-  roulette.numFreeRotat(static_cast<int>(
-      reader.Integer("numFreeRotat", DataRoulette::numFreeRotatMaxDefault, 0, int32Max, true)));
-  auto timers = ReadList<float>(reader, "listTimeToNewrotation", DataRoulette::numFreeRotatMaxDefault,
-                                [](bson_iter_t& it) -> std::optional<float> {
-                                  if (!BSON_ITER_HOLDS_DOUBLE(&it)) return std::nullopt;
-                                  double v = bson_iter_double(&it);
-                                  if (!std::isfinite(v)) return std::nullopt;
-                                  return static_cast<float>(std::clamp<double>(v, 0, DataRoulette::roulette_time));
-                                });
-  if (timers) roulette.listTimeToNewrotation = *timers;
-  return roulette;
 }
 
 // The records nest three levels at most (the shop's pages); libbson's validation recurses once per
@@ -376,130 +306,172 @@ bool OpenDocument(std::span<const std::uint8_t> bytes, bson_t& doc) {
   return bson_validate(&doc, BSON_VALIDATE_UTF8, &errorOffset);
 }
 
-}  // namespace
+// ---- the archives ----
 
-std::vector<std::uint8_t> EncodeDataSave(const DataSave& record) {
-  Doc doc;
-  bson_t* b = &doc.b;
-  bson_append_bool(b, "txt_boss_reminderOn", -1, record.txt_boss_reminderOn);
-  bson_append_bool(b, "FBLoggedInOn", -1, record.FBLoggedInOn);
-  bson_append_bool(b, "popUpLikeOn", -1, record.popUpLikeOn);
-  bson_append_bool(b, "trainingOff", -1, record.trainingOff);
-  bson_t array;
-  bson_append_array_begin(b, "trainingLessons", -1, &array);
-  for (std::size_t i = 0; i < record.trainingLessons.size(); ++i)
-    bson_append_bool(&array, IndexKey(i).c_str(), -1, record.trainingLessons[i]);
-  bson_append_array_end(b, &array);
-  if (record.dateTime) bson_append_date_time(b, "dateTime", -1, record.dateTime->time_since_epoch().count());
-  PutText(b, "curMoneyBigIntString", record.curMoneyBigIntString);
-  bson_append_int32(b, "shopMultiMoneyX2", -1, record.shopMultiMoneyX2);
-  PutCount(b, "curCrystal", record.curCrystal);
-  PutGangsters(b, "moneyGangsters", record.moneyGangsters);
-  bson_append_double(b, "watchmanTimer", -1, record.watchmanTimer);
-  bson_append_int32(b, "multiGlobalMafiosoSpeedX2", -1, record.multiGlobalMafiosoSpeedX2);
-  bson_append_int32(b, "multiGlobalProfitX3", -1, record.multiGlobalProfitX3);
+// Writes a record's members into `doc` in table order.
+template <class R>
+struct WriteMembers {
+  bson_t* doc;
+  const R& in;
+
+  template <class M>
+  void Bool(const M& m, bool) { bson_append_bool(doc, m.key, -1, Get(in, m.saved)); }
+  template <class M>
+  void Int32(const M& m, IntLimits) { bson_append_int32(doc, m.key, -1, Get(in, m.saved)); }
+  template <class M>
+  void Int64(const M& m, IntLimits) { PutCount(doc, m.key, Get(in, m.saved)); }
+  template <class M>
+  void Float(const M& m, FloatLimits) { bson_append_double(doc, m.key, -1, Get(in, m.saved)); }
+  template <class M>
+  void Money(const M& m) { PutText(doc, m.key, Get(in, m.saved)); }
+  template <class M>
+  void MoneyWrittenOnly(const M& m) { PutText(doc, m.key, BigIntegerToText(Get(in, m.saved))); }
+  template <class M>
+  void Text(const M& m) { PutText(doc, m.key, Get(in, m.saved)); }
+  template <class Field>
+  void Time(const char* key, Field field) {
+    if (const auto& time = Get(in, field)) bson_append_date_time(doc, key, -1, time->time_since_epoch().count());
+  }
+  template <class Field>
+  void Live(const char*, Field) {}
+
+  template <class M>
+  void Flags(const M& m, std::size_t) {
+    Array(doc, m.key, Get(in, m.saved), [](bson_t* array, const char* key, bool flag) { bson_append_bool(array, key, -1, flag); });
+  }
+  template <class M>
+  void Floats(const M& m, std::size_t, double, double) {
+    Array(doc, m.key, Get(in, m.saved), [](bson_t* array, const char* key, float v) { bson_append_double(array, key, -1, v); });
+  }
+  template <class M>
+  void States(const M& m) {
+    Array(doc, m.key, Get(in, m.saved),
+          [](bson_t* array, const char* key, StateRegion s) { bson_append_int32(array, key, -1, static_cast<int>(s)); });
+  }
   // A record read without counters writes none, so it reads back the same.
-  if (record.shopBuyItems) {
-    bson_append_array_begin(b, "shopBuyItems", -1, &array);
-    for (std::size_t page = 0; page < record.shopBuyItems->size(); ++page) {
-      bson_t inner;
-      bson_append_array_begin(&array, IndexKey(page).c_str(), -1, &inner);
-      const auto& items = (*record.shopBuyItems)[page];
-      for (std::size_t i = 0; i < items.size(); ++i) bson_append_int32(&inner, IndexKey(i).c_str(), -1, items[i]);
-      bson_append_array_end(&array, &inner);
-    }
-    bson_append_array_end(b, &array);
+  template <class M>
+  void Counters(const M& m) {
+    if (const auto& pages = Get(in, m.saved))
+      Array(doc, m.key, *pages, [](bson_t* array, const char* key, const std::vector<int>& items) {
+        Array(array, key, items, [](bson_t* inner, const char* k, int v) { bson_append_int32(inner, k, -1, v); });
+      });
   }
-  bson_append_int32(b, "dailyReward_CurGetOn", -1, record.dailyReward_CurGetOn);
-  bson_append_double(b, "dailyReward_timerToNextDailyReward", -1, record.dailyReward_timerToNextDailyReward);
-  bson_append_double(b, "dailyReward_moneyGetXMulti", -1, record.dailyReward_moneyGetXMulti);
-  bson_append_double(b, "dailyReward_gangsterGetXMulti", -1, record.dailyReward_gangsterGetXMulti);
-  bson_append_array_begin(b, "paramsBuildingList", -1, &array);
-  for (std::size_t i = 0; i < record.paramsBuildingList.size(); ++i)
-    PutZone(&array, IndexKey(i).c_str(), record.paramsBuildingList[i]);
-  bson_append_array_end(b, &array);
-  bson_append_array_begin(b, "paramsBuildingBigIntegerSave", -1, &array);
-  for (std::size_t i = 0; i < record.paramsBuildingBigIntegerSave.size(); ++i) {
+  template <class M, class Table>
+  void Document(const M& m, Outside, Table table) {
+    Nested(doc, m.key, Get(in, m.saved), table);
+  }
+  template <class ZonesMember, class MoneyMember>
+  void Zones(const ZonesMember& zones, const MoneyMember& money) {
+    Array(doc, zones.key, Get(in, zones.saved), [](bson_t* array, const char* key, const ParamsZoneBuilding& zone) {
+      Nested(array, key, zone, [](auto& a) { ZoneMembers(a); });
+    });
+    Array(doc, money.key, Get(in, money.saved), [](bson_t* array, const char* key, const ParamBuildingBigIntegerSave& texts) {
+      Nested(array, key, texts, [](auto& a) { ZoneMoneyMembers(a); });
+    });
+  }
+  template <class M>
+  void Events(const M& m) {
     bson_t child;
-    bson_append_document_begin(&array, IndexKey(i).c_str(), -1, &child);
-    PutText(&child, "coinAccrued", record.paramsBuildingBigIntegerSave[i].coinAccrued);
-    PutText(&child, "pricesUpgrade", record.paramsBuildingBigIntegerSave[i].pricesUpgrade);
-    bson_append_document_end(&array, &child);
+    bson_append_document_begin(doc, m.key, -1, &child);
+    for (const auto& [key, event] : Get(in, m.saved))
+      Nested(&child, std::to_string(key).c_str(), event, [](auto& a) { SingleEventMembers(a); });
+    bson_append_document_end(doc, &child);
   }
-  bson_append_array_end(b, &array);
-  bson_append_bool(b, "onBunnerFriendsInfo", -1, record.onBunnerFriendsInfo);
-  bson_t child;
-  bson_append_document_begin(b, "roulette", -1, &child);
-  bson_append_int32(&child, "numFreeRotat", -1, record.roulette.numFreeRotat());
-  bson_append_array_begin(&child, "listTimeToNewrotation", -1, &array);
-  for (std::size_t i = 0; i < record.roulette.listTimeToNewrotation.size(); ++i)
-    bson_append_double(&array, IndexKey(i).c_str(), -1, record.roulette.listTimeToNewrotation[i]);
-  bson_append_array_end(&child, &array);
-  bson_append_document_end(b, &child);
-  bson_append_document_begin(b, "buildingSingle", -1, &child);
-  for (const auto& [key, event] : record.buildingSingle) {
-    bson_t entry;
-    bson_append_document_begin(&child, std::to_string(key).c_str(), -1, &entry);
-    bson_append_bool(&entry, "enable", -1, event.enable);
-    PutText(&entry, "nameEvent", event.nameEvent);
-    bson_append_document_end(&child, &entry);
+
+  // `put(array, key, element)` for each element, keyed by its index.
+  template <class List, class Put>
+  static void Array(bson_t* parent, const char* key, const List& list, Put put) {
+    bson_t array;
+    bson_append_array_begin(parent, key, -1, &array);
+    for (std::size_t i = 0; i < list.size(); ++i) put(&array, IndexKey(i).c_str(), list[i]);
+    bson_append_array_end(parent, &array);
   }
-  bson_append_document_end(b, &child);
-  return Bytes(b);
-}
 
-std::vector<std::uint8_t> EncodeDataSaveStateRegion(const DataSaveStateRegion& record) {
-  Doc doc;
-  bson_t* b = &doc.b;
-  bson_append_int32(b, "iRegion", -1, record.iRegion);
-  bson_append_int32(b, "valueMulti", -1, record.valueMulti);
-  bson_append_double(b, "timerFBsharing", -1, record.timerFBsharing);
-  bson_t array;
-  bson_append_array_begin(b, "listStateRegion", -1, &array);
-  for (std::size_t i = 0; i < record.listStateRegion.size(); ++i)
-    bson_append_int32(&array, IndexKey(i).c_str(), -1, static_cast<int>(record.listStateRegion[i]));
-  bson_append_array_end(b, &array);
-  return Bytes(b);
-}
+  template <class Inner, class Table>
+  static void Nested(bson_t* parent, const char* key, const Inner& inner, Table table) {
+    bson_t child;
+    bson_append_document_begin(parent, key, -1, &child);
+    WriteMembers<Inner> members{&child, inner};
+    table(members);
+    bson_append_document_end(parent, &child);
+  }
+};
 
-bool DecodeDataSave(std::span<const std::uint8_t> bytes, DataSave& record, std::vector<std::string>& repaired) {
-  bson_t doc;
-  if (!OpenDocument(bytes, doc)) return false;
-  Reader reader(&doc, "", repaired);
-  DataSave r;
-  r.txt_boss_reminderOn = reader.Bool("txt_boss_reminderOn", false);
-  r.FBLoggedInOn = reader.Bool("FBLoggedInOn", false);
-  r.popUpLikeOn = reader.Bool("popUpLikeOn", false);
-  r.trainingOff = reader.Bool("trainingOff", false);
-  auto lessons = ReadList<bool>(reader, "trainingLessons", DataConstants::lessonCount, [](bson_iter_t& it) -> std::optional<bool> {
-    if (!BSON_ITER_HOLDS_BOOL(&it)) return std::nullopt;
-    return bson_iter_bool(&it);
-  });
-  if (lessons) r.trainingLessons = *lessons;
-  bson_iter_t it;
-  if (reader.Find("dateTime", it)) {
+// Reads a record's members through `in`, each within its limits; `out` starts at the defaults.
+template <class R>
+struct ReadMembers {
+  Reader& in;
+  R& out;
+
+  template <class M>
+  void Bool(const M& m, bool fallback) { Set(out, m.saved, in.Bool(m.key, fallback)); }
+  template <class M>
+  void Int32(const M& m, IntLimits limits) { Set(out, m.saved, static_cast<int>(Integer(m.key, limits))); }
+  template <class M>
+  void Int64(const M& m, IntLimits limits) { Set(out, m.saved, static_cast<std::uint64_t>(Integer(m.key, limits))); }
+  template <class M>
+  void Float(const M& m, FloatLimits l) {
+    Set(out, m.saved, in.Float(m.key, l.fallback, l.low, l.high, l.outside == Outside::clamp));
+  }
+  template <class M>
+  void Money(const M& m) { Set(out, m.saved, in.Money(m.key)); }
+  template <class M>
+  void MoneyWrittenOnly(const M&) {}
+  template <class Field>
+  void Time(const char* key, Field field) {
+    bson_iter_t it;
+    if (!in.Find(key, it)) return;
     if (BSON_ITER_HOLDS_DATE_TIME(&it))
-      r.dateTime = DeviceTime(std::chrono::milliseconds(bson_iter_date_time(&it)));
+      Set(out, field, DeviceTime(std::chrono::milliseconds(bson_iter_date_time(&it))));
     else
-      reader.Repaired("dateTime");
+      in.Repaired(key);
   }
-  r.curMoneyBigIntString = reader.Money("curMoneyBigIntString");
-  r.shopMultiMoneyX2 = static_cast<int>(reader.Integer("shopMultiMoneyX2", 1, 1, int32Max, false));
-  r.curCrystal = static_cast<std::uint64_t>(reader.Count("curCrystal", 0, int64Max));
-  r.moneyGangsters = ReadGangsters(reader);
-  r.watchmanTimer = reader.Float("watchmanTimer", 0, 0, 86400, true);
-  r.multiGlobalMafiosoSpeedX2 = static_cast<int>(reader.Integer("multiGlobalMafiosoSpeedX2", 1, 1, int32Max, false));
-  r.multiGlobalProfitX3 = static_cast<int>(reader.Integer("multiGlobalProfitX3", 1, 1, int32Max, false));
-  bson_t pages;
-  if (reader.Child("shopBuyItems", true, pages)) {
+  template <class Field>
+  void Live(const char*, Field) {}
+
+  template <class M>
+  void Flags(const M& m, std::size_t maxLength) {
+    auto flags = ReadList<bool>(in, m.key, maxLength, [](bson_iter_t& it) -> std::optional<bool> {
+      if (!BSON_ITER_HOLDS_BOOL(&it)) return std::nullopt;
+      return bson_iter_bool(&it);
+    });
+    if (flags) Set(out, m.saved, std::move(*flags));
+  }
+  // Each element a finite number, clamped into [low, high].
+  template <class M>
+  void Floats(const M& m, std::size_t maxLength, double low, double high) {
+    auto values = ReadList<float>(in, m.key, maxLength, [low, high](bson_iter_t& it) -> std::optional<float> {
+      if (!BSON_ITER_HOLDS_DOUBLE(&it)) return std::nullopt;
+      double v = bson_iter_double(&it);
+      if (!std::isfinite(v)) return std::nullopt;
+      return static_cast<float>(std::clamp(v, low, high));
+    });
+    if (values) Set(out, m.saved, std::move(*values));
+  }
+  // The map's states are progress: at least one, each a known state.
+  template <class M>
+  void States(const M& m) {
+    bson_t states;
+    if (!in.RequiredChild(m.key, true, states)) return;
+    std::vector<StateRegion> list;
+    // A longer list than the map's regions is kept as it is, within a bound.
+    bool ok = ForEachElement(states, [&](bson_iter_t& it, std::size_t) {
+      auto value = Int32Element(it);
+      if (!value || *value < 0 || *value > 2 || list.size() >= maxRegionStates) return false;
+      list.push_back(static_cast<StateRegion>(*value));
+      return true;
+    });
+    if (!ok || list.empty()) in.Lost(m.key);
+    Set(out, m.saved, std::move(list));
+  }
+  template <class M>
+  void Counters(const M& m) {
+    bson_t pages;
+    if (!in.Child(m.key, true, pages)) return;
     std::vector<std::vector<int>> items;
     bool ok = ForEachElement(pages, [&](bson_iter_t& page, std::size_t) {
       bson_t inner;
-      if (items.size() >= DataShop::allShopItemsVersion.size() || !BSON_ITER_HOLDS_ARRAY(&page)) return false;
-      std::uint32_t length = 0;
-      const std::uint8_t* data = nullptr;
-      bson_iter_array(&page, &length, &data);
-      if (!bson_init_static(&inner, data, length)) return false;
+      if (items.size() >= DataShop::allShopItemsVersion.size() || !Reader::ChildOf(page, true, inner)) return false;
       std::vector<int> counters;
       bool innerOk = ForEachElement(inner, [&](bson_iter_t& item, std::size_t) {
         auto value = Int32Element(item);
@@ -511,71 +483,93 @@ bool DecodeDataSave(std::span<const std::uint8_t> bytes, DataSave& record, std::
       return innerOk;
     });
     if (ok)
-      r.shopBuyItems = std::move(items);
+      Set(out, m.saved, std::move(items));
     else
-      reader.Repaired("shopBuyItems");
+      in.Repaired(m.key);
   }
-  r.dailyReward_CurGetOn = static_cast<int>(reader.Integer("dailyReward_CurGetOn", 0, 0, 20, true));
-  // Below 0 once a claim is due: the game writes such values itself.
-  r.dailyReward_timerToNextDailyReward =
-      reader.Float("dailyReward_timerToNextDailyReward", 0, std::numeric_limits<float>::lowest(),
-                   DataConstants::timerToNextDailyReward, true);
-  r.dailyReward_moneyGetXMulti = reader.Float("dailyReward_moneyGetXMulti", 1, 1, 1e6, false);
-  r.dailyReward_gangsterGetXMulti = reader.Float("dailyReward_gangsterGetXMulti", 1, 1, 1e6, false);
-
+  template <class M, class Table>
+  void Document(const M& m, Outside presence, Table table) {
+    bson_t child;
+    if (!(presence == Outside::lost ? in.RequiredChild(m.key, false, child) : in.Child(m.key, false, child))) return;
+    Reader inner = in.Nested(&child, m.key);
+    ReadMembers<std::remove_reference_t<decltype(out.*m.saved)>> members{inner, out.*m.saved};
+    table(members);
+  }
   // The zones are progress: each list needs at least one entry and every entry must read.
   // Entries beyond the ninth are ignored; a minor member of a zone gets its default.
-  bson_t zones;
-  if (reader.RequiredChild("paramsBuildingList", true, zones)) {
-    bool ok = ForEachElement(zones, [&](bson_iter_t& entry, std::size_t index) {
+  template <class ZonesMember, class MoneyMember>
+  void Zones(const ZonesMember& zones, const MoneyMember& money) {
+    Entries(zones.key, out.*zones.saved, false, [](auto& a) { ZoneMembers(a); });
+    Entries(money.key, out.*money.saved, true, [](auto& a) { ZoneMoneyMembers(a); });
+  }
+  template <class M>
+  void Events(const M&) {}
+
+ private:
+  std::int64_t Integer(const char* key, IntLimits l) {
+    if (l.outside == Outside::lost) return in.Count(key, l.low, l.high);
+    return in.Integer(key, l.fallback, l.low, l.high, l.outside == Outside::clamp);
+  }
+
+  // Documents of a progress list; `shared` entries count a lost member as the whole record's.
+  template <class Entry, class Table>
+  void Entries(const char* key, std::vector<Entry>& list, bool shared, Table table) {
+    bson_t array;
+    if (!in.RequiredChild(key, true, array)) return;
+    bool ok = ForEachElement(array, [&](bson_iter_t& element, std::size_t index) {
       if (index >= DataConstants::zoneCount) return true;
-      bson_t zone;
-      if (!Reader::ChildOf(entry, false, zone)) return false;
-      r.paramsBuildingList.push_back(ReadZone(zone, "paramsBuildingList." + std::to_string(index) + ".", repaired));
+      bson_t doc;
+      if (!Reader::ChildOf(element, false, doc)) return false;
+      const std::string name = std::string(key) + "." + std::to_string(index);
+      Reader entryReader = shared ? in.Nested(&doc, name) : Reader(&doc, name + ".", in.repaired());
+      Entry entry;
+      ReadMembers<Entry> members{entryReader, entry};
+      table(members);
+      list.push_back(std::move(entry));
       return true;
     });
-    if (!ok || r.paramsBuildingList.empty()) reader.Lost("paramsBuildingList");
+    if (!ok || list.empty()) in.Lost(key);
   }
-  bson_t money;
-  if (reader.RequiredChild("paramsBuildingBigIntegerSave", true, money)) {
-    bool ok = ForEachElement(money, [&](bson_iter_t& entry, std::size_t index) {
-      if (index >= DataConstants::zoneCount) return true;
-      bson_t zone;
-      if (!Reader::ChildOf(entry, false, zone)) return false;
-      Reader zoneReader = reader.Nested(&zone, "paramsBuildingBigIntegerSave." + std::to_string(index));
-      r.paramsBuildingBigIntegerSave.push_back({zoneReader.Money("coinAccrued"), zoneReader.Money("pricesUpgrade")});
-      return true;
-    });
-    if (!ok || r.paramsBuildingBigIntegerSave.empty()) reader.Lost("paramsBuildingBigIntegerSave");
-  }
-  r.onBunnerFriendsInfo = reader.Bool("onBunnerFriendsInfo", false);
-  r.roulette = ReadRoulette(reader);
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeDataSave(const DataSave& record) {
+  Doc doc;
+  WriteMembers<DataSave> members{&doc.b, record};
+  GameRecordMembers(members);
+  return Bytes(&doc.b);
+}
+
+std::vector<std::uint8_t> EncodeDataSaveStateRegion(const DataSaveStateRegion& record) {
+  Doc doc;
+  WriteMembers<DataSaveStateRegion> members{&doc.b, record};
+  RegionRecordMembers(members);
+  return Bytes(&doc.b);
+}
+
+namespace {
+
+template <class Record, class Table>
+bool Decode(std::span<const std::uint8_t> bytes, Record& record, std::vector<std::string>& repaired, Table table) {
+  bson_t doc;
+  if (!OpenDocument(bytes, doc)) return false;
+  Reader reader(&doc, "", repaired);
+  Record r;
+  ReadMembers<Record> members{reader, r};
+  table(members);
   if (reader.found() == 0 || reader.lost()) return Damaged(reader, repaired);
   record = std::move(r);
   return true;
 }
 
+}  // namespace
+
+bool DecodeDataSave(std::span<const std::uint8_t> bytes, DataSave& record, std::vector<std::string>& repaired) {
+  return Decode(bytes, record, repaired, [](auto& a) { GameRecordMembers(a); });
+}
+
 bool DecodeDataSaveStateRegion(std::span<const std::uint8_t> bytes, DataSaveStateRegion& record,
                                std::vector<std::string>& repaired) {
-  bson_t doc;
-  if (!OpenDocument(bytes, doc)) return false;
-  Reader reader(&doc, "", repaired);
-  DataSaveStateRegion r;
-  r.iRegion = static_cast<int>(reader.Count("iRegion", 0, DataConstants::regionCount - 1));
-  r.valueMulti = static_cast<int>(reader.Count("valueMulti", 1, DataConstants::arrMultiToProfit.back()));
-  r.timerFBsharing = reader.Float("timerFBsharing", 0, 0, DataConstants::timerFBsharing, true);
-  bson_t states;
-  if (reader.RequiredChild("listStateRegion", true, states)) {
-    // A longer list than the map's regions is kept as it is, within a bound.
-    bool ok = ForEachElement(states, [&](bson_iter_t& it, std::size_t) {
-      auto value = Int32Element(it);
-      if (!value || *value < 0 || *value > 2 || r.listStateRegion.size() >= maxRegionStates) return false;
-      r.listStateRegion.push_back(static_cast<StateRegion>(*value));
-      return true;
-    });
-    if (!ok || r.listStateRegion.empty()) reader.Lost("listStateRegion");
-  }
-  if (reader.found() == 0 || reader.lost()) return Damaged(reader, repaired);
-  record = std::move(r);
-  return true;
+  return Decode(bytes, record, repaired, [](auto& a) { RegionRecordMembers(a); });
 }
