@@ -12,6 +12,8 @@
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/engine/Scene.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 
 namespace app {

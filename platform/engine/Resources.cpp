@@ -3,6 +3,8 @@
 #include "platform/engine/AssetError.h"
 #include "platform/engine/SceneLoader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 std::string Resources::file(const std::string& folder, const std::string& name, const std::string& extension) const {

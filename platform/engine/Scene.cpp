@@ -216,7 +216,7 @@ void Scene::attach(SceneObject& object, SceneObject* parent) {
             if (!script) throw AssetError(o->origin, scriptSpec.field + ".type", "no script type \"" + scriptSpec.type + "\"");
             script->object_ = o;
             script->type_ = scriptSpec.type;
-            script->configure(Fields(scriptSpec.fields, o->origin, scriptSpec.field));
+            script->configure(Fields(*scriptSpec.fields, o->origin, scriptSpec.field));
             o->scripts_.push_back(std::move(script));
         }
     }

@@ -6,6 +6,8 @@
 #include "platform/engine/ScriptTypes.h"
 #include "platform/files/RegularFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
@@ -388,15 +390,14 @@ private:
 
     ScriptSpec script(const Node& n) {
         if (!n.value.is_object()) n.fail("expected an object");
-        ScriptSpec scriptSpec;
-        scriptSpec.type = n.text("type", "");
-        scriptSpec.field = n.field;
-        auto made = types_.make(scriptSpec.type);
-        if (!made) n.at("type").fail(scriptSpec.type.empty() ? "a script needs a type" : "no script type \"" + scriptSpec.type + "\"");
-        scriptSpec.fields = n.value;
-        scriptSpec.fields.erase("type");
+        const std::string type = n.text("type", "");
+        auto made = types_.make(type);
+        if (!made) n.at("type").fail(type.empty() ? "a script needs a type" : "no script type \"" + type + "\"");
+        nlohmann::json fields = n.value;
+        fields.erase("type");
+        ScriptSpec scriptSpec(type, fields, n.field);
         // The fields are checked once here, so that a bad one stops the start, not a later spawn.
-        made->configure(Fields(scriptSpec.fields, n.file, n.field));
+        made->configure(Fields(*scriptSpec.fields, n.file, n.field));
         return scriptSpec;
     }
 

@@ -3,7 +3,7 @@
 #include "platform/engine/SceneAsset.h"
 #include "platform/engine/Sorting.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 

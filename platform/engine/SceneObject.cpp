@@ -3,7 +3,12 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Script.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
+
+ScriptSpec::ScriptSpec(std::string type, const nlohmann::json& fields, std::string field)
+    : type(std::move(type)), fields(std::make_shared<const nlohmann::json>(fields)), field(std::move(field)) {}
 
 SceneObject::SceneObject(std::string name) { this->name = std::move(name); }
 

@@ -13,7 +13,7 @@
 #include "platform/engine/Trail.h"
 #include "platform/engine/Vec2.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -31,10 +31,11 @@ class Script;
 using ObjectId = uint64_t;
 
 // A script as data: its registered type name and its fields; `field` is where it sits in its
-// file, for error messages.
+// file, for error messages. Copies share the fields, which never change after loading.
 struct ScriptSpec {
+    ScriptSpec(std::string type, const nlohmann::json& fields, std::string field);
     std::string type;
-    nlohmann::json fields;
+    std::shared_ptr<const nlohmann::json> fields;
     std::string field;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/files/RegularFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 namespace engine {
@@ -23,34 +25,37 @@ void overlay(nlohmann::json& base, const nlohmann::json& over, const std::string
 
 } // namespace
 
+Settings::Settings() : values_(std::make_shared<const nlohmann::json>(nlohmann::json::object())) {}
+
 Settings Settings::load(const std::string& defaultsFile, const std::string& overrideFile,
                         const std::string& forgiving, std::string* notice) {
     Settings settings;
     settings.file_ = defaultsFile;
-    settings.values_ = readJsonFile(defaultsFile);
-    if (!settings.values_.is_object()) throw AssetError(defaultsFile, "", "expected an object");
+    nlohmann::json values = readJsonFile(defaultsFile);
+    if (!values.is_object()) throw AssetError(defaultsFile, "", "expected an object");
     // Anything under the name counts (a folder or a pipe too): reading it then says what is wrong.
     if (!overrideFile.empty() && files::KindOf(overrideFile) != files::PathKind::Missing) {
         const nlohmann::json over = readJsonFile(overrideFile);
         if (!over.is_object()) throw AssetError(overrideFile, "", "expected an object");
         nlohmann::json rest = over;
-        if (!forgiving.empty() && rest.contains(forgiving) && settings.values_.contains(forgiving)) {
-            nlohmann::json section{{forgiving, settings.values_[forgiving]}};
+        if (!forgiving.empty() && rest.contains(forgiving) && values.contains(forgiving)) {
+            nlohmann::json section{{forgiving, values[forgiving]}};
             try {
                 overlay(section, nlohmann::json{{forgiving, rest[forgiving]}}, overrideFile, "");
-                settings.values_[forgiving] = section[forgiving];
+                values[forgiving] = section[forgiving];
             } catch (const AssetError& e) {
                 if (notice) *notice = e.what();
             }
             rest.erase(forgiving);
         }
-        overlay(settings.values_, rest, overrideFile, "");
+        overlay(values, rest, overrideFile, "");
     }
+    settings.values_ = std::make_shared<const nlohmann::json>(std::move(values));
     return settings;
 }
 
 const nlohmann::json* Settings::lookup(const std::string& key) const {
-    const nlohmann::json* at = &values_;
+    const nlohmann::json* at = values_.get();
     size_t start = 0;
     while (true) {
         const size_t dot = key.find('.', start);

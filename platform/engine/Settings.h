@@ -1,7 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -11,6 +12,7 @@ namespace engine {
 // file exists. Keys are dotted paths ("ads.ironSource.appKey").
 class Settings {
 public:
+    Settings(); // no keys
     // AssetError for an unreadable or malformed file, or an override whose value has another
     // type than the default's or names a key the defaults do not have.
     // The one exception: the override's top-level section `forgiving` (the player's own choices,
@@ -21,11 +23,12 @@ public:
     bool has(const std::string& key) const;
     // AssetError naming the defaults file and the key when it is missing or not a string.
     std::string text(const std::string& key) const;
-    const nlohmann::json& values() const { return values_; }
+    const nlohmann::json& values() const { return *values_; }
 
 private:
     const nlohmann::json* lookup(const std::string& key) const;
-    nlohmann::json values_;
+    // Shared by copies: nothing changes the values after load.
+    std::shared_ptr<const nlohmann::json> values_;
     std::string file_;
 };
 

@@ -3,6 +3,8 @@
 #include "services/ServiceLog.h"
 #include "services/UtcTime.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 AnalyticsJournal::AnalyticsJournal(const std::filesystem::path& folder, std::function<double()> utcSeconds)

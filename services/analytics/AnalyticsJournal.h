@@ -2,7 +2,7 @@
 
 #include "platform/files/LineFile.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <functional>

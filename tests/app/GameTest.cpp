@@ -13,6 +13,8 @@
 #include "ui/texts/GameLocalization.h"
 #include "world/MonoLoad.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -4,6 +4,8 @@
 #include "platform/present/FrameTarget.h"
 #include "tests/PastTutorial.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -11,6 +11,8 @@
 #include "core/utils/ComponentParentChildBro.h"
 #include "platform/engine/AnimationClip.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 class TemplatesTest : public TemplatesFixture {

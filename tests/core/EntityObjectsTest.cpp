@@ -7,6 +7,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptTypes.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -5,6 +5,8 @@
 #include "platform/engine/Script.h"
 #include "platform/engine/ScriptTypes.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Physics.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 using namespace engine;

@@ -129,7 +129,7 @@ TEST(SceneLoader, ReadsComponentsInheritedSortingPrefabInstancesAndImages) {
     const SceneObject& zone = *asset.objects[1];
     EXPECT_EQ(zone.name, "Zone1");
     EXPECT_EQ(zone.collider->shape, Collider::Shape::Box);
-    EXPECT_EQ(zone.scriptSpecs.at(0).fields.at("typeActor"), 1);
+    EXPECT_EQ(zone.scriptSpecs.at(0).fields->at("typeActor"), 1);
     ASSERT_EQ(asset.images.size(), 1u);
     EXPECT_EQ(asset.images[0].name, "bar");
     EXPECT_EQ(asset.images[0].field, "objects[0].children[0].image.sprite");

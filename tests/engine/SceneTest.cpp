@@ -3,6 +3,8 @@
 #include "platform/engine/Bounds.h"
 #include "platform/engine/ModelName.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 // event once it is recorded, until the process is killed.
 #include "services/analytics/AnalyticsJournal.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <string>
 

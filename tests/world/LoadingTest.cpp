@@ -12,6 +12,8 @@
 #include "world/CameraLoader_Actor.h"
 #include "world/SceneChange.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -8,6 +8,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/present/FrameTarget.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -5,6 +5,8 @@
 #include "ui/buttons/MonoUIButtonNoSignals.h"
 #include "ui/buttons/ProcessorUIButton.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
