@@ -26,6 +26,7 @@
 #include "platform/engine/ScriptTypes.h"
 #include "platform/localization/DeviceLanguage.h"
 #include "platform/present/AssetPaths.h"
+#include "platform/present/SystemClipboard.h"
 #include "player/settings/PlayerSettingsFile.h"
 #include "player/statistics/DataStatistics.h"
 #include "services/ads/AdsServices.h"
@@ -151,6 +152,9 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     StaticInternet::networkMode = ReadNetworkMode(settings_);
     if (options.headless) opener_ = std::make_unique<engine::RecordingAddressOpener>();
     else opener_ = std::make_unique<engine::SystemAddressOpener>();
+    if (options.headless) clipboard_ = std::make_unique<engine::InProcessClipboard>();
+    else clipboard_ = std::make_unique<present::SystemClipboard>();
+    ID::clipboard = clipboard_.get();
     MonoOnPointerClick::settings = &settings_;
     MonoOnPointerClick::opener = opener_.get();
     LevelChiefLinks::settings = &settings_;
@@ -217,6 +221,7 @@ Game::~Game() {
     GameLocalization().setRemoteSource({});
     GameLocalization().setDeviceLanguage(std::nullopt);
     GameLocalization().setLanguage(loc::kEnglish);
+    if (ID::clipboard == clipboard_.get()) ID::clipboard = nullptr;
     MonoOnPointerClick::settings = nullptr;
     MonoOnPointerClick::opener = nullptr;
     LevelChiefLinks::settings = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/engine/AppLife.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/AddressOpener.h"
+#include "platform/engine/Clipboard.h"
 #include "platform/engine/GameContent.h"
 #include "platform/engine/Settings.h"
 #include "platform/files/FolderLock.h"
@@ -79,6 +80,9 @@ public:
     loc::Localization& localization();
     const engine::Settings& settings() const { return settings_; }
     engine::AddressOpener& opener() { return *opener_; }
+    // The desktop's in the window, the run's own headless.
+    engine::Clipboard& clipboard() { return *clipboard_; }
+    const engine::Clipboard& clipboard() const { return *clipboard_; }
     const engine::DeviceClock& clock() const { return clock_; }
     engine::AppLife& life() { return life_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -105,6 +109,7 @@ private:
     engine::DeviceClock clock_;
     engine::Settings settings_;
     std::unique_ptr<engine::AddressOpener> opener_;
+    std::unique_ptr<engine::Clipboard> clipboard_;
     std::unique_ptr<OnOffLineAutoSave_Mono> autoSave_;
     std::unique_ptr<KinetMobileNotifications> notifications_;
     std::mt19937 engineRandom_;

@@ -131,6 +131,7 @@ json DumpGame(const app::Game& game) {
                           {"soundVolume", p->soundVolume},
                           {"notation", std::string(NotationName(p->notation))},
                           {"language", p->language}};
+    dump["clipboard"] = game.clipboard().text().value_or("");
     dump["objects"] = Objects(game.scene());
     return dump;
 }

@@ -14,6 +14,7 @@ class Game;
 //   "game": every DataGame field by its own name (money as decimal strings, the zones under
 //   "zoneBuildingDict" keyed "1" to "9"), null before the level has loaded it;
 //   "region": the DataRegion fields, or null;
+//   "player": the player's settings; "clipboard": the text on the clipboard ("" for none);
 //   "objects": one entry per active scene object, in hierarchy order, with "path", "name",
 //   "view" (the main camera's view point [x, y] of its centre, 0 to 1 from bottom left),
 //   "visible" (whether it shows anything) and, for text widgets, "text" (tags included).

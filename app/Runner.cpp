@@ -127,6 +127,7 @@ bool Runner::perform(const ScriptAction& action, int lineNumber) {
                    [&](const action::Dump& a) { outputFailed_ = !dump(a.file) || outputFailed_; },
                    [&](const action::Shot& a) { outputFailed_ = !shot(a.file) || outputFailed_; },
                    [&](const action::Key& a) { DeveloperKeys::Press(a.key); },
+                   [&](const action::Clipboard& a) { game_.clipboard().setText(a.text); },
                },
                action);
     return ok;

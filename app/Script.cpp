@@ -97,6 +97,10 @@ bool ParseLine(LineReader& r, ScriptAction& out) {
         action::Shot a;
         if (!r.Word(a.file, "file name")) return false;
         out = a;
+    } else if (verb == "clipboard") {
+        action::Clipboard a;
+        if (!r.Word(a.text, "text")) return false;
+        out = a;
     } else if (verb == "key") {
         std::string key;
         if (!r.Word(key, "key")) return false;

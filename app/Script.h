@@ -19,11 +19,12 @@ struct Save {};
 struct Dump { std::string file; };
 struct Shot { std::string file; };
 struct Key { char key; }; // a letter or digit, lower case
+struct Clipboard { std::string text; }; // put on the clipboard, as a player's copy elsewhere
 } // namespace action
 
 using ScriptAction = std::variant<action::Wait, action::Tap, action::Hold, action::Drag, action::TapObject,
                                   action::Press, action::Away, action::Save, action::Dump, action::Shot,
-                                  action::Key>;
+                                  action::Key, action::Clipboard>;
 
 struct ScriptLine {
     int lineNumber;

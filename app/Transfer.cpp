@@ -28,8 +28,10 @@ int RunTransfer(const Options& options) {
         std::string error;
         std::optional<std::string> text = files::ReadRegularFile(options.importFile, kMaxLineBytes, error);
         if (!text) return Fail(2, options.importFile + ": " + error);
-        imported = SaveTransfer::Read(*text, error);
-        if (!imported) return Fail(2, options.importFile + ": " + error + "; nothing was changed");
+        SaveTransfer::Refusal refusal{};
+        imported = SaveTransfer::Read(*text, refusal);
+        if (!imported)
+            return Fail(2, options.importFile + ": " + SaveTransfer::Explain(refusal) + "; nothing was changed");
     }
     std::string error;
     const std::string folder = engine::openDataFolder(options.dataDir, error);

@@ -14,6 +14,9 @@ class OnOffLineAutoSave_Mono;
 class ModelShopActor;
 class Facebook_Actor;
 class Building_Actor;
+namespace engine {
+class Clipboard;
+}
 
 // Well-known entity handles and scene objects. Outlives scenes; each field is written by the
 // subsystem that creates the thing. Handles start as "not assigned" (id 0xFFFFFFFF, age 0),
@@ -30,6 +33,7 @@ struct ID {
     static inline ControllerMouseActor* controllerMouseActor = nullptr;
     static inline OnOffLine_Actor* actorOnOffLine_Ads = nullptr;
     static inline OnOffLineAutoSave_Mono* monoAutoSave = nullptr;
+    static inline engine::Clipboard* clipboard = nullptr; // the device's, set by the app
     static inline ecs::Entity entChiefTraining = kUnassigned;
     static inline ModelShopActor* ActorModelShop = nullptr;
     static inline ecs::Entity entityShop = kUnassigned;

@@ -8,10 +8,11 @@
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/files/Log.h"
+#include "player/PanelParts.h"
 #include "player/settings/PlayerSettingsFile.h"
 #include "player/statistics/StatisticsPanel.h"
 #include "player/statistics/StatisticsTracker.h"
-#include "ui/banners/BannerParts.h"
+#include "player/transfer/SaveTransferPanel.h"
 #include "ui/banners/StaticBanners.h"
 #include "ui/buttons/MenuWindowButton.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
@@ -25,19 +26,14 @@
 
 namespace {
 
+using PanelParts::ButtonAt;
+using PanelParts::Part;
+using PanelParts::SetText;
+
 constexpr double kCloseDelay = 0.15;
 constexpr float kVolumeStep = 0.1f;
 // Shows the notation on a value where the three differ: 12.3T, 1.23e13, 12.34e12.
 const BigInteger kNotationSample("12345678901234");
-
-engine::SceneObject* Part(ecs::Entity panel, const char* path) {
-    engine::SceneObject* root = BannerParts::Of(panel).object;
-    return root ? root->find(path) : nullptr;
-}
-
-void SetText(ecs::Entity panel, const char* path, const std::string& text) {
-    if (engine::SceneObject* o = Part(panel, path); o && o->text) o->text->text = text;
-}
 
 std::string Term(const std::string& term) { return GameLocalization().translate(term); }
 
@@ -82,11 +78,6 @@ void NextLanguage(DataPlayerSettings& s) {
     s.language = next;
 }
 
-MonoUIButtonNoSignals* ButtonAt(ecs::Entity panel, const char* path) {
-    engine::SceneObject* o = Part(panel, path);
-    return o ? o->script<MonoUIButtonNoSignals>() : nullptr;
-}
-
 void Bind(ecs::Entity panel, const char* path, std::function<void(DataPlayerSettings&)> change) {
     if (MonoUIButtonNoSignals* b = ButtonAt(panel, path))
         b->legat = [panel, change = std::move(change)](ecs::Entity, ecs::Entity) { Change(panel, change); };
@@ -106,11 +97,12 @@ void BindButtons(ecs::Entity panel) {
                                                                : MoneyNotation::Short;
     });
     Bind(panel, "Language", NextLanguage);
-    // Closing, play goes on; or the statistics panel takes the settings' place, play still stopped.
+    // Closing, play goes on; or the statistics or the transfer panel takes the settings' place, play
+    // still stopped.
     auto closeTo = [panel](std::function<void()> then) {
         return [panel, then](ecs::Entity, ecs::Entity) {
             GameWorld().delay(kCloseDelay, [panel, then] {
-                for (const char* path : {"Close", "Statistics"})
+                for (const char* path : {"Close", "Statistics", "Transfer"})
                     if (MonoUIButtonNoSignals* b = ButtonAt(panel, path)) b->legat = nullptr;
                 StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds, then);
             });
@@ -119,6 +111,7 @@ void BindButtons(ecs::Entity panel) {
     if (MonoUIButtonNoSignals* close = ButtonAt(panel, "Close"))
         close->legat = closeTo([] { UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh); });
     if (MonoUIButtonNoSignals* statistics = ButtonAt(panel, "Statistics")) statistics->legat = closeTo(StatisticsPanel::Open);
+    if (MonoUIButtonNoSignals* transfer = ButtonAt(panel, "Transfer")) transfer->legat = closeTo(SaveTransferPanel::Open);
 }
 
 // The gear on the main screen, once the tutorial is over: opens the settings panel. The

@@ -6,8 +6,8 @@
 #include "economy/DataValueUtils.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
+#include "player/PanelParts.h"
 #include "player/statistics/DataStatistics.h"
-#include "ui/banners/BannerParts.h"
 #include "ui/banners/StaticBanners.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
 #include "ui/texts/CountdownText.h"
@@ -20,9 +20,7 @@ namespace {
 constexpr double kCloseDelay = 0.15;
 
 void SetValue(ecs::Entity panel, const std::string& row, const std::string& text) {
-    engine::SceneObject* root = BannerParts::Of(panel).object;
-    engine::SceneObject* o = root ? root->find("Value_" + row) : nullptr;
-    if (o && o->text) o->text->text = text;
+    PanelParts::SetText(panel, "Value_" + row, text);
 }
 
 std::string Count(std::uint64_t n) { return DataValueUtils::BigIntToString(BigIntegerFromU64(n)); }
@@ -40,11 +38,7 @@ void Fill(ecs::Entity panel) {
     SetValue(panel, "spins", Count(s.wheelSpins));
 }
 
-MonoUIButtonNoSignals* CloseOf(ecs::Entity panel) {
-    engine::SceneObject* root = BannerParts::Of(panel).object;
-    engine::SceneObject* close = root ? root->find("Close") : nullptr;
-    return close ? close->script<MonoUIButtonNoSignals>() : nullptr;
-}
+MonoUIButtonNoSignals* CloseOf(ecs::Entity panel) { return PanelParts::ButtonAt(panel, "Close"); }
 
 } // namespace
 

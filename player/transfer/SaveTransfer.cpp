@@ -51,22 +51,31 @@ std::string LineOf(const Game& saved) {
     return line;
 }
 
-std::optional<Game> Read(std::string_view text, std::string& error) {
+const char* Explain(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::NotASaveLine: return "this is not a Turf Tycoon save line";
+    case Refusal::Damaged: return "the save line is damaged or incomplete (its checksum does not match)";
+    case Refusal::Unreadable: break;
+    }
+    return "the save line holds a game this version cannot read";
+}
+
+std::optional<Game> Read(std::string_view text, Refusal& refusal) {
     const std::string_view line = Trimmed(text);
     const std::vector<std::string_view> parts = Split(line);
     if (parts.size() != 4 || parts[0] != kFormatTag) {
-        error = "this is not a Turf Tycoon save line";
+        refusal = Refusal::NotASaveLine;
         return std::nullopt;
     }
     const std::size_t signedLength = line.size() - parts[3].size() - 1;
     if (files::Sha256Hex(line.substr(0, signedLength)) != parts[3]) {
-        error = "the save line is damaged or incomplete (its checksum does not match)";
+        refusal = Refusal::Damaged;
         return std::nullopt;
     }
     Game saved;
     if (!DecodeWhole(parts[1], saved.game, DecodeDataSave) ||
         !DecodeWhole(parts[2], saved.region, DecodeDataSaveStateRegion)) {
-        error = "the save line holds a game this version cannot read";
+        refusal = Refusal::Unreadable;
         return std::nullopt;
     }
     return saved;

@@ -22,10 +22,17 @@ struct Game {
 
 std::string LineOf(const Game& saved);
 
+// Why a text is no game to import: not a save line at all, a damaged or cut one, or one whose
+// records this version cannot read.
+enum class Refusal { NotASaveLine, Damaged, Unreadable };
+
+// What a refusal means, for the command line (the game shows its own localised words).
+const char* Explain(Refusal refusal);
+
 // The game a line holds, checked completely: the tag, the checksum, the base64 and every
-// member of both records; nothing, with `error` for the player, when any of it is wrong. Blanks
-// around the line (a copied line break) do not count.
-std::optional<Game> Read(std::string_view line, std::string& error);
+// member of both records; nothing, with the `refusal`, when any of it is wrong. Blanks around
+// the line (a copied line break) do not count.
+std::optional<Game> Read(std::string_view line, Refusal& refusal);
 
 // The game saved in the place, as a line; nothing when there is no saved game yet.
 std::optional<std::string> Export(const SavePlace& place);

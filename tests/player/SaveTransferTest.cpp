@@ -1,9 +1,10 @@
-// The game carried as one line of text from one data folder to another, through the command
-// line's --export FILE and --import FILE.
+// The game carried as one line of text from one data folder to another: through the command
+// line's --export FILE and --import FILE, and through the settings' transfer panel.
 #include "app/Transfer.h"
 #include "platform/files/TextCoding.h"
 #include "tests/characters/ScriptedGame.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -112,6 +113,123 @@ TEST_F(SaveTransferTest, ADamagedLineIsRefusedAndChangesNothing) {
         EXPECT_EQ(Files(target), before) << what;
         EXPECT_EQ(Transfer((dir / "never").string(), "", file), 2) << what;
         EXPECT_FALSE(fs::exists(dir / "never")) << what;
+    }
+}
+
+// The same inside the game: the settings' transfer panel, tapped where dumps show its buttons,
+// copies the line to the clipboard on one folder and takes it from the clipboard on another.
+class SaveTransferPanel : public SaveTransferTest {
+protected:
+    // The other folder holds a young game of its own, past the tutorial, that the import replaces.
+    void SetUp() override {
+        SaveTransferTest::SetUp();
+        other = (dir / "other").string();
+        options.dataDir = other;
+        options.now = "2026-03-01T08:30:00";
+        ASSERT_TRUE(SavePastTutorial(other, *options.now));
+        Prepare([](DataGame& game) {
+            game.trainingOff = true;
+            game.zoneBuildingDict.at(1).onBildingZone = true;
+            game.curMoney = BigInteger(500);
+        });
+        // Where the panels' buttons are, from dumps of the other folder's game.
+        const nlohmann::json city = Play("wait 9\n");
+        open = "wait 9\ntap " + At(city, "ButtonSettings") + "\nwait 1\n";
+        const nlohmann::json settings = Play(open);
+        open += "tap " + At(settings, "ModelSettings/Transfer") + "\nwait 1\n";
+        const nlohmann::json panel = Play(open);
+        EXPECT_TRUE(Visible(panel, "ModelSaveTransfer/Panel")) << "the settings open the transfer panel";
+        exportAt = At(panel, "ModelSaveTransfer/Choice/Export");
+        importAt = At(panel, "ModelSaveTransfer/Choice/Import");
+    }
+
+    static std::string Text(const nlohmann::json& dump, const std::string& path) {
+        const nlohmann::json* o = Object(dump, path);
+        return o && o->contains("text") ? (*o)["text"].get<std::string>() : "";
+    }
+    // With TT_SCREENSHOT_DIR set, a script line that keeps the frame there for looking at.
+    static std::string Shot(const std::string& name) {
+        const char* folder = std::getenv("TT_SCREENSHOT_DIR");
+        return folder ? "shot " + (fs::path(folder) / name).string() + "\n" : "";
+    }
+    // The saved records and any backups: what an import may change.
+    static std::map<std::string, std::string> Saves(const fs::path& folder) {
+        std::map<std::string, std::string> saves = Files(folder);
+        std::erase_if(saves, [](const auto& file) { return file.first.rfind("DataSave", 0) != 0; });
+        return saves;
+    }
+
+    // The home game's line, copied by a tap on Export.
+    std::string Exported() {
+        options.dataDir = home;
+        const nlohmann::json copied = Play(open + "tap " + exportAt + "\nwait 0.5\n" + Shot("transfer-exported.png"));
+        EXPECT_EQ(Text(copied, "ModelSaveTransfer/Message"), "Your game is on the clipboard:");
+        EXPECT_EQ(Text(copied, "ModelSaveTransfer/Line").rfind("TurfTycoon-1.", 0), 0u);
+        options.dataDir = other;
+        return copied["clipboard"].get<std::string>();
+    }
+
+    std::string other, open, exportAt, importAt;
+};
+
+TEST_F(SaveTransferPanel, AGameExportedOnOneFolderAndImportedOnAnotherPlaysOnIdentically) {
+    const std::string line = Exported();
+    const std::string paste = "clipboard " + line + "\n" + open + "tap " + importAt + "\nwait 0.5\n";
+    const nlohmann::json asked = Play(paste + Shot("transfer-confirm.png"));
+    EXPECT_EQ(Text(asked, "ModelSaveTransfer/Confirm/Value_money"), "98.76<size=70%>aa");
+    EXPECT_EQ(Text(asked, "ModelSaveTransfer/Confirm/Value_gangsters"), "44<size=70%>");
+    EXPECT_EQ(Text(asked, "ModelSaveTransfer/Confirm/Value_region"), "0");
+    EXPECT_EQ(asked["game"]["curMoney"], "500") << "asking changes nothing";
+    EXPECT_TRUE(Saves(other).count("DataSave.replaced-1.txt") == 0);
+
+    // Confirmed, the level starts again, loading screen and all, on the imported game.
+    const nlohmann::json replaced =
+        Play(paste + "tap " + At(asked, "ModelSaveTransfer/Confirm/Replace") + "\nwait 10\n");
+    EXPECT_EQ(replaced["scene"], 1);
+    EXPECT_EQ(replaced["keyStateGame"], 203);
+    EXPECT_EQ(replaced["game"]["curMoney"], "98765432109876543210");
+    EXPECT_FALSE(Object(replaced, "ModelSaveTransfer/Panel"));
+    EXPECT_TRUE(Saves(other).count("DataSave.replaced-1.txt")) << "the replaced game is kept";
+
+    nlohmann::json there = Play("wait 10\n");
+    options.dataDir = home;
+    nlohmann::json here = Play("wait 10\n");
+    EXPECT_EQ(here["game"]["curMoney"], "98765432109876543210");
+    // The one difference: how far each folder's last save lies ahead of the clock both start on
+    // (it is never paid, being negative).
+    EXPECT_LT(here["region"]["tempOfflineSeconds"], 0);
+    EXPECT_LT(there["region"]["tempOfflineSeconds"], 0);
+    here["region"].erase("tempOfflineSeconds");
+    there["region"].erase("tempOfflineSeconds");
+    EXPECT_EQ(here, there);
+}
+
+// Whatever the clipboard holds that is not a whole good line is refused with a message, and the
+// saved game stays as it was.
+TEST_F(SaveTransferPanel, ADamagedOrForeignClipboardIsRefusedAndChangesNothing) {
+    const std::string line = Exported();
+    std::string changed = line;
+    changed[line.size() / 2] = changed[line.size() / 2] == 'A' ? 'B' : 'A';
+    const struct {
+        const char* what;
+        std::string clipboard;
+        const char* message;
+    } cases[] = {
+        {"one character changed", changed, "The game on the clipboard is damaged or cut short. Nothing was changed."},
+        {"cut short", line.substr(0, line.size() - 9), "The game on the clipboard is damaged or cut short. Nothing was changed."},
+        {"foreign text", "hello, this is no save", "The clipboard holds no Turf Tycoon game. Nothing was changed."},
+        {"nothing", "", "The clipboard holds no text. Nothing was changed."},
+    };
+    for (const auto& c : cases) {
+        const auto before = Saves(other);
+        const std::string paste = c.clipboard.empty() ? "" : "clipboard " + c.clipboard + "\n";
+        const nlohmann::json refused = Play(paste + open + "tap " + importAt + "\nwait 0.5\n" +
+                                            (c.clipboard == changed ? Shot("transfer-refused.png") : ""));
+        EXPECT_EQ(Text(refused, "ModelSaveTransfer/Message"), c.message) << c.what;
+        EXPECT_FALSE(Object(refused, "ModelSaveTransfer/Confirm/Replace")) << c.what;
+        EXPECT_EQ(refused["game"]["curMoney"], "500") << c.what;
+        const auto after = Saves(other);
+        EXPECT_EQ(after.size(), before.size()) << c.what << ": no backup, no other record";
     }
 }
 
