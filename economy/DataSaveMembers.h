@@ -1,81 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <limits>
-#include <utility>
 
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "economy/DataSave.h"
+#include "economy/RecordMembers.h"
 
-// Every member of the saved records, described once. A table names each member's key and field in
-// the file, its name and field in the live record (DataGame, DataRegion), its kind, its default and
-// its limits, in file order. Whatever walks a record is an archive with one function per kind: the
-// BSON writer and reader (DataSaveBson.cpp), the copy between live and saved record
-// (DataSaveCopy.h) and the dump (app/GameDump.cpp). A new member is one line here.
-
-// What the reader does with a member that is missing, of the wrong type or out of its limits: use
-// the default, clamp it into the limits (a missing one takes the default), or count the record as
-// damaged, for members that hold the player's progress, so that the backup is tried instead.
-enum class Outside { fallback, clamp, lost };
-
-struct IntLimits {
-  std::int64_t fallback, low, high;
-  Outside outside;
-};
-
-struct FloatLimits {
-  float fallback;
-  double low, high;
-  Outside outside;
-};
-
-// A member behind a getter and a setter that keeps it in range.
-template <class R, class T>
-struct Property {
-  T (R::*get)() const;
-  void (R::*set)(T);
-};
-
-template <class R, class T>
-const T& Get(const R& r, T R::*field) {
-  return r.*field;
-}
-template <class R, class T>
-T Get(const R& r, Property<R, T> p) {
-  return (r.*p.get)();
-}
-template <class R, class T, class V>
-void Set(R& r, T R::*field, V&& value) {
-  r.*field = std::forward<V>(value);
-}
-template <class R, class T, class V>
-void Set(R& r, Property<R, T> p, V&& value) {
-  (r.*p.set)(std::forward<V>(value));
-}
-
-// One member: its key and field in the saved record, its name and field in the live one.
-template <class SavedField, class LiveField>
-struct Member {
-  const char* key;
-  SavedField saved;
-  const char* name;
-  LiveField live;
-};
-
-// A member of a record that is the same in play and in the file.
-template <class Field>
-Member<Field, Field> Own(const char* key, Field field) {
-  return {key, field, key, field};
-}
-template <class S, class L>
-Member<S, L> Pair(const char* key, S saved, L live) {
-  return {key, saved, key, live};
-}
-template <class S, class L>
-Member<S, L> Pair(const char* key, S saved, const char* name, L live) {
-  return {key, saved, name, live};
-}
+// The member tables of the game and region records and of the records inside them (RecordMembers.h
+// says how a table is read), in file order. Their archives: the BSON writer and reader
+// (DataSaveBson.cpp), the copy between live and saved record (DataSaveCopy.h) and the dump
+// (app/GameDump.cpp). A new member is one line here.
 
 namespace record_limits {
 inline constexpr std::int64_t int32Max = std::numeric_limits<std::int32_t>::max();

@@ -1,10 +1,15 @@
 #include "player/statistics/DataStatistics.h"
 
+#include "economy/RecordMembers.h"
 #include "platform/files/Log.h"
 #include "platform/files/RegularFile.h"
 #include "player/PlayerFile.h"
 
 #include <nlohmann/json.hpp>
+
+#include <limits>
+#include <optional>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -13,11 +18,83 @@ namespace {
 constexpr const char* kFile = "Statistics.json";
 constexpr std::size_t kMaxBytes = 1 << 16;
 
-BigInteger Money(const nlohmann::json& j, const char* key) {
-    if (!j.contains(key) || !j[key].is_string()) return 0;
-    std::optional<BigInteger> value = BigIntegerFromText(j[key].get<std::string>());
-    return value && *value > 0 ? *value : BigInteger(0);
+// The statistics' members, in file order.
+template <class A>
+void StatisticsMembers(A& a) {
+    using S = DataStatistics;
+    a.Number(Own("secondsPlayed", &S::secondsPlayed), 0.0);
+    a.Money(Own("moneyEarnedRegion", &S::moneyEarnedRegion));
+    a.Money(Own("moneyEarnedAll", &S::moneyEarnedAll));
+    a.Count(Own("buildingsBought", &S::buildingsBought));
+    a.Count(Own("levelsBought", &S::levelsBought));
+    a.Count(Own("gangstersEarned", &S::gangstersEarned));
+    a.Whole(Own("regionsReached", &S::regionsReached), 1);
+    a.Whole(Own("region", &S::region), 0);
+    a.Count(Own("dailyRewardsClaimed", &S::dailyRewardsClaimed));
+    a.Count(Own("wheelSpins", &S::wheelSpins));
 }
+
+struct WriteStatistics {
+    const DataStatistics& in;
+    nlohmann::json& out;
+
+    template <class M>
+    void Number(const M& m, double) { out[m.key] = Get(in, m.saved); }
+    template <class M>
+    void Count(const M& m) { out[m.key] = Get(in, m.saved); }
+    template <class M>
+    void Whole(const M& m, int) { out[m.key] = Get(in, m.saved); }
+    template <class M>
+    void Money(const M& m) { out[m.key] = BigIntegerToText(Get(in, m.saved)); }
+};
+
+// A member that is missing keeps its default; one of the wrong kind does too, and is named in
+// `repaired`.
+struct ReadStatistics {
+    const nlohmann::json& in;
+    DataStatistics& out;
+    std::string repaired;
+
+    template <class M>
+    void Number(const M& m, double fallback) {
+        Take(m, fallback, [](const nlohmann::json& v) { return v.is_number() ? std::optional(v.get<double>()) : std::nullopt; });
+    }
+    template <class M>
+    void Count(const M& m) {
+        Take(m, std::uint64_t(0), [](const nlohmann::json& v) {
+            return v.is_number_unsigned() ? std::optional(v.get<std::uint64_t>()) : std::nullopt;
+        });
+    }
+    template <class M>
+    void Whole(const M& m, int fallback) {
+        Take(m, fallback, [](const nlohmann::json& v) -> std::optional<int> {
+            if (!v.is_number_integer()) return std::nullopt;
+            const std::int64_t n = v.get<std::int64_t>();
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+            return static_cast<int>(n);
+        });
+    }
+    // A negative amount counts as none.
+    template <class M>
+    void Money(const M& m) {
+        Take(m, BigInteger(0), [](const nlohmann::json& v) -> std::optional<BigInteger> {
+            if (!v.is_string()) return std::nullopt;
+            std::optional<BigInteger> value = BigIntegerFromText(v.get<std::string>());
+            if (value && *value < 0) return BigInteger(0);
+            return value;
+        });
+    }
+
+private:
+    template <class M, class T, class Convert>
+    void Take(const M& m, T fallback, Convert convert) {
+        auto found = in.find(m.key);
+        if (found == in.end()) return Set(out, m.saved, std::move(fallback));
+        std::optional<T> value = convert(*found);
+        if (!value) repaired += std::string(repaired.empty() ? "" : ", ") + m.key;
+        Set(out, m.saved, value ? std::move(*value) : std::move(fallback));
+    }
+};
 
 } // namespace
 
@@ -34,33 +111,18 @@ DataStatistics DataStatistics::Load(const fs::path& folder) {
                           "; they start again");
         return s;
     }
-    s.secondsPlayed = j.value("secondsPlayed", 0.0);
-    s.moneyEarnedRegion = Money(j, "moneyEarnedRegion");
-    s.moneyEarnedAll = Money(j, "moneyEarnedAll");
-    s.buildingsBought = j.value("buildingsBought", std::uint64_t(0));
-    s.levelsBought = j.value("levelsBought", std::uint64_t(0));
-    s.gangstersEarned = j.value("gangstersEarned", std::uint64_t(0));
-    s.regionsReached = j.value("regionsReached", 1);
-    s.region = j.value("region", 0);
-    s.dailyRewardsClaimed = j.value("dailyRewardsClaimed", std::uint64_t(0));
-    s.wheelSpins = j.value("wheelSpins", std::uint64_t(0));
+    ReadStatistics members{j, s, {}};
+    StatisticsMembers(members);
+    if (!members.repaired.empty())
+        files::LogWarning("statistics: " + path.string() + ": " + members.repaired + " unreadable; counted from 0");
     return s;
 }
 
 bool DataStatistics::Save() const {
     if (folder.empty()) return true;
-    const nlohmann::json j = {
-        {"secondsPlayed", secondsPlayed},
-        {"moneyEarnedRegion", BigIntegerToText(moneyEarnedRegion)},
-        {"moneyEarnedAll", BigIntegerToText(moneyEarnedAll)},
-        {"buildingsBought", buildingsBought},
-        {"levelsBought", levelsBought},
-        {"gangstersEarned", gangstersEarned},
-        {"regionsReached", regionsReached},
-        {"region", region},
-        {"dailyRewardsClaimed", dailyRewardsClaimed},
-        {"wheelSpins", wheelSpins},
-    };
+    nlohmann::json j = nlohmann::json::object();
+    WriteStatistics members{*this, j};
+    StatisticsMembers(members);
     std::string error;
     if (PlayerFile::Replace(folder / kFile, j.dump(2) + "\n", error)) return true;
     files::LogWarning("statistics: " + error);

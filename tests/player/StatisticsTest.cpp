@@ -2,6 +2,10 @@
 // and the settings panel by taps where dumps show the buttons, and its record is a file of its own.
 #include "tests/characters/ScriptedGame.h"
 
+#include "player/statistics/DataStatistics.h"
+
+#include <unistd.h>
+
 namespace {
 
 class StatisticsTest : public ScriptedGame {
@@ -60,6 +64,31 @@ TEST_F(StatisticsTest, ADamagedStatisticsFileStartsTheStatisticsAgainAndLeavesTh
     const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(file.is_object());
     EXPECT_LT(file["secondsPlayed"].get<double>(), 12.0);
+}
+
+// A member of the wrong kind costs that member only (it used to stop the game at its start).
+TEST(StatisticsFile, AMemberOfTheWrongKindIsCountedFromZeroAndTheRestKept) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tt-statistics-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Statistics.json")
+        << R"({"secondsPlayed": "long", "buildingsBought": -3, "levelsBought": 7, "region": 2.5,)"
+        << R"( "regionsReached": 3, "moneyEarnedAll": 12, "moneyEarnedRegion": "-40", "wheelSpins": 2})";
+    ::testing::internal::CaptureStderr();
+    const DataStatistics s = DataStatistics::Load(folder);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.secondsPlayed, 0);
+    EXPECT_EQ(s.buildingsBought, 0u);
+    EXPECT_EQ(s.levelsBought, 7u);
+    EXPECT_EQ(s.region, 0);
+    EXPECT_EQ(s.regionsReached, 3);
+    EXPECT_EQ(s.moneyEarnedAll, 0);
+    EXPECT_EQ(s.moneyEarnedRegion, 0) << "a negative amount counts as none";
+    EXPECT_EQ(s.wheelSpins, 2u);
+    EXPECT_NE(log.find("secondsPlayed, moneyEarnedAll, buildingsBought, region unreadable"), std::string::npos) << log;
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(DataStatistics::Load(folder).levelsBought, 7u);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
