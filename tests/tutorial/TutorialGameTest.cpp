@@ -202,7 +202,7 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
         ASSERT_NO_FATAL_FAILURE(Shot(shot + "6.png"));
         ASSERT_TRUE(Shown(IDForTraining::entAuditor));
         ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
-        Seconds(3); // a request while the last advert is still winding up is dropped
+        Seconds(3); // the network has its next advert loaded 2 s after the last one closed
         Tap(*auditor, 0.5);
         ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok"));
         ASSERT_TRUE(RunUntil([&] { return data().AuditorTimer() > 0; }, 15)) << "the audit after the advert";

@@ -127,4 +127,41 @@ TEST_F(Auditor, ComesBackOnlyOnceTheAuditsResultIsAnswered) {
     EXPECT_EQ(again["game"]["AuditorTimer"], 0);
 }
 
+// Right after the watchman's advert the network has no next one loaded yet: accepting the
+// auditor's offer then says so on the no-connection banner; its Close puts him back in the city,
+// and a second try a little later gets the advert and the audit.
+TEST_F(Auditor, AnOfferRightAfterAnotherAdvertSaysNoneIsReadyAndCanBeTriedAgain) {
+    const auto city = [](DataGame& game) {
+        game.zoneBuildingDict.at(1).onBildingZone = true;
+        game.zoneBuildingDict.at(1).levelZone = 20;
+        game.WatchmanTimer(0); // each run hires him anew
+    };
+    Prepare(city);
+    const nlohmann::json layout = Play("wait 9\n");
+    const std::string auditor = At(layout, "Auditor"), watchman = At(layout, "Watchman");
+    Prepare(city);
+    const std::string ok = At(Play("wait 9\ntap " + watchman + "\nwait 0.6\n"), "Model BannerUniversal/Ok");
+
+    // The watchman's advert is over 6 s after his OK; the auditor stands in the city again by 6.5 s.
+    const std::string backToBack = "wait 9\ntap " + watchman + "\nwait 0.6\ntap " + ok + "\nwait 6.5\ntap " + auditor +
+                                   "\nwait 0.6\ntap " + ok + "\nwait 1\n";
+    Prepare(city);
+    const nlohmann::json noAd = Play(backToBack);
+    EXPECT_TRUE(Visible(noAd, "monoBannerInternetError/Close"));
+    EXPECT_EQ(noAd["game"]["AuditorTimer"], 0);
+    EXPECT_FALSE(Visible(noAd, "Ads Overlay"));
+
+    Prepare(city);
+    const std::filesystem::path closed = dir / "closed.json";
+    const nlohmann::json retried = Play(backToBack + "tap " + At(noAd, "monoBannerInternetError/Close") +
+                                        "\nwait 1\ndump " + closed.string() + "\nwait 1\ntap " + auditor +
+                                        "\nwait 0.6\ntap " + ok + "\nwait 7\n");
+    std::ifstream in(closed);
+    const nlohmann::json afterClose = nlohmann::json::parse(in);
+    EXPECT_EQ(afterClose["keyStateGame"], 203) << "play goes on";
+    EXPECT_FALSE(Visible(afterClose, "monoBannerInternetError/Panel"));
+    EXPECT_TRUE(Visible(afterClose, "Auditor/Figure"));
+    EXPECT_TRUE(Visible(retried, "InfoTimer/Text")) << "the second try audits";
+}
+
 } // namespace
