@@ -169,9 +169,10 @@ void ChiefWorld_AI::OpenMap() {
         engine::SceneObject* panel = panels[i];
         MonoTxtTrue* txt = panel ? panel->script<MonoTxtTrue>() : nullptr;
         if (txt) {
+            // Each region has its own name and line; a key followed by the index read "District 0".
             const std::string n = std::to_string(i);
-            SetText(At(txt->headers, 0), Tr("txt_region_name_0") + n);
-            SetText(At(txt->descriptions, 0), Tr("txt_region_description_0") + n);
+            SetText(At(txt->headers, 0), Tr("txt_region_name_" + n));
+            SetText(At(txt->descriptions, 0), Tr("txt_region_description_" + n));
             SetText(At(txt->descriptions, 1), Tr("txt_region_bonus"));
             SetText(At(txt->descriptions, 2), "x" + DataValueUtils::BigIntToString(DataConstants::arrMultiToProfit[i]));
             txt->Show(true);

@@ -64,7 +64,7 @@ TEST(ShippedTranslations, TheGamesOwnTermsAreThere) {
         "txt_free", "txt_UI_money_thousand", "txt_UI_money_million", "txt_UI_money_billion",
         "txt_UI_money_trillion", "txt_UI_money_quadrillion", "txt_BannerPopUpLike_badRating", "txt_des_boss",
         "txt_des_boss_end", "txt_button_Facebook", "txt_region_bonus", "txt_region_description_0",
-        "txt_region_name_0", "txt_region_state_on", "txt_region_state_can", "txt_region_state_off",
+        "txt_region_description_5", "txt_region_name_0", "txt_region_name_5", "txt_region_state_on", "txt_region_state_can", "txt_region_state_off",
         "txt_minutText", "txt_banner_ok_boss", "txt_button_Facebook_Poster", "txt_push_des_1to7Days",
         "txt_push_head_1to7Days", "txt_push_des_7UpDays", "txt_push_head_7UpDays", "txt_boss_reminder",
         "txt_training_lessons_00_01", "txt_training_lessons_00_02", "txt_training_lessons_00",

@@ -197,7 +197,9 @@ TEST_F(ShopGame, TheCrystalButtonOpensFreeCrystalsForFiveAdverts) {
 }
 
 // The shop button stands where the tutorial points, and no main-screen button, nor the label
-// under it, covers another button: a tap there would reach both.
+// under it, covers another button or a caption of the city: a tap there would reach both, and a
+// caption under a button cannot be read. Level-up mode brings its back button down by the
+// watchman's caption.
 TEST_F(ShopGame, TheMainScreenButtonsAndLabelsStandClearOfEachOther) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(BuyZone1());
@@ -209,21 +211,39 @@ TEST_F(ShopGame, TheMainScreenButtonsAndLabelsStandClearOfEachOther) {
         const engine::Vec2 at = o.position();
         return Box{at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2};
     };
+    auto boxOf = [&box](const engine::SceneObject& o) {
+        if (o.text) return box(o, {o.text->box.x, float(o.text->fontSize)});
+        return box(o, o.image ? o.image->size : o.sprite->size);
+    };
     auto apart = [](const Box& a, const Box& b) { return a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1]; };
-    const std::vector<std::string> buttons{"ChiefWorld/ButtonWorld", "ButtonMoneyQuestion", "ButtonDailyReward", "ButtonRoulette",
-                                           "ButtonLevelZoneUp", "ButtonSettings", "ButtonShop", "ButtonShopMoney", "ButtonFriends"};
-    for (const std::string& mine : buttons)
-        for (const std::string& other : buttons) {
-            if (mine == other || !Find(mine) || !Find(other)) continue;
+    const std::vector<std::string> buttons{"ChiefWorld/ButtonWorld", "ButtonMoneyQuestion", "ButtonDailyReward",
+                                           "ButtonRoulette", "ButtonLevelZoneUp", "ButtonSettings", "ButtonShop",
+                                           "ButtonShopMoney", "ButtonFriends", "ButtonLevelCancel"};
+    const std::vector<std::string> captions{"Watchman/TabletCaption"};
+    auto check = [&](const char* mode) {
+        SCOPED_TRACE(mode);
+        std::vector<std::string> shown;
+        for (const std::string& name : buttons)
+            if (const engine::SceneObject* o = Find(name); o && o->activeInHierarchy()) shown.push_back(name);
+        for (const std::string& mine : shown) {
             const engine::SceneObject& a = *Find(mine);
-            const engine::SceneObject& b = *Find(other);
-            const Box theirs = box(b, b.image ? b.image->size : b.sprite->size);
-            EXPECT_TRUE(apart(box(a, a.image ? a.image->size : a.sprite->size), theirs)) << mine << " overlaps " << other;
-            if (const engine::SceneObject* label = a.find("Label"); label && label->text) {
-                EXPECT_TRUE(apart(box(*label, {label->text->box.x, float(label->text->fontSize)}), theirs))
-                    << mine << "'s label overlaps " << other;
+            const engine::SceneObject* label = a.find("Label");
+            std::vector<std::string> others = shown;
+            others.insert(others.end(), captions.begin(), captions.end());
+            for (const std::string& other : others) {
+                const engine::SceneObject* b = Find(other);
+                if (mine == other || !b || !b->activeInHierarchy()) continue;
+                EXPECT_TRUE(apart(boxOf(a), boxOf(*b))) << mine << " overlaps " << other;
+                if (label && label->text) {
+                    EXPECT_TRUE(apart(boxOf(*label), boxOf(*b))) << mine << "'s label overlaps " << other;
+                }
             }
         }
+    };
+    check("main screen");
+    ASSERT_NO_FATAL_FAILURE(TapObject("ButtonLevelZoneUp", 1));
+    ASSERT_TRUE(Find("ButtonLevelCancel") && Find("ButtonLevelCancel")->activeInHierarchy());
+    check("level-up mode");
 }
 
 } // namespace

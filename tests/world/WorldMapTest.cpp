@@ -111,8 +111,9 @@ TEST_F(WorldMap, OpensScrollsToEveryPanelAndCloses) {
     EXPECT_FALSE(ButtonShown());
     ASSERT_NE(Map(), nullptr);
     EXPECT_EQ(Map()->regionWorld.size(), 6u);
-    EXPECT_EQ(Text("Shelf/Region3/Header"), GameLocalization().translate("txt_region_name_0") + "3");
-    EXPECT_EQ(Text("Shelf/Region3/Description0"), GameLocalization().translate("txt_region_description_0") + "3");
+    EXPECT_EQ(Text("Shelf/Region0/Header"), "The Docks");
+    EXPECT_EQ(Text("Shelf/Region3/Header"), "The Strip");
+    EXPECT_EQ(Text("Shelf/Region3/Description0"), GameLocalization().translate("txt_region_description_3"));
     EXPECT_EQ(Text("Shelf/Region1/Description2"), "x" + DataValueUtils::BigIntToString(30));
     EXPECT_EQ((std::vector<int>{Look(0), Look(1), Look(2), Look(5)}), (std::vector<int>{2, 0, 1, 1}));
     EXPECT_EQ(Text("State"), GameLocalization().translate("txt_region_state_on"));
