@@ -20,12 +20,7 @@
 #include "ui/sound/MonoSound.h"
 #include "ui/texts/MonoUI_ProgressBar.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<Building_Actor>("Building_Actor");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<Building_Actor>("Building_Actor");
 
 Building_Actor::Building_Actor() = default;
 Building_Actor::~Building_Actor() = default;

@@ -15,7 +15,7 @@
 namespace {
 
 const bool registered = [] {
-    engine::ScriptTypes::shared().add<Building_OnTriggerEnter>("Building_OnTriggerEnter");
+    engine::registerScript<Building_OnTriggerEnter>("Building_OnTriggerEnter");
     // The tap rules ask the buildings whether a zone is bought.
     BuildingTap::zoneBought = [](ecs::Entity building) -> std::optional<bool> {
         const ComponentBuilding* cb = GameWorld().get<ComponentBuilding>(building);

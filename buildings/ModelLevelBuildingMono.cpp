@@ -15,10 +15,7 @@
 
 namespace {
 
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<ModelLevelBuildingMono>("ModelLevelBuildingMono");
-    return true;
-}();
+const bool registered = engine::registerScript<ModelLevelBuildingMono>("ModelLevelBuildingMono");
 
 constexpr int kPaths = 9;
 constexpr const char* kKeys[kPaths + 1] = {"goTextCoinNumber",   "coinNumberMonoUiProgressBar", "goPlaceCoin",

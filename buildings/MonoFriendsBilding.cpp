@@ -9,12 +9,7 @@
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/WidgetParts.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoFriendsBilding>("MonoFriendsBilding");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoFriendsBilding>("MonoFriendsBilding");
 
 void MonoFriendsBilding::configure(const engine::Fields& fields) {
     textPath_ = WidgetParts::PathField(fields, "textNumFriends");

@@ -13,10 +13,7 @@
 
 namespace {
 
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoLevelBuildingLevelUp>("MonoLevelBuildingLevelUp");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoLevelBuildingLevelUp>("MonoLevelBuildingLevelUp");
 
 constexpr const char* kKeys[5] = {"textLvl", "textPriceNextLevel", "image", "srCoin", "srADS"};
 

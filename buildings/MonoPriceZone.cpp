@@ -9,12 +9,7 @@
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/WidgetParts.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoPriceZone>("MonoPriceZone");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoPriceZone>("MonoPriceZone");
 
 void MonoPriceZone::configure(const engine::Fields& fields) { coinTextPath_ = WidgetParts::PathField(fields, "coinText"); }
 

@@ -5,12 +5,7 @@
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/WidgetParts.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoSignZone>("MonoSignZone");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoSignZone>("MonoSignZone");
 
 void MonoSignZone::configure(const engine::Fields& fields) { paths_ = WidgetParts::PathListField(fields, "goWithSprite"); }
 

@@ -8,12 +8,7 @@
 #include "platform/engine/ScriptTypes.h"
 #include "platform/files/Log.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<ActorMono>("EntityActor");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<ActorMono>("EntityActor");
 
 ecs::Entity ActorMono::entity() const { return EntityObjects::EntityOf(object()); }
 

@@ -2,9 +2,4 @@
 
 #include "platform/engine/ScriptTypes.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<Chief_Actor>("Chief");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<Chief_Actor>("Chief");

@@ -6,10 +6,7 @@
 #include "ui/buttons/WidgetParts.h"
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<ModelShopActor>("ModelShopActor");
-    return true;
-}();
+const bool registered = engine::registerScript<ModelShopActor>("ModelShopActor");
 
 MonoScrollView* List(const std::vector<engine::SceneObject*>& content) {
     return content.empty() || !content[0] ? nullptr : content[0]->script<MonoScrollView>();

@@ -5,12 +5,7 @@
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/WidgetParts.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoBookmarkObserver>("MonoBookmarkObserver");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoBookmarkObserver>("MonoBookmarkObserver");
 
 void MonoBookmarkObserver::configure(const engine::Fields& fields) {
     paths_[0] = WidgetParts::PathField(fields, "sr0");

@@ -23,10 +23,7 @@
 #include "ui/texts/MonoTxt.h"
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<ShopItemMono>("ShopItemMono");
-    return true;
-}();
+const bool registered = engine::registerScript<ShopItemMono>("ShopItemMono");
 
 constexpr int kFreeCrystalList = 3, kFreeCrystalItem = 0;
 constexpr int kAdCurrency = 4;

@@ -10,10 +10,7 @@
 
 namespace {
 
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<CameraLoader_Actor>("CameraLoader_Actor");
-    return true;
-}();
+const bool registered = engine::registerScript<CameraLoader_Actor>("CameraLoader_Actor");
 
 engine::SceneObject* FirstAnimatorBelow(engine::SceneObject& object) {
     for (std::size_t i = 0; i < object.childCount(); ++i) {

@@ -14,12 +14,7 @@
 #include "world/ChiefWorld_AI.h"
 #include "world/ChiefWorld_Setting.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<ChiefWorld_Actor>("ChiefWorld_Actor");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<ChiefWorld_Actor>("ChiefWorld_Actor");
 
 ChiefWorld_Actor::ChiefWorld_Actor() = default;
 ChiefWorld_Actor::~ChiefWorld_Actor() = default;

@@ -13,10 +13,7 @@
 #include "platform/engine/ScriptTypes.h"
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoCityLife>("MonoCityLife");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoCityLife>("MonoCityLife");
 
 // World units: the top street's two lanes, the avenue's crossing, the pavement, off-screen ends.
 constexpr float kLaneEast = 1124, kLaneWest = 1154;

@@ -9,10 +9,7 @@
 
 namespace {
 
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoLoad>("MonoLoad");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoLoad>("MonoLoad");
 
 constexpr int kLevelScene = 1;
 

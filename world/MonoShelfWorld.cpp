@@ -9,10 +9,7 @@
 #include <cmath>
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoShelfWorld>("MonoShelfWorld");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoShelfWorld>("MonoShelfWorld");
 
 void SetAlphaBelow(engine::SceneObject& o, float alpha) {
     WidgetParts::SetAlpha(o, alpha);

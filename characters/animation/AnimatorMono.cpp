@@ -3,12 +3,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/ScriptTypes.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<AnimatorMono>("AnimatorMono");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<AnimatorMono>("AnimatorMono");
 
 void AnimatorMono::configure(const engine::Fields& fields) {
     animSpeedMulti = fields.get<float>("animSpeedMulti", 1.0f);

@@ -10,10 +10,7 @@
 
 namespace {
 
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<CollisionToHelicopter>("CollisionToHelicopter");
-    return true;
-}();
+const bool registered = engine::registerScript<CollisionToHelicopter>("CollisionToHelicopter");
 
 constexpr const char* kButton = "Button";
 constexpr const char* kMob = "Mob";

@@ -11,10 +11,7 @@
 
 namespace {
 
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<ModelWatchmanMono>("ModelWatchmanMono");
-    return true;
-}();
+const bool registered = engine::registerScript<ModelWatchmanMono>("ModelWatchmanMono");
 
 constexpr const char* kFields[] = {"goWatchmanTablet", "goWatchmanTabletTxt", "goWatchmanTimer", "textWatchmanTimer"};
 

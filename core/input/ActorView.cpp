@@ -15,10 +15,7 @@
 
 namespace {
 
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<ActorView>("ActorView");
-    return true;
-}();
+const bool registered = engine::registerScript<ActorView>("ActorView");
 
 std::optional<bool> BuildingZoneBought(ecs::Entity e) {
     if (!GameWorld().hasTag(e, Tags_TypeGroup::Type_building) || !BuildingTap::zoneBought) return std::nullopt;

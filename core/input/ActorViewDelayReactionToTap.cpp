@@ -9,10 +9,7 @@
 
 namespace {
 
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<ActorViewDelayReactionToTap>("ActorViewDelayReactionToTap");
-    return true;
-}();
+const bool registered = engine::registerScript<ActorViewDelayReactionToTap>("ActorViewDelayReactionToTap");
 
 ecs::Routine DelayReaction(ecs::Entity entity) {
     const int key = UtilityChief::StateGame();

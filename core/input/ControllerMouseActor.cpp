@@ -6,12 +6,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<ControllerMouseActor>("ControllerMouseActor");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<ControllerMouseActor>("ControllerMouseActor");
 
 void ControllerMouseActor::Setup() {
     engine::SceneObject& o = object();

@@ -30,4 +30,12 @@ private:
     std::map<std::string, Make> makers_;
 };
 
+// A script type's whole registration, one line at namespace scope in its own file:
+//     const bool registered = engine::registerScript<MonoSound>("MonoSound");
+template <class T>
+bool registerScript(const std::string& type) {
+    ScriptTypes::shared().add<T>(type);
+    return true;
+}
+
 } // namespace engine

@@ -10,12 +10,7 @@
 #include "ui/buttons/WidgetParts.h"
 #include "ui/texts/GameLocalization.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoValue_RouletteAverage>("MonoValue_RouletteAverage");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoValue_RouletteAverage>("MonoValue_RouletteAverage");
 
 void MonoValue_RouletteAverage::configure(const engine::Fields& fields) {
     for (size_t k = 0; k < paths_.size(); ++k) paths_[k] = WidgetParts::PathField(fields, "txtItem" + std::to_string(k));

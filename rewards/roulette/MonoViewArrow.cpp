@@ -3,11 +3,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoViewArrow>("MonoViewArrow");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoViewArrow>("MonoViewArrow");
 
 void MonoViewArrow::onTriggerEnter(engine::SceneObject& other) { object().tag = other.tag; }

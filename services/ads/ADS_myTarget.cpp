@@ -12,7 +12,7 @@
 #include <string>
 
 namespace {
-const bool registered = (engine::ScriptTypes::shared().add<ADS_myTarget>("ADS_myTarget"), true);
+const bool registered = engine::registerScript<ADS_myTarget>("ADS_myTarget");
 
 std::uint32_t SlotFromSettings() {
     if (!AdsServices::settings || !AdsServices::settings->has(ADS_myTarget::kSlotSetting)) return 0;

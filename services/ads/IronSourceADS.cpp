@@ -9,7 +9,7 @@
 #include <string>
 
 namespace {
-const bool registered = (engine::ScriptTypes::shared().add<IronSourceADS>("IronSourceADS"), true);
+const bool registered = engine::registerScript<IronSourceADS>("IronSourceADS");
 
 constexpr const char* kEngine = "turf-tycoon engine (simulated network)";
 } // namespace

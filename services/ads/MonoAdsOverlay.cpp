@@ -10,7 +10,7 @@
 #include <string>
 
 namespace {
-const bool registered = (engine::ScriptTypes::shared().add<MonoAdsOverlay>("MonoAdsOverlay"), true);
+const bool registered = engine::registerScript<MonoAdsOverlay>("MonoAdsOverlay");
 }
 
 MonoAdsOverlay* MonoAdsOverlay::Open(Ending ending, bool closeEarly) {

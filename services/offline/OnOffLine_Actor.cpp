@@ -12,7 +12,7 @@
 #include "ui/texts/GameLocalization.h"
 
 namespace {
-const bool registered = (engine::ScriptTypes::shared().add<OnOffLine_Actor>("OnOffLine_Actor"), true);
+const bool registered = engine::registerScript<OnOffLine_Actor>("OnOffLine_Actor");
 
 template <class T>
 T* OnObjectOrChildren(const engine::SceneObject& object) {

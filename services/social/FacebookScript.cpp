@@ -21,7 +21,7 @@
 #include <string>
 
 namespace {
-const bool registered = (engine::ScriptTypes::shared().add<FacebookScript>("FacebookScript"), true);
+const bool registered = engine::registerScript<FacebookScript>("FacebookScript");
 
 std::string Setting(const char* key) {
     const engine::Settings* settings = SocialServices::settings;

@@ -22,7 +22,7 @@
 #include "ui/texts/MonoTxtTrue.h"
 
 namespace {
-const bool registered = (engine::ScriptTypes::shared().add<Facebook_Actor>("Facebook_Actor"), true);
+const bool registered = engine::registerScript<Facebook_Actor>("Facebook_Actor");
 
 bool SignedIn() { return DataGame::Use && DataGame::Use->FBLoggedInOn; }
 int Key() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }

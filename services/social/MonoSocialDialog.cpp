@@ -8,7 +8,7 @@
 #include "ui/texts/GameLocalization.h"
 
 namespace {
-const bool registered = (engine::ScriptTypes::shared().add<MonoSocialDialog>("MonoSocialDialog"), true);
+const bool registered = engine::registerScript<MonoSocialDialog>("MonoSocialDialog");
 
 void SetText(engine::SceneObject* object, const std::string& key) {
     if (object && object->text) object->text->text = GameLocalization().translate(key);

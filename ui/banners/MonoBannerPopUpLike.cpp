@@ -9,11 +9,8 @@
 #include <cmath>
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoBannerPopUpLike>("MonoBannerPopUpLike");
-    engine::ScriptTypes::shared().add<MonoBannerPopUpLikeTrigger>("MonoBannerPopUpLikeTrigger");
-    return true;
-}();
+const bool registeredBanner = engine::registerScript<MonoBannerPopUpLike>("MonoBannerPopUpLike");
+const bool registeredTrigger = engine::registerScript<MonoBannerPopUpLikeTrigger>("MonoBannerPopUpLikeTrigger");
 
 MonoBannerPopUpLikeTrigger* ZoneAt(engine::SceneObject& root, const std::string& path) {
     engine::SceneObject* o = WidgetParts::Resolve(root, path);

@@ -7,10 +7,7 @@
 #include "ui/buttons/WidgetParts.h"
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoGo>("MonoGo");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoGo>("MonoGo");
 
 void BindWhenUnbound(engine::SceneObject& o) {
     if (o.script<ActorMono>() && EntityObjects::EntityOf(o).isNone()) EntityObjects::BindNew(o);

@@ -7,12 +7,7 @@
 
 #include <array>
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoGridLayout>("MonoGridLayout");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoGridLayout>("MonoGridLayout");
 
 void MonoGridLayout::configure(const engine::Fields& fields) {
     columns = fields.get<int>("columns", columns);

@@ -4,12 +4,7 @@
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/WidgetParts.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoParticles>("MonoParticles");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoParticles>("MonoParticles");
 
 void MonoParticles::configure(const engine::Fields& fields) { path_ = WidgetParts::PathField(fields, "trailRenderer"); }
 

@@ -5,10 +5,7 @@
 #include "ui/buttons/WidgetParts.h"
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoPng>("MonoPng");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoPng>("MonoPng");
 const char* const kLists[3] = {"images", "sprites", "imagesBig"};
 } // namespace
 

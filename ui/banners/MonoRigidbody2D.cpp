@@ -4,12 +4,7 @@
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/WidgetParts.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoRigidbody2D>("MonoRigidbody2D");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoRigidbody2D>("MonoRigidbody2D");
 
 void MonoRigidbody2D::configure(const engine::Fields& fields) { paths_ = WidgetParts::PathListField(fields, "rigidbodys"); }
 

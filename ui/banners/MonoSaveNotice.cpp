@@ -13,10 +13,7 @@
 #include <array>
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoSaveNotice>("MonoSaveNotice");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoSaveNotice>("MonoSaveNotice");
 
 // The damaged file's place, for the "{path}" of the texts.
 struct PathParameter : loc::ParameterProvider {

@@ -15,12 +15,7 @@
 #include <array>
 #include <cmath>
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoScrollView>("MonoScrollView");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoScrollView>("MonoScrollView");
 
 void MonoScrollView::configure(const engine::Fields& fields) {
     contentPath_ = WidgetParts::PathField(fields, "content");

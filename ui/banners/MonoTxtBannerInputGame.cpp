@@ -3,12 +3,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/ScriptTypes.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoTxtBannerInputGame>("MonoTxtBannerInputGame");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoTxtBannerInputGame>("MonoTxtBannerInputGame");
 
 void MonoTxtBannerInputGame::configure(const engine::Fields& fields) {
     BannerInputGameNum0 = fields.get<int>("BannerInputGameNum0", 0);

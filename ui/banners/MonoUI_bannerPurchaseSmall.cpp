@@ -5,12 +5,7 @@
 #include "ui/buttons/MonoUIButtonNoSignals.h"
 #include "ui/buttons/WidgetParts.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoUI_bannerPurchaseSmall>("MonoUI_bannerPurchaseSmall");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoUI_bannerPurchaseSmall>("MonoUI_bannerPurchaseSmall");
 
 void MonoUI_bannerPurchaseSmall::configure(const engine::Fields& fields) {
     labelPaths_ = WidgetParts::PathListField(fields, "spriteLebelsArr");

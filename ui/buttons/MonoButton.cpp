@@ -5,12 +5,7 @@
 #include "ui/buttons/MonoUIButtonNoSignals.h"
 #include "ui/buttons/WidgetParts.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoButton>("MonoButton");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoButton>("MonoButton");
 
 void MonoButton::configure(const engine::Fields& fields) { paths_ = WidgetParts::PathListField(fields, "buttons"); }
 

@@ -7,12 +7,7 @@
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/WidgetParts.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoButtonLockTimer>("MonoButtonLockTimer");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoButtonLockTimer>("MonoButtonLockTimer");
 
 void MonoButtonLockTimer::configure(const engine::Fields& fields) {
     timer = fields.get<int>("timer", 0);

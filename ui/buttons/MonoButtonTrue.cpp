@@ -8,12 +8,7 @@
 #include "ui/buttons/ButtonPress.h"
 #include "ui/buttons/WidgetParts.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoButtonTrue>("MonoButtonTrue");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoButtonTrue>("MonoButtonTrue");
 
 void MonoButtonTrue::configure(const engine::Fields& fields) {
     textPath_ = WidgetParts::PathField(fields, "textInButton");

@@ -5,12 +5,7 @@
 #include "ui/buttons/MonoButtonTrue.h"
 #include "ui/buttons/WidgetParts.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoButtons>("MonoButtons");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoButtons>("MonoButtons");
 
 void MonoButtons::configure(const engine::Fields& fields) { paths_ = WidgetParts::PathListField(fields, "buttons"); }
 

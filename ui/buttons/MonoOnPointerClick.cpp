@@ -10,12 +10,7 @@
 
 #include <string>
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoOnPointerClick>("MonoOnPointerClick");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoOnPointerClick>("MonoOnPointerClick");
 
 void MonoOnPointerClick::configure(const engine::Fields& fields) {
     textPath_ = WidgetParts::PathField(fields, "textMessage");

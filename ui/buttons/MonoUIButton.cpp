@@ -11,10 +11,7 @@
 #include "ui/buttons/WidgetParts.h"
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoUIButton>("MonoUIButton");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoUIButton>("MonoUIButton");
 
 engine::SceneObject* BoundAncestor(engine::SceneObject* o) {
     for (; o; o = o->parent())

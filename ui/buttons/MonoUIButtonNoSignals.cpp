@@ -9,10 +9,7 @@
 #include "ui/buttons/WidgetParts.h"
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoUIButtonNoSignals>("MonoUIButtonNoSignals");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoUIButtonNoSignals>("MonoUIButtonNoSignals");
 
 // Through a copy: the handler may clear or replace the slot it was called from.
 void Call(const Legat& slot) {

@@ -33,7 +33,7 @@ void CameraMain(ecs::Entity entity) {
 }
 
 const bool registered = [] {
-    engine::ScriptTypes::shared().add<CameraMain_Actor>("CameraMain_Actor");
+    engine::registerScript<CameraMain_Actor>("CameraMain_Actor");
     Model::Register("CameraMain", CameraMain);
     return true;
 }();

@@ -5,12 +5,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<CameraResolution>("CameraResolution");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<CameraResolution>("CameraResolution");
 
 void CameraResolution::configure(const engine::Fields& fields) {
     aspectX = fields.get<float>("aspectX", aspectX);

@@ -2,11 +2,6 @@
 
 #include "platform/engine/ScriptTypes.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoCachedCameraOnScreen>("MonoCachedCameraOnScreen");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoCachedCameraOnScreen>("MonoCachedCameraOnScreen");
 
 void MonoCachedCameraOnScreen::setup() { step = 1; }

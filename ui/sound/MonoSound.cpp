@@ -9,12 +9,7 @@
 #include "platform/engine/ScriptTypes.h"
 #include "ui/sound/DataSounds.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoSound>("MonoSound");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoSound>("MonoSound");
 
 void MonoSound::configure(const engine::Fields& fields) {
     const int value = fields.get<int>("nameClip", 0);

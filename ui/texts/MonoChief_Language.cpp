@@ -9,10 +9,7 @@
 #include "ui/texts/GameLocalization.h"
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoChief_Language>("MonoChief_Language");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoChief_Language>("MonoChief_Language");
 
 void Debug(std::string_view line) {
     if (Chief::Use && Chief::Use->debugText2) Chief::Use->debugText2(line);

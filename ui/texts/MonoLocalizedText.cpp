@@ -5,12 +5,7 @@
 #include "platform/engine/ScriptTypes.h"
 #include "ui/texts/GameLocalization.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoLocalizedText>("MonoLocalizedText");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoLocalizedText>("MonoLocalizedText");
 
 void MonoLocalizedText::configure(const engine::Fields& fields) { term_ = fields.require<std::string>("term"); }
 

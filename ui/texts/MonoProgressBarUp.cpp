@@ -8,12 +8,7 @@
 
 #include <algorithm>
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoProgressBarUp>("MonoProgressBarUp");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoProgressBarUp>("MonoProgressBarUp");
 
 void MonoProgressBarUp::configure(const engine::Fields& fields) { barPath_ = WidgetParts::PathField(fields, "imageBar"); }
 

@@ -5,10 +5,7 @@
 #include "ui/buttons/WidgetParts.h"
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoText>("MonoText");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoText>("MonoText");
 const char* const kFields[4] = {"header", "okey", "descriptionSmall", "descriptionBig"};
 } // namespace
 

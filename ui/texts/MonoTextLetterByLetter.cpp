@@ -8,10 +8,7 @@
 #include "ui/buttons/WidgetParts.h"
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoTextLetterByLetter>("MonoTextLetterByLetter");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoTextLetterByLetter>("MonoTextLetterByLetter");
 
 // The length of the letter at `at`: a rich-text tag whole (half a tag would show as text), else
 // one UTF-8 character.

@@ -5,10 +5,7 @@
 #include "ui/buttons/WidgetParts.h"
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoTxt>("MonoTxt");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoTxt>("MonoTxt");
 const char* const kLists[4] = {"headers", "descriptionsSmall", "descriptionsBig", "okeys"};
 } // namespace
 

@@ -3,12 +3,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/ScriptTypes.h"
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoTxtParamsInsert>("MonoTxtParamsInsert");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoTxtParamsInsert>("MonoTxtParamsInsert");
 
 void MonoTxtParamsInsert::configure(const engine::Fields& fields) {
     num0 = fields.get<int>("num0", 0);

@@ -7,10 +7,7 @@
 #include <cmath>
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoTxtParamsInsertBoss>("MonoTxtParamsInsertBoss");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoTxtParamsInsertBoss>("MonoTxtParamsInsertBoss");
 // A value's default decimal text: the shortest that reads back the same ("12", "480", "1e+20").
 std::string Decimal(double value) {
     char buffer[32];

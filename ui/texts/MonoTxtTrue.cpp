@@ -5,10 +5,7 @@
 #include "ui/buttons/WidgetParts.h"
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoTxtTrue>("MonoTxtTrue");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoTxtTrue>("MonoTxtTrue");
 const char* const kLists[3] = {"headers", "descriptions", "txtButtons"};
 } // namespace
 

@@ -10,12 +10,7 @@
 
 #include <algorithm>
 
-namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoUI_ProgressBar>("MonoUI_ProgressBar");
-    return true;
-}();
-} // namespace
+const bool registered = engine::registerScript<MonoUI_ProgressBar>("MonoUI_ProgressBar");
 
 void MonoUI_ProgressBar::configure(const engine::Fields& fields) {
     barPath_ = WidgetParts::PathField(fields, "imageBar");

@@ -10,10 +10,7 @@
 #include "ui/buttons/WidgetParts.h"
 
 namespace {
-const bool registered = [] {
-    engine::ScriptTypes::shared().add<MonoUI_moneyTable>("MonoUI_moneyTable");
-    return true;
-}();
+const bool registered = engine::registerScript<MonoUI_moneyTable>("MonoUI_moneyTable");
 
 // The watchers outlive nothing they touch: the text is looked up by id at each change.
 auto ShowIn(engine::SceneObject* target) {
