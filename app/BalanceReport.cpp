@@ -1,7 +1,7 @@
 #include "app/BalanceReport.h"
 
 #include "economy/BigInteger.h"
-#include "economy/DataConstants.h"
+#include "economy/DataValueUtils.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "platform/engine/ProgramRun.h"
@@ -58,9 +58,8 @@ void BalanceReport::addRow(double simulatedSeconds) {
         if (!record.onBildingZone) continue;
         ++row.zones;
         row.levels += int(record.levelZone);
-        row.income += BigIntegerToDouble(DataConstants::GetProductionMoneyToThisLevelBilding(zone, region)) *
-                      DataConstants::GetSpeedProductionZone(zone, region);
     }
+    row.income = BigIntegerToDouble(DataValueUtils::IncomePerSecond());
     for (const std::string& offer : offers_) row.offers += (row.offers.empty() ? "" : ";") + offer;
     offers_.clear();
     rows_.push_back(std::move(row));

@@ -8,6 +8,7 @@
 #include "core/ID.h"
 #include "core/Level.h"
 #include "core/utils/U.h"
+#include "economy/DataDeeds.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "economy/DataResources.h"
@@ -149,6 +150,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
         DataPlayerSettings::Use->folder = dataDir_;
     }
     DataStatistics::Use = std::make_unique<DataStatistics>(DataStatistics::Load(dataDir_));
+    DataDeeds::Use = std::make_unique<DataDeeds>();
     StaticInternet::networkMode = ReadNetworkMode(settings_);
     if (options.headless) opener_ = std::make_unique<engine::RecordingAddressOpener>();
     else opener_ = std::make_unique<engine::SystemAddressOpener>();
@@ -246,6 +248,7 @@ Game::~Game() {
     DataRegion::Use.reset();
     DataPlayerSettings::Use.reset();
     DataStatistics::Use.reset();
+    DataDeeds::Use.reset();
 }
 
 loc::Localization& Game::localization() { return GameLocalization(); }

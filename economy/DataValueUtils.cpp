@@ -215,4 +215,18 @@ BigInteger GetProfitAllBuildingSumm(const BigInteger& seconds) {
   return sum < coinMin ? coinMin : sum;
 }
 
+BigInteger IncomePerSecond() {
+  constexpr unsigned long kScale = 1000000000;
+  BigInteger sum = 0;
+  if (!DataGame::Use || !DataRegion::Use) return sum;
+  const int region = DataRegion::Use->iRegion;
+  for (const auto& [zone, state] : DataGame::Use->zoneBuildingDict) {
+    if (!state.onBildingZone) continue;
+    const auto speed = static_cast<unsigned long>(std::llround(double(DataConstants::GetSpeedProductionZone(zone, region)) * kScale));
+    sum += DataConstants::GetProductionMoneyToThisLevelBilding(zone, region) * speed;
+  }
+  mpz_tdiv_q_ui(sum.get_mpz_t(), sum.get_mpz_t(), kScale);
+  return sum;
+}
+
 }  // namespace DataValueUtils

@@ -35,4 +35,8 @@ void SetTranslator(std::function<std::string(std::string_view key)> translate);
 // built zones, never below 15000. Reads DataGame::Use and DataRegion::Use.
 BigInteger GetProfitAllBuildingSumm(const BigInteger& seconds);
 
+// What all bought zones make a second now: each zone's income of a cycle times its cycles a
+// second (to a billionth of a cycle). Reads DataGame::Use and DataRegion::Use.
+BigInteger IncomePerSecond();
+
 }  // namespace DataValueUtils

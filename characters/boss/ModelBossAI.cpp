@@ -14,6 +14,7 @@
 #include "core/UtilsProcessor.h"
 #include "economy/CityReset.h"
 #include "economy/DataConstants.h"
+#include "economy/DataDeeds.h"
 #include "economy/DataGame.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Scene.h"
@@ -170,6 +171,7 @@ ecs::Routine BuyZoneStart(ecs::Entity boss) {
                                        [boss] { Visitor::SetContinue(boss); });
         Legat ok = Visitor::Answer(banner, {}, [boss] {
             DataMetrica::SendMultiEvent("multi_boss");
+            CountDeed(&DataDeeds::handOvers);
             Visitor::SetContinue(boss);
             UtilsProcessor::EnableBeh(boss, T::AI_WorkDefault);
             SetState(Tag::GlobalState_BossOnWork);

@@ -27,11 +27,14 @@ void StatisticsMembers(A& a) {
     a.Money(Own("moneyEarnedAll", &S::moneyEarnedAll));
     a.Count(Own("buildingsBought", &S::buildingsBought));
     a.Count(Own("levelsBought", &S::levelsBought));
+    a.Count(Own("handOvers", &S::handOvers));
     a.Count(Own("gangstersEarned", &S::gangstersEarned));
     a.Whole(Own("regionsReached", &S::regionsReached), 1);
     a.Whole(Own("region", &S::region), 0);
+    a.Count(Own("advertsWatched", &S::advertsWatched));
     a.Count(Own("dailyRewardsClaimed", &S::dailyRewardsClaimed));
     a.Count(Own("wheelSpins", &S::wheelSpins));
+    a.Money(Own("bestIncomePerSecond", &S::bestIncomePerSecond));
 }
 
 struct WriteStatistics {

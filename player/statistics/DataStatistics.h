@@ -15,11 +15,14 @@ struct DataStatistics {
     BigInteger moneyEarnedAll = 0;
     std::uint64_t buildingsBought = 0;
     std::uint64_t levelsBought = 0;
+    std::uint64_t handOvers = 0;
     std::uint64_t gangstersEarned = 0;
     int regionsReached = 1;
     int region = 0; // the region moneyEarnedRegion counts in
+    std::uint64_t advertsWatched = 0;
     std::uint64_t dailyRewardsClaimed = 0;
-    std::uint64_t wheelSpins = 0; // free spins used
+    std::uint64_t wheelSpins = 0;
+    BigInteger bestIncomePerSecond = 0;
     std::filesystem::path folder; // where the file is kept; empty: not kept
 
     // The record of the folder's file; the defaults when there is none, or (with a log line) when

@@ -32,10 +32,13 @@ void Fill(ecs::Entity panel) {
     SetValue(panel, "earnedAll", DataValueUtils::BigIntToString(s.moneyEarnedAll));
     SetValue(panel, "buildings", Count(s.buildingsBought));
     SetValue(panel, "levels", Count(s.levelsBought));
+    SetValue(panel, "handovers", Count(s.handOvers));
     SetValue(panel, "gangsters", Count(s.gangstersEarned));
     SetValue(panel, "regions", std::to_string(s.regionsReached));
+    SetValue(panel, "adverts", Count(s.advertsWatched));
     SetValue(panel, "daily", Count(s.dailyRewardsClaimed));
     SetValue(panel, "spins", Count(s.wheelSpins));
+    SetValue(panel, "bestIncome", DataValueUtils::BigIntToString(s.bestIncomePerSecond));
 }
 
 MonoUIButtonNoSignals* CloseOf(ecs::Entity panel) { return PanelParts::ButtonAt(panel, "Close"); }

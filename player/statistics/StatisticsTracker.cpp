@@ -2,8 +2,10 @@
 
 #include "core/EntityWatchers.h"
 #include "core/GameWorld.h"
+#include "economy/DataDeeds.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
+#include "economy/DataValueUtils.h"
 #include "platform/ecs/Routine.h"
 #include "platform/ecs/World.h"
 #include "player/statistics/DataStatistics.h"
@@ -50,6 +52,8 @@ ecs::Routine CountTime() {
         co_await ecs::WaitSeconds{1};
         if (!Stats()) continue;
         Stats()->secondsPlayed += 1;
+        // Sampled, not watched: the income formula is too dear for every frame.
+        Stats()->bestIncomePerSecond = std::max(Stats()->bestIncomePerSecond, DataValueUtils::IncomePerSecond());
         if (second % kSaveEverySeconds == 0) Stats()->Save();
     }
 }
@@ -77,9 +81,14 @@ void Track(ecs::Entity owner) {
                           [](DataStatistics& s, const std::uint64_t& n) { s.gangstersEarned += n; });
     OnRise<int>(owner, [] { return DataGame::Use ? DataGame::Use->dailyReward_CurGetOn : 0; },
                 [](DataStatistics& s, const int& n) { s.dailyRewardsClaimed += std::uint64_t(n); });
-    // A free spin used is one fewer left: watched as spins used, which rise.
-    OnRise<int>(owner, [] { return DataGame::Use ? -DataGame::Use->roulette.numFreeRotat() : 0; },
-                [](DataStatistics& s, const int& n) { s.wheelSpins += std::uint64_t(n); });
+    // What the game record keeps no count of, as the subsystems count it.
+    auto deed = [owner](std::uint64_t DataDeeds::* count, std::uint64_t DataStatistics::* statistic) {
+        OnRise<std::uint64_t>(owner, [count] { return DataDeeds::Use ? *DataDeeds::Use.*count : 0; },
+                              [statistic](DataStatistics& s, const std::uint64_t& n) { s.*statistic += n; });
+    };
+    deed(&DataDeeds::handOvers, &DataStatistics::handOvers);
+    deed(&DataDeeds::advertsWatched, &DataStatistics::advertsWatched);
+    deed(&DataDeeds::wheelSpins, &DataStatistics::wheelSpins);
     GameWorld().run(CountTime(), owner);
 }
 

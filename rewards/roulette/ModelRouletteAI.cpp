@@ -6,6 +6,7 @@
 #include "core/ID.h"
 #include "core/UtilsProcessor.h"
 #include "core/effects/Ut_Buffers.h"
+#include "economy/DataDeeds.h"
 #include "economy/DataGame.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "economy/Ut_Buy.h"
@@ -151,6 +152,7 @@ ecs::Routine TriggerHit(ecs::Entity panel) {
 
 ecs::Routine Hit(ecs::Entity panel) {
     DataMetrica::SendMetricaEvent("multi_roulette");
+    CountDeed(&DataDeeds::wheelSpins);
     BannerParts parts = BannerParts::Of(panel);
     if (!Highlight(parts, 0)) co_return;
     engine::SceneObject* arrow = ComponentRoulette::Arrow(panel);

@@ -8,6 +8,7 @@
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
+#include "economy/DataDeeds.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "platform/ecs/World.h"
@@ -159,6 +160,7 @@ ecs::Routine OnOffLine_AI::EndRoutine(ecs::Entity entity) {
     actor->lastRewardedAdFailed = !shown->ShowFinished();
     if (shown->ShowFinished()) {
         DataMetrica::SendSocialAppEvent("fb_mobile_content_view");
+        CountDeed(&DataDeeds::advertsWatched);
         co_await ecs::WaitSeconds{0.07};
         if (!Alive(entity)) co_return;
         if (reward) reward();

@@ -5,6 +5,7 @@
 #include "core/UtilsProcessor.h"
 #include "core/UtilityChief.h"
 #include "economy/DataValueUtils.h"
+#include "player/statistics/DataStatistics.h"
 #include "rewards/roulette/ComponentRoulette.h"
 
 #include <array>
@@ -78,6 +79,9 @@ TEST_F(RouletteGame, ThreeFreeSpinsThenTheQueueIsFullAndSpinsCostCrystals) {
     EXPECT_TRUE(won == 0 || won == 20) << won;
     EXPECT_EQ(roulette().listTimeToNewrotation.size(), 3u);
     EXPECT_GE(data().curCrystal + 10, crystals);
+    ASSERT_TRUE(DataStatistics::Use);
+    EXPECT_EQ(DataStatistics::Use->wheelSpins, 4u) << "the paid spin counts too";
+    EXPECT_EQ(DataStatistics::Use->advertsWatched, 3u) << "an advert a free spin";
 
     ASSERT_NO_FATAL_FAILURE(TapObject(Panel()->path() + "/Close"));
     Seconds(0.4);

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -263,6 +264,15 @@ TEST(BossGame, AcceptAndHandEveryBuildingOver) {
     const json again = f.Dump("again.json");
     EXPECT_EQ(Gangsters(again), shares);
     EXPECT_TRUE(ZoneOf(again, 1)["onBildingZone"].get<bool>());
+
+    // The statistics count the hand-over and keep the best income the city had before it.
+    std::ifstream in(fs::path(f.options.dataDir) / "Statistics.json");
+    const json statistics = json::parse(in, nullptr, false);
+    EXPECT_EQ(statistics["handOvers"], 1);
+    EXPECT_EQ(statistics["gangstersEarned"], shares);
+    const std::optional<BigInteger> best = BigIntegerFromText(statistics["bestIncomePerSecond"].get<std::string>());
+    ASSERT_TRUE(best);
+    EXPECT_GT(*best, 0);
 }
 
 // A game closed after the first of three buildings was handed over: the next start credits the
