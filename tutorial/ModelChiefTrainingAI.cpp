@@ -51,7 +51,8 @@ constexpr Vec2 kLevelCancel{0.2f, 0.05f};
 constexpr Vec2 kWatchman{0.15f, 0.16f};
 constexpr Vec2 kAuditor{0.9f, 0.1f};
 constexpr Vec2 kShopButton{0.87f, 0.86f};
-constexpr Vec2 kShelfFirst{0.3f, 0.46f};
+// The first card's Buy button: on the card's middle the hand hid the price it asks the player to pay.
+constexpr Vec2 kShelfFirst{0.3f, 0.32f};
 constexpr Vec2 kDailyReward{0.93f, 0.32f};
 constexpr Vec2 kRoulette{0.93f, 0.39f};
 constexpr double kAfterTap = 0.5;
@@ -133,11 +134,26 @@ ecs::Entity Zone1Cursor() {
     return cb && W().exists(cb->entCursor) ? cb->entCursor : ecs::kNoEntity;
 }
 
-void ShowZone1(bool show) {
-    if (Building_Actor* zone = Zone1(); zone && zone->coll) zone->coll->enabled = show;
-    const ComponentRenderer* renderer = W().get<ComponentRenderer>(Zone1Cursor());
+void ShowCursor(ecs::Entity cursor, bool show) {
+    const ComponentRenderer* renderer = W().get<ComponentRenderer>(cursor);
     engine::SceneObject* sprite = renderer && Level::scene ? Level::scene->find(renderer->sourceSr) : nullptr;
     if (sprite && sprite->sprite) sprite->sprite->enabled = show;
+}
+
+void ShowZone1(bool show) {
+    if (Building_Actor* zone = Zone1(); zone && zone->coll) zone->coll->enabled = show;
+    ShowCursor(Zone1Cursor(), show);
+}
+
+// The lots point at themselves once they can be bought; while a lesson takes no taps on the city
+// their hands would ask for a tap that does nothing.
+void ShowLotCursors(bool show) {
+    for (const char* lot : {"Building_1", "Building_2"}) {
+        engine::SceneObject* o = Level::scene ? Level::scene->findByName(lot) : nullptr;
+        Building_Actor* zone = o ? o->script<Building_Actor>() : nullptr;
+        const ComponentBuilding* cb = zone ? W().get<ComponentBuilding>(zone->entity()) : nullptr;
+        if (cb) ShowCursor(cb->entCursor, show);
+    }
 }
 
 // ---- cursors and balloons
@@ -379,6 +395,7 @@ ecs::Routine Lesson7(ecs::Entity e) {
     if (!W().exists(IDForTraining::entButtonShop))
         ServiceWarning("tutorial: no shop button, the auto-harvest lesson is skipped");
     while (W().exists(IDForTraining::entButtonShop) && Zone1Params() && !Zone1Params()->onAutoHarvest) {
+        ShowLotCursors(false);
         if (Interactable(IDForTraining::entButtonShop)) {
             RemoveSecond(e);
             co_await ecs::WaitSeconds{kShortWait};
@@ -396,6 +413,7 @@ ecs::Routine Lesson7(ecs::Entity e) {
     RemoveSecond(e);
     ClearBalloons(e);
     if (engine::SceneObject* controller = Controller()) controller->setActive(true);
+    ShowLotCursors(true);
     SetShown(IDForTraining::entButtonLevelZoneUp, true);
     if (Game()) Game()->trainingLessons.push_back(true);
 }

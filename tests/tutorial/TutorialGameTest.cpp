@@ -3,6 +3,7 @@
 #include "buildings/ComponentBuilding.h"
 #include "characters/animation/ComponentRenderer.h"
 #include "characters/levelchief/DeveloperKeys.h"
+#include "core/ActorMono.h"
 #include "core/Chief.h"
 #include "core/UtilsProcessor.h"
 #include "economy/DataSaveFiles.h"
@@ -17,6 +18,7 @@
 #include "tutorial/ComponentChiefTraining.h"
 #include "tutorial/ModelChiefTrainingAI.h"
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -55,6 +57,24 @@ protected:
         engine::SceneObject* sprite = r ? game->scene().find(r->sourceSr) : nullptr;
         if (!sprite || !sprite->sprite || !sprite->sprite->enabled) return std::nullopt;
         return CursorAt(cb->entCursor);
+    }
+    // Whether zone `zone`'s own purchase hand is there and shows.
+    bool LotHandShown(int zone) {
+        engine::SceneObject* lot = Find("Building_" + std::to_string(zone));
+        const ActorMono* actor = lot ? lot->script<ActorMono>() : nullptr;
+        const ComponentBuilding* cb = actor ? GameWorld().get<ComponentBuilding>(actor->entity()) : nullptr;
+        const ComponentRenderer* r = cb ? GameWorld().get<ComponentRenderer>(cb->entCursor) : nullptr;
+        engine::SceneObject* sprite = r ? game->scene().find(r->sourceSr) : nullptr;
+        return sprite && sprite->sprite && sprite->sprite->enabled && sprite->activeInHierarchy();
+    }
+    // The world box of a sprite or a text.
+    static std::array<float, 4> Box(const engine::SceneObject& o) {
+        const engine::Vec2 size = o.text ? engine::Vec2{o.text->box.x, float(o.text->fontSize)} : o.sprite->size;
+        const engine::Vec2 at = o.position();
+        return {at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2};
+    }
+    static bool Apart(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
     }
     std::optional<engine::Vec2> WaitHint(double seconds) {
         std::optional<engine::Vec2> at;
@@ -96,14 +116,6 @@ protected:
             engine::SceneObject* o = Find("Ads Overlay");
             return !o || !o->activeInHierarchy();
         }, 10);
-    }
-    // The first screen button at or below a view point, within a fifth of the view.
-    std::optional<engine::Vec2> ButtonBelow(engine::Vec2 view) {
-        const engine::CameraView camera = ScreenView::Current();
-        for (float dy = 0; dy < 0.2f; dy += 0.005f)
-            if (engine::buttonAt(game->scene(), camera.viewToWorld({view.x, view.y - dy})))
-                return engine::Vec2{view.x, view.y - dy - 0.01f};
-        return std::nullopt;
     }
     engine::Vec2 Zone1() { return ViewOf(*Find("Building_1")); }
     // Collects zone 1 whenever coins wait there, until `done`.
@@ -219,14 +231,24 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
         ASSERT_NO_FATAL_FAILURE(Shot(shot + "7.png"));
         std::optional<engine::Vec2> shelf;
         ASSERT_TRUE(RunUntil([&] { return (shelf = Training() ? CursorAt(Training()->cursorSecond) : std::nullopt).has_value(); }, 5));
-        // The hand rests on the first card; its buy button is right under it.
-        const std::optional<engine::Vec2> buy = ButtonBelow(*shelf);
-        ASSERT_TRUE(buy) << "no button under the shelf cursor";
-        Tap(*buy, 1);
+        // The hand rests on the first card's Buy button and leaves its price in sight; the lots'
+        // own hands wait while the city takes no taps.
+        const engine::CameraView camera = ScreenView::Current();
+        const engine::SceneObject* under = engine::buttonAt(game->scene(), camera.viewToWorld({shelf->x, shelf->y}));
+        ASSERT_TRUE(under) << "no button under the shelf cursor";
+        EXPECT_EQ(under->name, "Buy");
+        const engine::SceneObject* hand = EntityObjects::Object(Training()->cursorSecond)->find("Sprite");
+        const engine::SceneObject* price = under->parent()->find("Price");
+        ASSERT_TRUE(hand && price && price->activeInHierarchy());
+        EXPECT_TRUE(Apart(Box(*hand), Box(*price))) << "the hand hides the price";
+        EXPECT_GT(data().curMoney, 30) << "zone 2 could be bought";
+        EXPECT_FALSE(LotHandShown(2));
+        Tap(*shelf, 1);
         ASSERT_TRUE(RunUntil([&] { return Lesson() == 8; }, 60)) << Lesson() << " key " << Key();
 
         // 8: the shop closed, then the daily reward and the roulette, until 100 000.
         if (engine::SceneObject* shop = EntityObjects::Object(ID::entityShop)) TapObject(shop->path() + "/Close", 0.5);
+        EXPECT_TRUE(RunUntil([&] { return LotHandShown(2); }, 3)) << "back once the city takes taps again " << Key();
         ASSERT_NO_FATAL_FAILURE(TapHint());
         ASSERT_NO_FATAL_FAILURE(Shot(shot + "8.png"));
         ASSERT_NO_FATAL_FAILURE(TapHint());
