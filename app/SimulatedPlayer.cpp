@@ -86,8 +86,9 @@ int Region() { return DataRegion::Use ? DataRegion::Use->iRegion : 0; }
 
 // Income a second of one zone at its level, with every bonus.
 double ZoneIncome(int zone) {
-    return BigIntegerToDouble(DataConstants::GetProductionMoneyToThisLevelBilding(zone, Region())) *
-           DataConstants::GetSpeedProductionZone(zone, Region());
+    const DataGame& game = *DataGame::Use;
+    return BigIntegerToDouble(DataConstants::GetProductionMoneyToThisLevelBilding(game, *DataRegion::Use, zone, Region())) *
+           DataConstants::GetSpeedProductionZone(game, zone, Region());
 }
 
 std::optional<engine::Vec2> CursorTarget(const std::vector<Seen>& seen, const DataGame& data) {
@@ -108,7 +109,7 @@ std::optional<engine::Vec2> CursorTarget(const std::vector<Seen>& seen, const Da
 
 bool BossDoubles(const DataGame& data) {
     const double have = double(data.moneyGangsters.ValMoneyGangsters());
-    return DataConstants::GetBossGangstersOffer() >= std::max(1.0, have);
+    return DataConstants::GetBossGangstersOffer(data) >= std::max(1.0, have);
 }
 
 // What stands in the city with something to give, while it gives, the most wanted first.

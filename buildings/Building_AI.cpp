@@ -35,7 +35,6 @@
 #include "economy/DataValueUtils.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "economy/ZoneEconomy.h"
-#include "economy/ZoneReset.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -316,15 +315,17 @@ void Building_AI::CoinNumberUp(float delta) {
     ParamsZoneBuilding& p = Param();
     int z = actor->typeActor;
     int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
-    ZoneEconomy::Produce(p, delta, DataConstants::GetSpeedProductionZone(z, region),
-                         [z, region] { return DataConstants::GetProductionMoneyToThisLevelBilding(z, region); });
+    const DataGame& game = *DataGame::Use;
+    ZoneEconomy::Produce(p, delta, DataConstants::GetSpeedProductionZone(game, z, region), [&game, z, region] {
+        return DataConstants::GetProductionMoneyToThisLevelBilding(game, *DataRegion::Use, z, region);
+    });
     ComponentBuilding* cb = Building();
     if (p.coinAccrued >= 1 && cb && !W().exists(cb->chest)) CreateMoney();
 }
 
 void Building_AI::BarGetCoinGreen() {
     int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
-    bool green = Param().onAutoHarvest && DataConstants::GetSpeedProductionZone(actor->typeActor, region) >= 3;
+    bool green = Param().onAutoHarvest && DataConstants::GetSpeedProductionZone(*DataGame::Use, actor->typeActor, region) >= 3;
     actor->monoBuilding->SetBarGreen(green);
 }
 
@@ -567,9 +568,8 @@ ecs::Routine Building_AI::UpgradeMode(Building_AI* self) {
 }
 
 ecs::Routine Building_AI::TapUpgradeLevel(Building_AI* self) {
-    int z = self->actor->typeActor;
-    BigInteger price = DataConstants::GetPricesNextUpgradeBilding(z);
     ParamsZoneBuilding& p = self->Param();
+    BigInteger price = DataConstants::GetPricesNextUpgradeBilding(p);
     const ZoneEconomy::LevelStep step = ZoneEconomy::LevelUp(p, Money(), price);
     if (!step.paid) {
         if (p.levelZone < 5) co_return;
@@ -737,7 +737,7 @@ void Building_AI::HideAnimBilding() {
     } else if (ComponentBuilding* cb = Building(); cb && p.coinAccrued > 0) {
         // A coin still flying in is shown, so its coins go too.
         if (EntityObjects::Object(cb->chest) && (CoinShown(cb->chest) || !Flying(cb->chest))) {
-            p.coinAccrued = 0;
+            ZoneEconomy::Forfeit(p);
             SendCoinToCounter(cb->chest);
         }
     }
@@ -784,12 +784,8 @@ ecs::Routine Building_AI::HandOverTap(Building_AI* self) {
     co_await ecs::WaitSeconds{0.3};
 
     ParamsZoneBuilding& p = self->Param();
-    uint64_t gangsters = DataConstants::GetBossGangstersZone(a->typeActor, p.levelZone);
-    MoneyGangsters& mg = DataGame::Use->moneyGangsters;
-    mg.ValMoneyGangsters(mg.ValMoneyGangsters() + gangsters);
-    // The boss side adds what it will pay before the taps; never wrap below zero.
-    uint64_t owed = mg.TempMoneyGangstersBossWork();
-    mg.TempMoneyGangstersBossWork(owed > gangsters ? owed - gangsters : 0);
+    DataGame& game = *DataGame::Use;
+    ZoneEconomy::HandOver(game.moneyGangsters, DataConstants::GetBossGangstersZone(game, a->typeActor, p.levelZone));
     for (ecs::Entity& fx : a->cEnts) ReleaseIfExists(fx);
     a->cEnts.clear();
     self->Building()->bossTapSelfNum = 0;
@@ -806,7 +802,7 @@ ecs::Routine Building_AI::HandOverTap(Building_AI* self) {
 
     a->object().localScale = {1, 1};
     int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
-    ZoneReset(p, a->typeActor, region);
+    ZoneEconomy::Reset(p, a->typeActor, region);
     self->BarGetCoinGreen();
     Save();
     EnableBeh(self->entity, T::AI_OnPause);

@@ -53,7 +53,7 @@ void MonoLevelBuildingLevelUp::Redraw(int z, bool onLevelChange) {
     const ParamsZoneBuilding& param = game->zoneBuildingDict.at(z);
     BigInteger level = BigIntegerFromU64(param.levelZone);
     if (onLevelChange) SetProgress(float(param.curSegmentNumer), float(DataConstants::segmentUpgradeNumerMax));
-    BigInteger price = DataConstants::GetPricesNextUpgradeBilding(z);
+    BigInteger price = DataConstants::GetPricesNextUpgradeBilding(param);
     bool offer = param.levelZone > 4 && game->curMoney < price;
     Show(srCoin, !offer);
     Show(srADS, offer);

@@ -4,5 +4,5 @@ struct DataGame;
 
 // A city traded in (to the boss, or for the next region): no money, the watchman's and the
 // auditor's timers at 0, both global multipliers at 1 and the shop's purchase records rebuilt.
-// The zones are reset on their own (ZoneReset).
+// The zones are reset on their own (ZoneEconomy::Reset).
 void CityReset(DataGame& game);

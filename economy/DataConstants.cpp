@@ -144,45 +144,40 @@ BigInteger DataConstants::GetShopPriceAutoHarvest(int indexZone, int indexRegion
   return pricesForZone[indexRegion][priceZone - 1].Price();
 }
 
-BigInteger DataConstants::GetPricesNextUpgradeBilding(int indexZone) {
-  return GetPricesNextUpgradeBilding(DataGame::Use->zoneBuildingDict.at(indexZone));
-}
-
 BigInteger DataConstants::GetPricesNextUpgradeBilding(const ParamsZoneBuilding& zone) {
   const BigInteger& price = zone.pricesUpgrade;
   BigInteger tenth = price / 10;
   return price + (tenth < 1 ? BigInteger(1) : tenth);
 }
 
-std::uint64_t DataConstants::GetBossGangstersZone(int indexZone, int levelZone) {
+std::uint64_t DataConstants::GetBossGangstersZone(const DataGame& game, int indexZone, int levelZone) {
   auto factor = constBossGungster.find(indexZone);
   if (factor == constBossGungster.end()) return 0;
   // The daily reward's gangster multiplier is shown to the player on the track ("x1.3"), so the
   // boss pays it.
-  float gangsters = factor->second * static_cast<float>(levelZone) * DataGame::Use->dailyReward_gangsterGetXMulti;
+  float gangsters = factor->second * static_cast<float>(levelZone) * game.dailyReward_gangsterGetXMulti;
   return gangsters > 0 ? static_cast<std::uint64_t>(gangsters) : 0;
 }
 
-float DataConstants::GetBossGangstersOffer() {
+float DataConstants::GetBossGangstersOffer(const DataGame& game) {
   float sum = 0;
-  for (const auto& [zone, params] : DataGame::Use->zoneBuildingDict) {
+  for (const auto& [zone, params] : game.zoneBuildingDict) {
     auto factor = constBossGungster.find(zone);
     if (params.onBildingZone && factor != constBossGungster.end())
       sum += factor->second * static_cast<float>(params.levelZone);
   }
-  return sum * DataGame::Use->dailyReward_gangsterGetXMulti;
+  return sum * game.dailyReward_gangsterGetXMulti;
 }
 
-float DataConstants::GetSpeedProductionZone(int indexZone, int indexRegion) {
-  const DataGame& game = *DataGame::Use;
+float DataConstants::GetSpeedProductionZone(const DataGame& game, int indexZone, int indexRegion) {
   const ParamsZoneBuilding& zone = game.zoneBuildingDict.at(indexZone);
   float speed = ParamsZone(indexZone, indexRegion).speedGetMoneyToOneSec *
                 static_cast<float>(game.multiGlobalMafiosoSpeedX2) * zone.multiZoneSpeedX;
   return std::clamp(speed, constLeftSpeedProduction, constRightSpeedProduction);
 }
 
-BigInteger DataConstants::GetProductionMoneyToThisLevelBilding(int indexZone, int indexRegion) {
-  const DataGame& game = *DataGame::Use;
+BigInteger DataConstants::GetProductionMoneyToThisLevelBilding(const DataGame& game, const DataRegion& region,
+                                                               int indexZone, int indexRegion) {
   const ParamsZoneBuilding& zone = game.zoneBuildingDict.at(indexZone);
   const BigInteger& c = ParamsZone(indexZone, indexRegion).countMoneyToOneTime;
   const int watchman = game.WatchmanTimer() != 0 ? 2 : 1;
@@ -190,7 +185,7 @@ BigInteger DataConstants::GetProductionMoneyToThisLevelBilding(int indexZone, in
   const std::uint64_t gangsters = game.moneyGangsters.ValMoneyGangsters();
   const float power = game.moneyGangsters.powerMoneyGangsters;
   const int friends = zone.OnNumFriends();
-  const int valueMulti = DataRegion::Use->valueMulti;
+  const int valueMulti = region.valueMulti;
 
   if (c < 100) {
     // Small amounts stay in single precision: no big-integer work for the first zones.

@@ -5,6 +5,8 @@
 
 #include "economy/BigInteger.h"
 
+struct DataGame;
+struct DataRegion;
 struct ParamsZoneBuilding;
 
 // A price written as basePrice × 1000^x1000 (x1000 ≤ 0 keeps the base).
@@ -23,7 +25,7 @@ struct ParamUpgZone {
 };
 
 // Every price, income and production speed of the game. Regions are 0 to 5 (DataRegion::iRegion),
-// zones 1 to 9. The formulas read DataGame::Use and DataRegion::Use and change nothing.
+// zones 1 to 9. The formulas read the game and region records they are given and change nothing.
 struct DataConstants {
   static constexpr int regionCount = 6;
   static constexpr int zoneCount = 9;
@@ -51,22 +53,22 @@ struct DataConstants {
   // A fresh record per call; zones outside 1–9 or regions outside 0–5 get zeros and speed 0.
   static ParamUpgZone GetParamsZone(int indexZone, int indexRegion);
   static BigInteger GetShopPriceAutoHarvest(int indexZone, int indexRegion);
-  // The upgrade price after the next level-up: a tenth more, truncated, and at least 1 more.
-  static BigInteger GetPricesNextUpgradeBilding(int indexZone);
-  // The same from the zone's own record: its last price and a tenth more (at least 1).
+  // The upgrade price after the next level-up, from the zone's own record: its last price and a
+  // tenth more, truncated, and at least 1 more.
   static BigInteger GetPricesNextUpgradeBilding(const ParamsZoneBuilding& zone);
   // Effective cycles per second, clamped to [3e-18, 10.03], in single precision.
-  static float GetSpeedProductionZone(int indexZone, int indexRegion);
+  static float GetSpeedProductionZone(const DataGame& game, int indexZone, int indexRegion);
   // Income of one cycle at the zone's current level with every bonus.
-  static BigInteger GetProductionMoneyToThisLevelBilding(int indexZone, int indexRegion);
+  static BigInteger GetProductionMoneyToThisLevelBilding(const DataGame& game, const DataRegion& region, int indexZone,
+                                                         int indexRegion);
 
   // Gangsters the boss pays for one building handed over: its zone's factor × its level × the
   // daily reward's gangster multiplier, in single precision, truncated. Zones without a factor pay 0.
-  static std::uint64_t GetBossGangstersZone(int indexZone, int levelZone);
+  static std::uint64_t GetBossGangstersZone(const DataGame& game, int indexZone, int levelZone);
   // The boss's offer: factor × level summed over every bought zone, times the same multiplier,
   // in single precision. Paid building by building, each share truncated, so the total paid may
   // fall short of it by less than one gangster per building.
-  static float GetBossGangstersOffer();
+  static float GetBossGangstersOffer(const DataGame& game);
 
   // The same numbers as GetParamsZone, without the copy (the hot path of harvests).
   static const ParamUpgZone& ParamsZone(int indexZone, int indexRegion);

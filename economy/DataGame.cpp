@@ -8,7 +8,7 @@
 #include "economy/DataSaveFiles.h"
 #include "economy/DataShop.h"
 #include "economy/Ut_Offline.h"
-#include "economy/ZoneReset.h"
+#include "economy/ZoneEconomy.h"
 
 void DataGame::Setup(const SavePlace& savePlace, std::optional<DataSave> record) {
   place = savePlace;
@@ -52,7 +52,7 @@ void DataGame::Setup(const SavePlace& savePlace, std::optional<DataSave> record)
     moneyGangsters.ValMoneyGangsters(moneyGangsters.ValMoneyGangsters() + owed);
     moneyGangsters.TempMoneyGangstersBossWork(0);
     for (auto& [z, zone] : zoneBuildingDict)
-      if (zone.onBildingZone) ZoneReset(zone, z, DataRegion::Use->iRegion);
+      if (zone.onBildingZone) ZoneEconomy::Reset(zone, z, DataRegion::Use->iRegion);
   }
 }
 
@@ -80,8 +80,8 @@ void DataGame::DataLoadFull(std::optional<DataSave> record) {
 void DataGame::GetTimeProfit(double offlineSeconds) {
   const int region = DataRegion::Use->iRegion;
   for (auto& [z, zone] : zoneBuildingDict) {
-    const float speed = DataConstants::GetSpeedProductionZone(z, region);
-    const BigInteger income = DataConstants::GetProductionMoneyToThisLevelBilding(z, region);
+    const float speed = DataConstants::GetSpeedProductionZone(*this, z, region);
+    const BigInteger income = DataConstants::GetProductionMoneyToThisLevelBilding(*this, *DataRegion::Use, z, region);
     if (zone.onAutoHarvest) {
       zone.coinAccrued += income * BigIntegerFromDouble(speed * offlineSeconds);
     } else if (zone.onBildingZone && zone.coinAccrued == 0) {

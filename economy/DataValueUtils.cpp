@@ -202,7 +202,7 @@ BigInteger GetProfitAllBuildingSumm(const BigInteger& seconds) {
   for (const auto& [zone, state] : game.zoneBuildingDict) {
     if (!state.onBildingZone) continue;
     ++built;
-    sum += DataConstants::GetProductionMoneyToThisLevelBilding(zone, DataRegion::Use->iRegion) * seconds;
+    sum += DataConstants::GetProductionMoneyToThisLevelBilding(game, *DataRegion::Use, zone, DataRegion::Use->iRegion) * seconds;
   }
   if (built >= 4 && built <= 9) {
     int factor = built == 4 ? 15 : built == 5 ? 25 : built <= 7 ? 5 : 10;
@@ -219,11 +219,13 @@ BigInteger IncomePerSecond() {
   constexpr unsigned long kScale = 1000000000;
   BigInteger sum = 0;
   if (!DataGame::Use || !DataRegion::Use) return sum;
+  const DataGame& game = *DataGame::Use;
   const int region = DataRegion::Use->iRegion;
-  for (const auto& [zone, state] : DataGame::Use->zoneBuildingDict) {
+  for (const auto& [zone, state] : game.zoneBuildingDict) {
     if (!state.onBildingZone) continue;
-    const auto speed = static_cast<unsigned long>(std::llround(double(DataConstants::GetSpeedProductionZone(zone, region)) * kScale));
-    sum += DataConstants::GetProductionMoneyToThisLevelBilding(zone, region) * speed;
+    const auto speed =
+        static_cast<unsigned long>(std::llround(double(DataConstants::GetSpeedProductionZone(game, zone, region)) * kScale));
+    sum += DataConstants::GetProductionMoneyToThisLevelBilding(game, *DataRegion::Use, zone, region) * speed;
   }
   mpz_tdiv_q_ui(sum.get_mpz_t(), sum.get_mpz_t(), kScale);
   return sum;

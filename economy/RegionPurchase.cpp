@@ -4,7 +4,7 @@
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
-#include "economy/ZoneReset.h"
+#include "economy/ZoneEconomy.h"
 
 namespace RegionPurchase {
 
@@ -24,7 +24,7 @@ bool Buy(DataRegion& region, DataGame& game, int index) {
   region.iRegion += 1;
 
   for (auto& [zone, record] : game.zoneBuildingDict)
-    if (record.onBildingZone) ZoneReset(record, zone, region.iRegion);
+    if (record.onBildingZone) ZoneEconomy::Reset(record, zone, region.iRegion);
 
   CityReset(game);
   return true;

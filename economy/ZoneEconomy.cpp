@@ -47,4 +47,24 @@ void TenFreeLevels(ParamsZoneBuilding& zone) {
   }
 }
 
+void Forfeit(ParamsZoneBuilding& zone) { zone.coinAccrued = 0; }
+
+void HandOver(MoneyGangsters& gangsters, std::uint64_t share) {
+  gangsters.ValMoneyGangsters(gangsters.ValMoneyGangsters() + share);
+  const std::uint64_t owed = gangsters.TempMoneyGangstersBossWork();
+  gangsters.TempMoneyGangstersBossWork(owed > share ? owed - share : 0);
+}
+
+void Reset(ParamsZoneBuilding& zone, int indexZone, int indexRegion) {
+  zone.onBildingZone = false;
+  zone.curProgressBar = 0;
+  zone.pricesUpgrade = DataConstants::GetParamsZone(indexZone, indexRegion).pricesUpgrade;
+  zone.levelZone = 1;
+  zone.curSegmentNumer = 1;
+  zone.OnNumFriends(0);
+  zone.onAutoHarvest = false;
+  zone.multiZoneCountMoneyToOneTimeX = 1;
+  zone.multiZoneSpeedX = 1;
+}
+
 } // namespace ZoneEconomy

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include "economy/BigInteger.h"
+#include "economy/MoneyGangsters.h"
 #include "economy/ParamsZoneBuilding.h"
 
 // The economic steps of one zone as commands: each checks, then changes the zone and the money,
@@ -41,5 +43,16 @@ LevelStep LevelUp(ParamsZoneBuilding& zone, BigInteger& money, const BigInteger&
 // The advert's reward: ten levels for nothing, each a segment step and each moving the zone's
 // last price on as a paid level would (DataConstants::GetPricesNextUpgradeBilding).
 void TenFreeLevels(ParamsZoneBuilding& zone);
+
+// The waiting coins are lost: the boss takes the city with them.
+void Forfeit(ParamsZoneBuilding& zone);
+
+// One building handed over to the boss: its `share` of gangsters paid, and taken off what the
+// boss still owes for the city (never below none, as he adds what he will pay before the taps).
+void HandOver(MoneyGangsters& gangsters, std::uint64_t share);
+
+// A zone handed back (to the boss, or left behind for a new region): unbought, level 1, no
+// bonuses, its first level-up priced for `indexRegion`. The waiting coins are not touched.
+void Reset(ParamsZoneBuilding& zone, int indexZone, int indexRegion);
 
 } // namespace ZoneEconomy

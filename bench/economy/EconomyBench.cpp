@@ -116,12 +116,12 @@ std::string Json(const std::vector<long>& numbers) {
 
 void BM_ProductionLateZoneRegion5(benchmark::State& state) {
   LateGame(false);
-  for (auto _ : state) benchmark::DoNotOptimize(DataConstants::GetProductionMoneyToThisLevelBilding(9, 5));
+  for (auto _ : state) benchmark::DoNotOptimize(DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, 9, 5));
   // The inputs and the result, for the comparison with break_infinity.js.
   const ProductionInputs in = LateZoneInputs();
   state.SetLabel(R"({"income":")" + Scientific(in.income) + R"(","factors":)" + Json(in.factors) +
                  R"(,"percents":)" + Json(in.percents) + R"(,"lastFactors":)" + Json(in.lastFactors) +
-                 R"(,"result":")" + Scientific(DataConstants::GetProductionMoneyToThisLevelBilding(9, 5)) + R"("})");
+                 R"(,"result":")" + Scientific(DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, 9, 5)) + R"("})");
 }
 BENCHMARK(BM_ProductionLateZoneRegion5)->Repetitions(9)->ReportAggregatesOnly();
 
@@ -147,7 +147,7 @@ void BM_ProductionGmpFloor(benchmark::State& state) {
     benchmark::DoNotOptimize(step.get_mpz_t()->_mp_d);
     benchmark::ClobberMemory();
   }
-  if (step != DataConstants::GetProductionMoneyToThisLevelBilding(9, 5)) state.SkipWithError("not the formula's result");
+  if (step != DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, 9, 5)) state.SkipWithError("not the formula's result");
 }
 BENCHMARK(BM_ProductionGmpFloor)->Repetitions(9)->ReportAggregatesOnly();
 

@@ -68,7 +68,7 @@ void ShowWorkHint(ecs::Entity boss, bool show) {
 }
 
 // The offer now; 0 without game data.
-float Offer() { return DataGame::Use ? DataConstants::GetBossGangstersOffer() : 0.0f; }
+float Offer() { return DataGame::Use ? DataConstants::GetBossGangstersOffer(*DataGame::Use) : 0.0f; }
 
 // The offer as shown and paid: a whole number (a float beyond the 64-bit range does not convert).
 std::uint64_t Whole(float gungsterNum) {

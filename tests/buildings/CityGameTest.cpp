@@ -189,7 +189,7 @@ TEST_F(CityGame, BuyCollectLevelUpBuyAgainThenReloadUnchanged) {
     UtilityChief::ChangeStateGame(Tag::GlobalState_OnUpgradeBilding);
     Seconds(0.5);
     EXPECT_TRUE(Find(Actor(1), "Tablet")->activeInHierarchy());
-    const float speed1 = DataConstants::GetSpeedProductionZone(1, 0);
+    const float speed1 = DataConstants::GetSpeedProductionZone(*DataGame::Use, 1, 0);
     const BigInteger before = DataGame::Use->curMoney;
     HoldTablet(1, 0.0);
     Seconds(0.2);
@@ -200,7 +200,7 @@ TEST_F(CityGame, BuyCollectLevelUpBuyAgainThenReloadUnchanged) {
     ASSERT_GE(Zone(1).levelZone, 25u) << "holding levels up level after level";
     EXPECT_LT(DataGame::Use->curMoney, before);
     EXPECT_FLOAT_EQ(Zone(1).multiZoneSpeedX, 2.0f);
-    EXPECT_FLOAT_EQ(DataConstants::GetSpeedProductionZone(1, 0), speed1 * 2);
+    EXPECT_FLOAT_EQ(DataConstants::GetSpeedProductionZone(*DataGame::Use, 1, 0), speed1 * 2);
 
     // Leaving the mode replays the appearance and play resumes.
     UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);

@@ -60,24 +60,24 @@ TEST_F(DataConstantsTest, ShopAutoHarvestPrices) {
 
 TEST_F(DataConstantsTest, NextUpgradePriceRisesByATenthAndAtLeastOne) {
   zone(1).pricesUpgrade = 1;
-  EXPECT_EQ(DataConstants::GetPricesNextUpgradeBilding(1), 2);
+  EXPECT_EQ(DataConstants::GetPricesNextUpgradeBilding(zone(1)), 2);
   zone(3).pricesUpgrade = 266;
-  EXPECT_EQ(DataConstants::GetPricesNextUpgradeBilding(3), 292);
+  EXPECT_EQ(DataConstants::GetPricesNextUpgradeBilding(zone(3)), 292);
 }
 
 TEST_F(DataConstantsTest, SpeedIsClampedInSinglePrecision) {
-  EXPECT_FLOAT_EQ(DataConstants::GetSpeedProductionZone(2, 0), 0.1f);
+  EXPECT_FLOAT_EQ(DataConstants::GetSpeedProductionZone(*DataGame::Use, 2, 0), 0.1f);
   game().multiGlobalMafiosoSpeedX2 = 1 << 20;
   zone(1).multiZoneSpeedX = 1e6f;
-  EXPECT_EQ(DataConstants::GetSpeedProductionZone(1, 0), 10.03f);
+  EXPECT_EQ(DataConstants::GetSpeedProductionZone(*DataGame::Use, 1, 0), 10.03f);
   game().multiGlobalMafiosoSpeedX2 = 1;
   zone(9).multiZoneSpeedX = 1e-30f;
-  EXPECT_EQ(DataConstants::GetSpeedProductionZone(9, 0), 3e-18f);
+  EXPECT_EQ(DataConstants::GetSpeedProductionZone(*DataGame::Use, 9, 0), 3e-18f);
 }
 
 TEST_F(DataConstantsTest, SmallIncomeWithGangstersGives33) {
   game().moneyGangsters.ValMoneyGangsters(5);
-  EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(2, 0), 33);
+  EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, 2, 0), 33);
 }
 
 TEST_F(DataConstantsTest, WatchmanAndFriendDoubleIncome) {
@@ -90,11 +90,11 @@ TEST_F(DataConstantsTest, WatchmanAndFriendDoubleIncome) {
   };
   const Case cases[] = {{1, "1", "2", "4"}, {2, "30", "60", "120"}, {6, "30000000000", "60000000000", "120000000000"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(c.zone, 0), B(c.plain)) << c.zone;
+    EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, c.zone, 0), B(c.plain)) << c.zone;
     game().WatchmanTimer(100);
-    EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(c.zone, 0), B(c.watchman)) << c.zone;
+    EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, c.zone, 0), B(c.watchman)) << c.zone;
     zone(c.zone).OnNumFriends(1);
-    EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(c.zone, 0), B(c.friendToo)) << c.zone;
+    EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, c.zone, 0), B(c.friendToo)) << c.zone;
     game().WatchmanTimer(0);
     zone(c.zone).OnNumFriends(0);
   }
@@ -106,12 +106,12 @@ TEST_F(DataConstantsTest, WholeSmallIncomesAreNotRoundedUp) {
   const char* zone2[] = {"30", "60", "90", "120"};
   for (int level = 1; level <= 4; ++level) {
     zone(2).levelZone = level;
-    EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(2, 0), B(zone2[level - 1])) << level;
+    EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, 2, 0), B(zone2[level - 1])) << level;
   }
   int wrong = 0;
   for (int level = 1; level <= 3000; ++level) {
     zone(1).levelZone = level;
-    wrong += DataConstants::GetProductionMoneyToThisLevelBilding(1, 0) != level;
+    wrong += DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, 1, 0) != level;
   }
   EXPECT_EQ(wrong, 0) << "zone 1 pays its level";
 }
@@ -126,7 +126,7 @@ TEST_F(DataConstantsTest, LargeIncomeAppliesEveryBonusInOrder) {
   BigInteger v = BigInteger("90000000000");
   v += v / 100 * 20;
   v += v / 100 * 2;
-  EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(6, 0), v / 100 * 100 * 5 * 30);
+  EXPECT_EQ(DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, 6, 0), v / 100 * 100 * 5 * 30);
 }
 
 TEST_F(DataConstantsTest, ProfitOfAllBuildingsHasItsFloorAndZoneBonus) {
@@ -134,7 +134,7 @@ TEST_F(DataConstantsTest, ProfitOfAllBuildingsHasItsFloorAndZoneBonus) {
   for (int z = 4; z <= 7; ++z) zone(z).onBildingZone = true;
   // Four built zones: sum × (1 + 15).
   BigInteger sum = 0;
-  for (int z = 4; z <= 7; ++z) sum += DataConstants::GetProductionMoneyToThisLevelBilding(z, 0);
+  for (int z = 4; z <= 7; ++z) sum += DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, z, 0);
   EXPECT_EQ(DataValueUtils::GetProfitAllBuildingSumm(1), sum * 16);
   game().WatchmanTimer(10);  // income doubles, the bonus factor halves (15 ÷ 2 = 7)
   EXPECT_EQ(DataValueUtils::GetProfitAllBuildingSumm(1), 2 * sum * 8);
@@ -151,10 +151,10 @@ TEST_F(DataConstantsTest, BossGangstersCarryTheDailyRewardMultiplier) {
   zone(4).levelZone = 7;
   for (const Case& c : cases) {
     game().dailyReward_gangsterGetXMulti = c.multi;
-    EXPECT_EQ(DataConstants::GetBossGangstersZone(9, 5), c.zone9Level5) << c.multi;
-    EXPECT_NEAR(DataConstants::GetBossGangstersOffer(), c.offer, 1e-4) << c.multi;
+    EXPECT_EQ(DataConstants::GetBossGangstersZone(*DataGame::Use, 9, 5), c.zone9Level5) << c.multi;
+    EXPECT_NEAR(DataConstants::GetBossGangstersOffer(*DataGame::Use), c.offer, 1e-4) << c.multi;
   }
-  EXPECT_EQ(DataConstants::GetBossGangstersZone(11, 5), 0u);
+  EXPECT_EQ(DataConstants::GetBossGangstersZone(*DataGame::Use, 11, 5), 0u);
 }
 
 }  // namespace

@@ -124,9 +124,9 @@ TEST_F(OfflineTime, ZoneWithoutAutoHarvestFinishesAtMostOneCycle) {
   EXPECT_EQ(zone(2).coinAccrued, 0);
   game().GetTimeProfit(3600);
   EXPECT_EQ(zone(2).curProgressBar, 1.0f);
-  EXPECT_EQ(zone(2).coinAccrued, DataConstants::GetProductionMoneyToThisLevelBilding(2, 0));
+  EXPECT_EQ(zone(2).coinAccrued, DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, 2, 0));
   EXPECT_EQ(zone(3).coinAccrued, 7);
-  EXPECT_EQ(zone(4).coinAccrued, DataConstants::GetProductionMoneyToThisLevelBilding(4, 0));
+  EXPECT_EQ(zone(4).coinAccrued, DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, 4, 0));
   EXPECT_EQ(zone(5).coinAccrued, 0) << "not bought";
 }
 

@@ -31,12 +31,15 @@ TEST(ZoneEconomy, ProduceFillsTheBarAndAFullBarAddsItsCoins) {
   }
 }
 
-TEST(ZoneEconomy, CollectMovesTheWaitingCoinsIntoTheMoney) {
+TEST(ZoneEconomy, CollectMovesTheWaitingCoinsIntoTheMoneyAndAForfeitLosesThem) {
   ParamsZoneBuilding zone;
   zone.coinAccrued = 40;
   BigInteger money = 2;
   ZoneEconomy::Collect(zone, money);
   EXPECT_EQ(money, BigInteger(42));
+  EXPECT_EQ(zone.coinAccrued, BigInteger(0));
+  zone.coinAccrued = 40;
+  ZoneEconomy::Forfeit(zone);
   EXPECT_EQ(zone.coinAccrued, BigInteger(0));
 }
 
@@ -99,6 +102,46 @@ TEST(ZoneEconomy, AFullSegmentDoublesTheSpeedAndTenFreeLevelsStepTenSegments) {
   cheap.pricesUpgrade = 5;
   ZoneEconomy::TenFreeLevels(cheap);
   EXPECT_EQ(cheap.pricesUpgrade, BigInteger(15)) << "below 10 a level costs 1 more";
+}
+
+TEST(ZoneEconomy, AHandOverPaysTheShareAndTakesItOffWhatTheBossOwes) {
+  struct Case {
+    std::uint64_t have, owed, share, haveAfter, owedAfter;
+  };
+  const Case cases[] = {
+      {10, 5, 3, 13, 2},
+      {10, 2, 3, 13, 0},  // the truncated shares can pay more than was owed: never below none
+      {0, 0, 0, 0, 0},    // a zone without a factor pays nothing
+  };
+  for (const Case& c : cases) {
+    MoneyGangsters gangsters;
+    gangsters.ValMoneyGangsters(c.have);
+    gangsters.TempMoneyGangstersBossWork(c.owed);
+    ZoneEconomy::HandOver(gangsters, c.share);
+    EXPECT_EQ(gangsters.ValMoneyGangsters(), c.haveAfter) << c.have << " " << c.owed << " " << c.share;
+    EXPECT_EQ(gangsters.TempMoneyGangstersBossWork(), c.owedAfter) << c.have << " " << c.owed << " " << c.share;
+  }
+}
+
+TEST(ZoneEconomy, AResetZoneIsUnboughtAtLevelOnePricedForItsRegionAndKeepsItsCoins) {
+  const std::pair<int, int> zonesAndRegions[] = {{1, 0}, {3, 2}, {9, 5}};
+  for (const auto& [z, region] : zonesAndRegions) {
+    ParamsZoneBuilding zone;
+    zone.onBildingZone = zone.onAutoHarvest = true;
+    zone.levelZone = 77;
+    zone.curProgressBar = 0.5f;
+    zone.curSegmentNumer = 9;
+    zone.multiZoneCountMoneyToOneTimeX = 4;
+    zone.multiZoneSpeedX = 8;
+    zone.OnNumFriends(1);
+    zone.pricesUpgrade = 123;
+    zone.coinAccrued = 55;
+    ZoneEconomy::Reset(zone, z, region);
+    ParamsZoneBuilding fresh;
+    fresh.pricesUpgrade = DataConstants::GetParamsZone(z, region).pricesUpgrade;
+    fresh.coinAccrued = 55;
+    EXPECT_EQ(zone, fresh) << "zone " << z << " region " << region;
+  }
 }
 
 } // namespace

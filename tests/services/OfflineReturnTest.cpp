@@ -26,12 +26,12 @@ protected:
     }
     // The paid seconds, read from zone 1's coins (whole cycles: within a cycle of the truth).
     double PaidSeconds() {
-        const double income = DataConstants::GetProductionMoneyToThisLevelBilding(1, 0).get_d();
-        return zone(1).coinAccrued.get_d() / income / DataConstants::GetSpeedProductionZone(1, 0);
+        const double income = DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, 1, 0).get_d();
+        return zone(1).coinAccrued.get_d() / income / DataConstants::GetSpeedProductionZone(*DataGame::Use, 1, 0);
     }
     // Within `slack` seconds of device time that ran while the game started.
     void ExpectAbsence(double seconds, double slack) {
-        const double cycle = 1 / DataConstants::GetSpeedProductionZone(1, 0);
+        const double cycle = 1 / DataConstants::GetSpeedProductionZone(*DataGame::Use, 1, 0);
         EXPECT_NEAR(PaidSeconds(), seconds, cycle + slack);
         EXPECT_NEAR(data().WatchmanTimer(), kTimer - seconds, slack);
         EXPECT_NEAR(DataRegion::Use->timerFBsharing, kTimer - seconds, slack);

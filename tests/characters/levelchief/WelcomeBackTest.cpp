@@ -29,8 +29,8 @@ protected:
         }
         Run(0.5);
     }
-    BigInteger Income(int z) { return DataConstants::GetProductionMoneyToThisLevelBilding(z, DataRegion::Use->iRegion); }
-    float Speed(int z) { return DataConstants::GetSpeedProductionZone(z, DataRegion::Use->iRegion); }
+    BigInteger Income(int z) { return DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, z, DataRegion::Use->iRegion); }
+    float Speed(int z) { return DataConstants::GetSpeedProductionZone(*DataGame::Use, z, DataRegion::Use->iRegion); }
 
     // The welcome-back banner once it has grown, or null.
     engine::SceneObject* GrownBanner() {
