@@ -11,6 +11,7 @@
 #include "economy/DataSaveMembers.h"
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/engine/Scene.h"
+#include "player/settings/PlayerSettingsFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -126,11 +127,7 @@ json DumpGame(const app::Game& game) {
     dump["deviceTime"] = engine::formatLocalDateTime(game.clock().nowLocal());
     dump["game"] = DataGame::Use ? Record(*DataGame::Use, [](auto& a) { GameRecordMembers(a); }) : json(nullptr);
     dump["region"] = DataRegion::Use ? Record(*DataRegion::Use, [](auto& a) { RegionRecordMembers(a); }) : json(nullptr);
-    if (const DataPlayerSettings* p = DataPlayerSettings::Use.get())
-        dump["player"] = {{"sound", p->sound},
-                          {"soundVolume", p->soundVolume},
-                          {"notation", std::string(NotationName(p->notation))},
-                          {"language", p->language}};
+    if (const DataPlayerSettings* p = DataPlayerSettings::Use.get()) dump["player"] = PlayerSettingsFile::Section(*p);
     dump["clipboard"] = game.clipboard().text().value_or("");
     dump["objects"] = Objects(game.scene());
     return dump;

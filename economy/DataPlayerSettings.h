@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "economy/RecordMembers.h"
+
 // How money texts write large values: the suffix table ("1.2M", "3.45aa"), scientific
 // ("1.23e45") or engineering ("123e42", exponents in steps of three).
 enum class MoneyNotation { Short, Scientific, Engineering };
@@ -29,3 +31,13 @@ struct DataPlayerSettings {
 
     static inline std::unique_ptr<DataPlayerSettings> Use;
 };
+
+// The members as settings.json's "player" section keeps them, and as the dump shows them.
+template <class A>
+void PlayerSettingsMembers(A& a) {
+    using P = DataPlayerSettings;
+    a.Bool(Own("sound", &P::sound), true);
+    a.Float(Own("soundVolume", &P::soundVolume), {1, 0, 1, Outside::fallback});
+    a.Notation(Own("notation", &P::notation));
+    a.Text(Own("language", &P::language));
+}

@@ -2,6 +2,8 @@
 
 #include "economy/DataPlayerSettings.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 
 namespace engine {
@@ -17,6 +19,9 @@ constexpr const char* kSection = "player";
 // The section as a record. A value that no choice allows (an unknown notation, a volume out of
 // 0..1) keeps its default, and `notice` names it. The language is checked by whoever sets it.
 DataPlayerSettings Read(const engine::Settings& settings, std::string& notice);
+
+// The record as the section's JSON object.
+nlohmann::json Section(const DataPlayerSettings& record);
 
 // Writes the record into settings.json of its folder, every other key of that file kept as it
 // stands, crash-safe (a new file synced, then renamed over the old one). False, with `error`, when

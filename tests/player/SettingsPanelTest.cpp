@@ -2,6 +2,11 @@
 // effect at once and is there again after a restart.
 #include "tests/characters/ScriptedGame.h"
 
+#include "platform/engine/Settings.h"
+#include "player/settings/PlayerSettingsFile.h"
+
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -78,6 +83,48 @@ TEST_F(SettingsPanel, ADamagedPlayerSectionFallsBackToTheDefaultsAndKeepsTheOthe
     EXPECT_EQ(file["network"], "offline");
     EXPECT_EQ(file["player"]["sound"], false);
     EXPECT_EQ(file["player"]["notation"], "short");
+}
+
+// A value that no choice allows keeps its default and is named; the others are read, and the
+// record writes back as the section it came from.
+TEST(PlayerSettingsSection, ValuesNoChoiceAllowsKeepTheirDefaultsAndAreNamed) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tt-player-settings-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "defaults.json")
+        << R"({"player": {"sound": true, "soundVolume": 1.0, "notation": "short", "language": ""}})";
+    struct Case {
+        const char* section;
+        float volume;
+        MoneyNotation notation;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {R"({"sound": false, "soundVolume": 0.25, "notation": "engineering", "language": "Russian"})", 0.25f,
+         MoneyNotation::Engineering, ""},
+        {R"({"sound": false, "soundVolume": 1.5, "language": "Russian"})", 1, MoneyNotation::Short,
+         "player.soundVolume is 1.500000, not between 0 and 1"},
+        {R"({"sound": false, "notation": "roman", "language": "Russian"})", 1, MoneyNotation::Short,
+         "player.notation is \"roman\", expected short, scientific or engineering"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder / "settings.json") << R"({"player": )" << c.section << "}";
+        const engine::Settings settings =
+            engine::Settings::load((folder / "defaults.json").string(), (folder / "settings.json").string(), "player");
+        std::string notice;
+        const DataPlayerSettings read = PlayerSettingsFile::Read(settings, notice);
+        EXPECT_FALSE(read.sound) << c.section;
+        EXPECT_EQ(read.soundVolume, c.volume) << c.section;
+        EXPECT_EQ(read.notation, c.notation) << c.section;
+        EXPECT_EQ(read.language, "Russian") << c.section;
+        EXPECT_EQ(notice, c.notice);
+        const nlohmann::json section = PlayerSettingsFile::Section(read);
+        EXPECT_EQ(section, nlohmann::json({{"sound", false},
+                                           {"soundVolume", c.volume},
+                                           {"notation", std::string(NotationName(c.notation))},
+                                           {"language", "Russian"}}));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
