@@ -128,7 +128,8 @@ AdViewerOutcome ViewerOutcome(AdsOutcome ads) {
 } // namespace
 
 Game::Game(const Options& options, engine::AudioSink* audio)
-    : options_(options),
+    : session_(),
+      options_(options),
       assetDir_(present::assetDir()),
       content_(LoadContent(assetDir_)),
       loop_(GameWorld()),
@@ -217,7 +218,6 @@ Game::Game(const Options& options, engine::AudioSink* audio)
 
 Game::~Game() {
     if (files::Log::Use) files::Log::Use->CloseFile();
-    AnalyticsJournal::Use.reset();
     DataValueUtils::SetTranslator({});
     // The next Game starts from a fresh package's state.
     GameLocalization().setRemoteSource({});
@@ -233,22 +233,13 @@ Game::~Game() {
     SocialServices::settings = nullptr;
     SocialServices::SetOutcome(SocialOutcome::Player);
     DeveloperKeys::SetEnabled(false);
+    // The scene's objects go before the scene; the rest of the run's state goes with the session.
     GameWorld().clear();
-    if (ID::monoAutoSave == autoSave_.get()) ID::monoAutoSave = nullptr;
     pointer_.reset();
     physics_.reset();
     scene_.reset();
     Level::scene = nullptr;
     SceneChange::TakeRequest();
-    // The shared data objects belong to this run's level.
-    DataShopRegion5::Use.reset();
-    DataResources::Use.reset();
-    DataGame::Use.reset();
-    DataValue::Use.reset();
-    DataRegion::Use.reset();
-    DataPlayerSettings::Use.reset();
-    DataStatistics::Use.reset();
-    DataDeeds::Use.reset();
 }
 
 loc::Localization& Game::localization() { return GameLocalization(); }

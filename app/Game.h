@@ -13,6 +13,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/files/FolderLock.h"
 #include "platform/localization/Localization.h"
+#include "platform/session/Session.h"
 
 #include <filesystem>
 #include <memory>
@@ -95,6 +96,8 @@ private:
     StarterLevelHooks levelHooks();
     DeviceTime deviceTime() const;
 
+    // First made, last gone: everything the run's code keeps between frames lives here.
+    SessionScope session_;
     Options options_;
     std::filesystem::path dataDir_;
     // Held for the whole run: a second game on the same data folder would tear the saves.

@@ -123,7 +123,7 @@ json DumpGame(const app::Game& game) {
     dump["scene"] = game.scene().index();
     dump["time"] = game.time();
     dump["frames"] = game.frames();
-    dump["onWorkStarter"] = ProcessorAI::onWorkStarter;
+    dump["onWorkStarter"] = ProcessorAI::onWorkStarter.get();
     dump["deviceTime"] = engine::formatLocalDateTime(game.clock().nowLocal());
     dump["game"] = DataGame::Use ? Record(*DataGame::Use, [](auto& a) { GameRecordMembers(a); }) : json(nullptr);
     dump["region"] = DataRegion::Use ? Record(*DataRegion::Use, [](auto& a) { RegionRecordMembers(a); }) : json(nullptr);

@@ -40,7 +40,7 @@ void Building_Actor::Setup() {
 
     w.add<ComponentAI>(e);
     w.add<ComponentBuilding>(e).typeActor = typeActor;
-    ID::listBuilding_Actor.push_back(this);
+    ID::listBuilding_Actor->push_back(this);
 
     monoBuilding = object().script<ModelLevelBuildingMono>();
     if (!monoBuilding) throw engine::AssetError(object().origin, "Building_Actor", "needs a ModelLevelBuildingMono");
@@ -59,6 +59,6 @@ void Building_Actor::Setup() {
 }
 
 void Building_Actor::OnDestroyActor() {
-    auto& list = ID::listBuilding_Actor;
+    auto& list = ID::listBuilding_Actor.get();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }

@@ -50,7 +50,7 @@ function(tt_link_whole target)
 endfunction()
 
 # Libraries below the game code, whose tests need no game registrations.
-set(TT_BASE_LIBRARIES tt_ecs tt_files tt_engine tt_present tt_localization tt_economy tt_app_cli)
+set(TT_BASE_LIBRARIES tt_ecs tt_files tt_session tt_engine tt_present tt_localization tt_economy tt_app_cli)
 
 # tt_test(NAME SOURCES ... [DEPS ...]): a GoogleTest executable registered with CTest.
 function(tt_test name)

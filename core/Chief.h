@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "platform/ecs/Entity.h"
+#include "platform/session/SessionAccess.h"
 
 // The level's coordinator: holds the game-state key. One per level scene; the scene object binds
 // it to an entity and calls Setup, and Release when the scene ends.
 class Chief {
 public:
-    static inline Chief* Use = nullptr;
+    static constexpr SessionPointer<Chief> Use{};
 
     int keyStateGame = 0;
     // Optional on-screen diagnostic lines; empty when the scene has no such widget.

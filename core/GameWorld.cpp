@@ -1,6 +1,5 @@
 #include "core/GameWorld.h"
 
-ecs::World& GameWorld() {
-    static ecs::World world;
-    return world;
-}
+#include "platform/session/Session.h"
+
+ecs::World& GameWorld() { return Session::Current().Get<ecs::World>(); }

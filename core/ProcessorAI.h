@@ -2,6 +2,7 @@
 
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Processor.h"
+#include "platform/session/SessionAccess.h"
 
 // The behaviour scheduler: every frame it chooses, starts and ends the behaviours of each entity
 // with ComponentAI by priority (the order of checks is the contract; see ProcessorAI.cpp).
@@ -16,9 +17,14 @@
 // tied to the entity.
 class ProcessorAI final : public ecs::Processor {
 public:
-    static inline ProcessorAI* use = nullptr;
+    // The value behind onWorkStarter, one per session.
+    struct Record {
+        bool onWorkStarter = false;
+    };
+
+    static constexpr SessionPointer<ProcessorAI> use{};
     // False at level start; set when the level start routine has finished.
-    static inline bool onWorkStarter = false;
+    static constexpr SessionField<&Record::onWorkStarter> onWorkStarter{};
 
     ProcessorAI();
     ~ProcessorAI() override;

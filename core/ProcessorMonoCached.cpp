@@ -2,6 +2,6 @@
 
 void ProcessorMonoCached::step(float) {
     std::vector<IMonoPostSetup*> due;
-    due.swap(elements);
+    due.swap(elements.get());
     for (IMonoPostSetup* e : due) e->MonoPostSetup();
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/session/Session.h"
+
 // xorshift32 with bit-exact draws: each draw takes the current state as its raw value, then
 // steps the state once (x ^= x << 13; x ^= x >> 17; x ^= x << 5). State 0 would stay 0, so
 // seeds are never 0.
@@ -35,9 +37,25 @@ private:
     uint32_t state_;
 };
 
+// The session's shared generator, drawn from like the generator itself.
+struct SessionRandom {
+    struct Record {
+        Xorshift32 rnd{1};
+    };
+    Xorshift32& get() const { return Session::Current().Get<Record>().rnd; }
+    operator Xorshift32&() const { return get(); }
+    uint32_t state() const { return get().state(); }
+    void SetState(uint32_t state) const { get().SetState(state); }
+    uint32_t NextRaw() const { return get().NextRaw(); }
+    float NextFloat() const { return get().NextFloat(); }
+    float NextFloat(float a, float b) const { return get().NextFloat(a, b); }
+    int NextInt(int a, int b) const { return get().NextInt(a, b); }
+    bool NextBit(int bit) const { return get().NextBit(bit); }
+};
+
 struct Rand {
     // The shared generator, reseeded at every level start.
-    static inline Xorshift32 rnd{1};
+    static constexpr SessionRandom rnd{};
     // Level-start seeding: the engine's random integer in [1, 9999] as the state, then one step.
     static void Seed(uint32_t engineRandom) { rnd.SetState(Xorshift32::Step(engineRandom)); }
 };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/session/SessionAccess.h"
+
 // What the player did that the game record keeps no count of, counted since the start: the
 // subsystems add to it as it happens, and only the statistics read it. No save holds it.
 struct DataDeeds {
@@ -10,7 +12,7 @@ struct DataDeeds {
     std::uint64_t advertsWatched = 0; // rewarded adverts watched to the end
     std::uint64_t wheelSpins = 0;     // every spin, free or paid
 
-    static inline std::unique_ptr<DataDeeds> Use;
+    static constexpr SessionOwned<DataDeeds> Use{};
 };
 
 // Adds one to a count of DataDeeds::Use, when there is one.

@@ -14,6 +14,7 @@
 #include "economy/Roulette.h"
 #include "economy/SavingFile.h"
 #include "economy/SingleEvent.h"
+#include "platform/session/SessionAccess.h"
 
 // The player's progress in the current region. One shared object (DataGame::Use) that every
 // subsystem reads and writes directly on the main thread; code that changes lasting state saves
@@ -75,7 +76,7 @@ struct DataGame {
   // Where this game's saves live.
   SavePlace place;
 
-  static inline std::unique_ptr<DataGame> Use;
+  static constexpr SessionOwned<DataGame> Use{};
 
  private:
   float watchmanTimer = 0;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "platform/session/SessionAccess.h"
 
 #include "economy/RecordMembers.h"
 
@@ -29,7 +30,7 @@ struct DataPlayerSettings {
     // The factor every sound effect's own volume is played at: 0 when muted.
     float EffectsGain() const { return sound ? soundVolume : 0.0f; }
 
-    static inline std::unique_ptr<DataPlayerSettings> Use;
+    static constexpr SessionOwned<DataPlayerSettings> Use{};
 };
 
 // The members as settings.json's "player" section keeps them, and as the dump shows them.

@@ -5,6 +5,7 @@
 
 #include "economy/DataSave.h"
 #include "economy/SavingFile.h"
+#include "platform/session/SessionAccess.h"
 
 // The current region (0 to 5), its income multiplier, the state of every region on the world map,
 // the social-share timer and the length of the last absence. One shared object (DataRegion::Use).
@@ -24,5 +25,5 @@ struct DataRegion {
 
   DataSaveStateRegion MakeSave() const;
 
-  static inline std::unique_ptr<DataRegion> Use;
+  static constexpr SessionOwned<DataRegion> Use{};
 };

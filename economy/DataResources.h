@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "platform/session/SessionAccess.h"
 
 // Names of the assets that the camera overlay uses (loaded through the platform by name).
 struct DataResources {
@@ -13,5 +14,5 @@ struct DataResources {
   // Nothing to restore: the object has no saved state.
   void Setup() {}
 
-  static inline std::unique_ptr<DataResources> Use;
+  static constexpr SessionOwned<DataResources> Use{};
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/DataShop.h"
+#include "platform/session/SessionAccess.h"
 
 // A data asset kept for the start-up order; nothing in the game reads its lists.
 struct DataShopRegion5 {
@@ -12,5 +13,5 @@ struct DataShopRegion5 {
 
   void Setup() {}
 
-  static inline std::unique_ptr<DataShopRegion5> Use;
+  static constexpr SessionOwned<DataShopRegion5> Use{};
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/BigInteger.h"
+#include "platform/session/SessionAccess.h"
 
 // One row of the suffix table: the key shown after the number and the row's magnitude.
 struct AZ {
@@ -38,5 +39,5 @@ struct DataValue {
   void Setup();
 
   // The live object of the level; set before Setup runs.
-  static inline std::unique_ptr<DataValue> Use;
+  static constexpr SessionOwned<DataValue> Use{};
 };

@@ -35,6 +35,7 @@
 #include "ui/buttons/MonoUIButtonNoSignals.h"
 #include "world/ChiefWorld_Actor.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -241,8 +242,8 @@ void HideForLesson(std::size_t a) {
         Visitor::ShowObject(IDForTraining::entWatchman, 3, true);
     }
     if (a <= kLessonWatchman) SetShown(IDForTraining::entAuditor, false);
-    for (ecs::Entity button : {IDForTraining::entButtonShopMoney, IDForTraining::entButtonMoneyQuestion,
-                               IDForTraining::entButtonFriends, IDForTraining::entButtonWorld})
+    for (ecs::Entity button : std::initializer_list<ecs::Entity>{IDForTraining::entButtonShopMoney,
+             IDForTraining::entButtonMoneyQuestion, IDForTraining::entButtonFriends, IDForTraining::entButtonWorld})
         SetShown(button, false);
     if (a <= kLessonAuditor) SetShown(IDForTraining::entButtonShop, false);
     if (a <= kLessonShop) {
@@ -465,8 +466,8 @@ ecs::Routine Lesson9(ecs::Entity e) {
     co_await ecs::WaitSeconds{0.5};
     DataMetrica::SendSocialAppEvent("fb_mobile_tutorial_completion");
     co_await ReadThenTap(e, "txt_training_lessons_092", kReadFinal);
-    for (ecs::Entity button : {IDForTraining::entButtonFriends, IDForTraining::entButtonShopMoney,
-                               IDForTraining::entButtonMoneyQuestion})
+    for (ecs::Entity button : std::initializer_list<ecs::Entity>{IDForTraining::entButtonFriends,
+             IDForTraining::entButtonShopMoney, IDForTraining::entButtonMoneyQuestion})
         SetShown(button, true);
     RevealWorldButton();
 }

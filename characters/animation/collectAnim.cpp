@@ -16,9 +16,9 @@ sequence Frames(const std::string& base, int count) {
 
 void collectAnim::setup() {
     animations_pawn_shovel = sequences{};
-    animations_pawn_shovel.Add(1, Frames("cursor_idle", 2));
-    animations_pawn_shovel.Add(4, Frames("white_smoke", 5));
-    animations_pawn_shovel.Add(5, Frames("yellow_smoke", 5));
+    animations_pawn_shovel->Add(1, Frames("cursor_idle", 2));
+    animations_pawn_shovel->Add(4, Frames("white_smoke", 5));
+    animations_pawn_shovel->Add(5, Frames("yellow_smoke", 5));
 }
 
 std::string collectAnim::SpriteResource(std::string_view path) {

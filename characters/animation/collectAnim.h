@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/animation/sequences.h"
+#include "platform/session/SessionAccess.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +12,11 @@ struct collectAnim {
     static constexpr std::string_view path_spr = "Content/Sprites/";
     static constexpr float time_between_frames = 0.3f; // seconds at speed 1
 
-    static inline sequences animations_pawn_shovel;
+    // The value behind animations_pawn_shovel, one per session.
+    struct Record {
+        sequences animations_pawn_shovel;
+    };
+    static constexpr SessionField<&Record::animations_pawn_shovel> animations_pawn_shovel{};
 
     // Builds animations_pawn_shovel (again from scratch when called again). The level start-up
     // calls it once, after the first processor row and before the animator's.

@@ -49,7 +49,7 @@ void AddFamily(ecs::Entity entity) { GameWorld().add<ComponentParentChildBro>(en
 
 ComponentAnimator& AddPawnAnimator(ecs::Entity entity) {
     ComponentAnimator& animator = GameWorld().add<ComponentAnimator>(entity);
-    animator.map = &collectAnim::animations_pawn_shovel;
+    animator.map = &collectAnim::animations_pawn_shovel.get();
     animator.guide = &AnimatorGuidePawn::shared();
     animator.frame = 0;
     return animator;

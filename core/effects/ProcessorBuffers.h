@@ -5,6 +5,7 @@
 #include "core/effects/BufferList.h"
 #include "core/effects/BufferResizeObjectUp.h"
 #include "platform/ecs/Processor.h"
+#include "platform/session/SessionAccess.h"
 
 // Resize, fade and spin effects, advanced once per frame in that order, each list from its last
 // record to its first. The lists live as long as the processor, that is one level; `Use` is the
@@ -16,7 +17,7 @@
 // it ends only when its target is gone (or by handle, without callback).
 class ProcessorBuffers : public ecs::Processor {
 public:
-    static inline ProcessorBuffers* Use = nullptr;
+    static constexpr SessionPointer<ProcessorBuffers> Use{};
 
     ProcessorBuffers();
     ~ProcessorBuffers() override;

@@ -3,6 +3,7 @@
 #include "core/effects/BufferList.h"
 #include "core/effects/BufferMoveRigidbodyImpulse.h"
 #include "platform/ecs/Processor.h"
+#include "platform/session/SessionAccess.h"
 
 // Decides when thrown objects are done (physics moves them), once per frame, each list from its
 // last record to its first: an upward throw ends when its object has fallen kFallBelowStart
@@ -10,7 +11,7 @@
 // after its time ran out; both end at once when the object is gone. `Use` is the live one.
 class ProcessorBuffersMove : public ecs::Processor {
 public:
-    static inline ProcessorBuffersMove* Use = nullptr;
+    static constexpr SessionPointer<ProcessorBuffersMove> Use{};
 
     ProcessorBuffersMove();
     ~ProcessorBuffersMove() override;

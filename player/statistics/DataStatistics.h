@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include "platform/session/SessionAccess.h"
 
 // What the player has done over the whole game, across regions and hand-overs. Kept in a file
 // of its own ("Statistics.json" in the data folder), written crash-safe and never mixed with the
@@ -32,5 +33,5 @@ struct DataStatistics {
     // cannot be written, the old file then kept.
     bool Save() const;
 
-    static inline std::unique_ptr<DataStatistics> Use;
+    static constexpr SessionOwned<DataStatistics> Use{};
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include "platform/session/SessionAccess.h"
 
 // Where the simulated outside services put what they are told: "analytics.jsonl" in the data
 // folder, one JSON object a line, {"time", "service", "name", "value"}, the time in UTC
@@ -25,7 +26,7 @@ public:
 
     void Record(std::string_view service, std::string_view name, const nlohmann::json& value);
 
-    static inline std::unique_ptr<AnalyticsJournal> Use;
+    static constexpr SessionOwned<AnalyticsJournal> Use{};
 
 private:
     files::LineFile file_;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Script.h"
 #include "services/social/SimulatedSocialNetwork.h"
+#include "platform/session/SessionAccess.h"
 
 // The social network's calls ("FacebookScript", one scene object of the level): when it is
 // enabled the network starts; while the network's own screens cover the game the time scale is
@@ -14,7 +15,7 @@ public:
     static constexpr const char* kStorePageSetting = "addresses.storePage";
     static constexpr const char* kAppIdSetting = "social.facebook.appId";
 
-    static inline FacebookScript* Use = nullptr;
+    static constexpr SessionPointer<FacebookScript> Use{};
 
     void awake() override;
     void onDestroy() override;

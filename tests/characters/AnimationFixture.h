@@ -37,7 +37,7 @@ protected:
     ecs::Entity Animated(engine::SceneObject& widget, AnimatorGuide& guide = AnimatorGuide::Default()) {
         ecs::Entity e = w.create();
         ComponentAnimator& a = w.add<ComponentAnimator>(e);
-        a.map = &collectAnim::animations_pawn_shovel;
+        a.map = &collectAnim::animations_pawn_shovel.get();
         a.guide = &guide;
         ComponentRenderer& r = w.add<ComponentRenderer>(e);
         if (widget.sprite) r.sourceSr = widget.id();

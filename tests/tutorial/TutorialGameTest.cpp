@@ -277,8 +277,8 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
         ASSERT_NO_FATAL_FAILURE(TapHint());
         ASSERT_NO_FATAL_FAILURE(Shot(shot + "9.png"));
         Seconds(1.5);
-        for (ecs::Entity button : {IDForTraining::entButtonShopMoney, IDForTraining::entButtonMoneyQuestion,
-                                   IDForTraining::entButtonShop, IDForTraining::entButtonDailyReward,
+        for (ecs::Entity button : std::initializer_list<ecs::Entity>{IDForTraining::entButtonShopMoney,
+                                   IDForTraining::entButtonMoneyQuestion, IDForTraining::entButtonShop, IDForTraining::entButtonDailyReward,
                                    IDForTraining::entButtonRoulette, IDForTraining::entButtonLevelZoneUp})
             EXPECT_TRUE(Shown(button)) << (EntityObjects::Object(button) ? EntityObjects::Object(button)->path() : "?");
         EXPECT_TRUE(Find("ChiefWorld/ButtonWorld")->activeInHierarchy());
@@ -327,7 +327,7 @@ TEST_F(TutorialGame, TheStartHidesWhatLaterLessonsRevealAndGangstersSkipIt) {
         const bool skipped = c.gangsters > 0;
         EXPECT_EQ(data().trainingOff, skipped);
         EXPECT_TRUE(Shown(IDForTraining::entButtonLevelZoneUp));
-        for (ecs::Entity hidden : {IDForTraining::entButtonShop, IDForTraining::entButtonDailyReward,
+        for (ecs::Entity hidden : std::initializer_list<ecs::Entity>{IDForTraining::entButtonShop, IDForTraining::entButtonDailyReward,
                                    IDForTraining::entButtonRoulette, IDForTraining::entButtonShopMoney,
                                    IDForTraining::entButtonMoneyQuestion, IDForTraining::entAuditor})
             EXPECT_EQ(Shown(hidden), skipped);

@@ -40,7 +40,7 @@ void MonoScrollView::setup() { LetsShow(); }
 
 void MonoScrollView::onEnable() {
     Dequeue();
-    ProcessorMonoCached::elements.push_back(this);
+    ProcessorMonoCached::elements->push_back(this);
 }
 
 void MonoScrollView::onDisable() { LetsShow(); }
@@ -52,7 +52,7 @@ void MonoScrollView::onDestroy() {
 }
 
 void MonoScrollView::Dequeue() {
-    auto& q = ProcessorMonoCached::elements;
+    auto& q = ProcessorMonoCached::elements.get();
     q.erase(std::remove(q.begin(), q.end(), this), q.end());
 }
 
