@@ -15,9 +15,9 @@ class MonoLevelBuildingLevelUp;
 class MonoFriendsBilding;
 class MonoUI_ProgressBar;
 
-// The visual parts of a building ("ModelLevelBuildingMono" in scene data). Every field is a
-// child path of the building object, resolved at awake; a missing path stops the load with the
-// file and the field named.
+// The visual parts of a building ("ModelLevelBuildingMono" in scene data). Every field but the
+// clip name is a child path of the building object; a missing path stops the load with the file
+// and the field named.
 //   goArmatureBirth     the appearance animation (clip "animtion0")
 //   goArmatureOnWork    the working animation (clip `nameAnimOnWork`, looping); its sprite is
 //                       "the building sprite" whose bounds place coins and signs
@@ -57,6 +57,5 @@ public:
     void SetBarGreen(bool green);
 
 private:
-    engine::SceneObject* Child(const std::string& key) const;
-    std::string paths_[10];
+    engine::SceneObject* goCoinNumberProgressBar_ = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "platform/engine/Script.h"
 
 namespace engine {
-struct Text;
+class SceneObject;
 }
 struct ParamsZoneBuilding;
 
@@ -14,15 +14,9 @@ struct ParamsZoneBuilding;
 class MonoFriendsBilding : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
 
-    engine::Text* textNumFriends = nullptr;
+    engine::SceneObject* textNumFriends = nullptr;
 
     // "n/max" of the zone's friends, while `entity` exists.
     void ObserverUI(ecs::Entity entity, const ParamsZoneBuilding* param);
-
-private:
-    // The panel starts hidden (awoken only when first shown): its text is also found on use.
-    void Bind();
-    std::string textPath_;
 };

@@ -8,16 +8,15 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 #include "ui/texts/GameLocalization.h"
 
 namespace {
 
 const bool registered = engine::registerScript<MonoLevelBuildingLevelUp>("MonoLevelBuildingLevelUp");
 
-constexpr const char* kKeys[5] = {"textLvl", "textPriceNextLevel", "image", "srCoin", "srADS"};
-
-engine::Text* TextOf(engine::SceneObject* o) { return o && o->text ? &*o->text : nullptr; }
+void SetText(engine::SceneObject* o, const std::string& text) {
+    if (o && o->text) o->text->text = text;
+}
 
 void Show(engine::SceneObject* o, bool on) {
     if (o && o->sprite) o->sprite->enabled = on;
@@ -26,28 +25,18 @@ void Show(engine::SceneObject* o, bool on) {
 } // namespace
 
 void MonoLevelBuildingLevelUp::configure(const engine::Fields& fields) {
-    for (int i = 0; i < 5; ++i) paths_[i] = WidgetParts::PathField(fields, kKeys[i]);
-}
-
-void MonoLevelBuildingLevelUp::awake() { Bind(); }
-
-void MonoLevelBuildingLevelUp::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    textLvl = TextOf(WidgetParts::Resolve(object(), paths_[0]));
-    textPriceNextLevel = TextOf(WidgetParts::Resolve(object(), paths_[1]));
-    engine::SceneObject* fill = WidgetParts::Resolve(object(), paths_[2]);
-    image = fill && fill->image ? &*fill->image : nullptr;
-    srCoin = WidgetParts::Resolve(object(), paths_[3]);
-    srADS = WidgetParts::Resolve(object(), paths_[4]);
+    fields.object("textLvl", textLvl);
+    fields.object("textPriceNextLevel", textPriceNextLevel);
+    fields.object("image", image);
+    fields.object("srCoin", srCoin);
+    fields.object("srADS", srADS);
 }
 
 void MonoLevelBuildingLevelUp::SetProgress(float cur, float max) {
-    if (image && max > 0) image->fillAmount = cur / max;
+    if (image && image->image && max > 0) image->image->fillAmount = cur / max;
 }
 
 void MonoLevelBuildingLevelUp::Redraw(int z, bool onLevelChange) {
-    Bind();
     DataGame* game = DataGame::Use.get();
     if (!game || !game->zoneBuildingDict.contains(z)) return;
     const ParamsZoneBuilding& param = game->zoneBuildingDict.at(z);
@@ -60,11 +49,11 @@ void MonoLevelBuildingLevelUp::Redraw(int z, bool onLevelChange) {
     if (offer) {
         // The level-change text writes the level as money text, the state-change one as digits.
         std::string lvl = onLevelChange ? DataValueUtils::BigIntToString(level) : std::to_string(param.levelZone);
-        if (textLvl) textLvl->text = lvl + "<color=\"green\"><size=80%> +10";
-        if (textPriceNextLevel) textPriceNextLevel->text = GameLocalization().translate("txt_free");
+        SetText(textLvl, lvl + "<color=\"green\"><size=80%> +10");
+        SetText(textPriceNextLevel, GameLocalization().translate("txt_free"));
     } else {
-        if (textLvl) textLvl->text = DataValueUtils::BigIntToString(level);
-        if (textPriceNextLevel) textPriceNextLevel->text = DataValueUtils::BigIntToString(price);
+        SetText(textLvl, DataValueUtils::BigIntToString(level));
+        SetText(textPriceNextLevel, DataValueUtils::BigIntToString(price));
     }
 }
 

@@ -8,8 +8,6 @@
 
 namespace engine {
 class SceneObject;
-struct Text;
-struct ScreenImage;
 } // namespace engine
 
 // The level-up tablet of a building ("MonoLevelBuildingLevelUp"). Fields, child paths:
@@ -18,11 +16,10 @@ struct ScreenImage;
 class MonoLevelBuildingLevelUp : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
 
-    engine::Text* textLvl = nullptr;
-    engine::Text* textPriceNextLevel = nullptr;
-    engine::ScreenImage* image = nullptr;
+    engine::SceneObject* textLvl = nullptr;
+    engine::SceneObject* textPriceNextLevel = nullptr;
+    engine::SceneObject* image = nullptr;
     engine::SceneObject* srCoin = nullptr;
     engine::SceneObject* srADS = nullptr;
 
@@ -32,11 +29,4 @@ public:
     void ObserverUI(ecs::Entity entity, int z);
     // One redraw; `onLevelChange` selects the level-change variant.
     void Redraw(int z, bool onLevelChange);
-
-private:
-    // The tablet starts hidden, and a hidden object is awoken only when first shown, so its
-    // parts are also found on the first redraw.
-    void Bind();
-    std::string paths_[5];
-    bool bound_ = false;
 };

@@ -7,16 +7,10 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 
 const bool registered = engine::registerScript<MonoPriceZone>("MonoPriceZone");
 
-void MonoPriceZone::configure(const engine::Fields& fields) { coinTextPath_ = WidgetParts::PathField(fields, "coinText"); }
-
-void MonoPriceZone::awake() {
-    engine::SceneObject* o = WidgetParts::Resolve(object(), coinTextPath_);
-    coinText = o && o->text ? &*o->text : nullptr;
-}
+void MonoPriceZone::configure(const engine::Fields& fields) { fields.object("coinText", coinText); }
 
 BigInteger MonoPriceZone::Price(int typeActor) {
     int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
@@ -29,6 +23,6 @@ void MonoPriceZone::ObserverUI(int typeActor) {
     // The sign is destroyed with the level, and the world's watchers are cleared with it.
     GameWorld().watch([] { return DataRegion::Use ? DataRegion::Use->iRegion : 0; },
                       [this, typeActor](int) {
-                          if (coinText) coinText->text = DataValueUtils::BigIntToString(Price(typeActor));
+                          if (coinText && coinText->text) coinText->text->text = DataValueUtils::BigIntToString(Price(typeActor));
                       });
 }

@@ -6,7 +6,7 @@
 #include "platform/engine/Script.h"
 
 namespace engine {
-struct Text;
+class SceneObject;
 }
 
 // The price sign of an unbought zone ("MonoPriceZone" in scene data, on the sign object; its own
@@ -15,14 +15,10 @@ struct Text;
 class MonoPriceZone : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
 
-    engine::Text* coinText = nullptr;
+    engine::SceneObject* coinText = nullptr;
 
     // The zone's price in the current region, recomputed whenever the region changes.
     void ObserverUI(int typeActor);
     static BigInteger Price(int typeActor);
-
-private:
-    std::string coinTextPath_;
 };

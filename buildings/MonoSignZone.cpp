@@ -3,13 +3,10 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 
 const bool registered = engine::registerScript<MonoSignZone>("MonoSignZone");
 
-void MonoSignZone::configure(const engine::Fields& fields) { paths_ = WidgetParts::PathListField(fields, "goWithSprite"); }
-
-void MonoSignZone::awake() { goWithSprite = WidgetParts::ResolveAll(object(), paths_); }
+void MonoSignZone::configure(const engine::Fields& fields) { fields.objects("goWithSprite", goWithSprite); }
 
 void MonoSignZone::OffGo() {
     for (engine::SceneObject* o : goWithSprite)

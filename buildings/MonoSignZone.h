@@ -14,7 +14,6 @@ class SceneObject;
 class MonoSignZone : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void onEnable() override { OffGo(); }
 
     std::vector<engine::SceneObject*> goWithSprite;
@@ -22,7 +21,4 @@ public:
     void OffGo();
     // The zone's emblem, shown alone; null for a zone outside the list.
     engine::SceneObject* Show(int zone);
-
-private:
-    std::vector<std::string> paths_;
 };

@@ -1,9 +1,9 @@
 #include "shop/ModelShopActor.h"
 
 #include "core/ID.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/ScriptTypes.h"
 #include "ui/banners/MonoScrollView.h"
-#include "ui/buttons/WidgetParts.h"
 
 namespace {
 const bool registered = engine::registerScript<ModelShopActor>("ModelShopActor");
@@ -14,16 +14,12 @@ MonoScrollView* List(const std::vector<engine::SceneObject*>& content) {
 } // namespace
 
 void ModelShopActor::configure(const engine::Fields& fields) {
-    shelfPaths_ = WidgetParts::PathListField(fields, "storeShelf");
-    contentPaths_ = WidgetParts::PathListField(fields, "storeContent");
-    if (shelfPaths_.empty()) fields.fail("storeShelf", "at least the parent of the item views");
-    if (contentPaths_.empty()) fields.fail("storeContent", "at least the scrolling list");
+    fields.objects("storeShelf", storeShelf);
+    fields.objects("storeContent", storeContent);
+    if (storeShelf.empty()) fields.fail("storeShelf", "at least the parent of the item views");
+    if (storeContent.empty()) fields.fail("storeContent", "at least the scrolling list");
 }
 
-void ModelShopActor::awake() {
-    storeShelf = WidgetParts::ResolveAll(object(), shelfPaths_);
-    storeContent = WidgetParts::ResolveAll(object(), contentPaths_);
-}
 
 void ModelShopActor::onDestroy() {
     if (ID::ActorModelShop == this) ID::ActorModelShop = nullptr;

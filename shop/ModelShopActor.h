@@ -15,7 +15,6 @@ class SceneObject;
 class ModelShopActor : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void onDestroy() override;
 
     // The content height of the list, in world units.
@@ -23,7 +22,4 @@ public:
     float ContentHeight() const;
 
     std::vector<engine::SceneObject*> storeShelf, storeContent;
-
-private:
-    std::vector<std::string> shelfPaths_, contentPaths_;
 };

@@ -1,6 +1,7 @@
 #include "shop/MonoBookmarkObserver.h"
 
 #include "platform/ecs/Entity.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/WidgetParts.h"
@@ -8,15 +9,12 @@
 const bool registered = engine::registerScript<MonoBookmarkObserver>("MonoBookmarkObserver");
 
 void MonoBookmarkObserver::configure(const engine::Fields& fields) {
-    paths_[0] = WidgetParts::PathField(fields, "sr0");
-    paths_[1] = WidgetParts::PathField(fields, "sr1");
-    paths_[2] = WidgetParts::PathField(fields, "sr2");
+    fields.object("sr0", sr0);
+    fields.object("sr1", sr1);
+    fields.object("sr2", sr2);
 }
 
 void MonoBookmarkObserver::awake() {
-    sr0 = WidgetParts::Resolve(object(), paths_[0]);
-    sr1 = WidgetParts::Resolve(object(), paths_[1]);
-    sr2 = WidgetParts::Resolve(object(), paths_[2]);
     if (object().button) object().button->onClick = [this] { OnButtonLegat(); };
 }
 

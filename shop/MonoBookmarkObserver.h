@@ -32,5 +32,4 @@ public:
 private:
     void ShowLook();
     bool onButton_ = false;
-    std::string paths_[3];
 };

@@ -12,6 +12,7 @@
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "economy/Ut_Buy.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "services/analytics/DataMetrica.h"
@@ -52,15 +53,14 @@ engine::SceneObject* At(const std::vector<engine::SceneObject*>& list, size_t in
 } // namespace
 
 void ShopItemMono::configure(const engine::Fields& fields) {
-    buttonPath_ = WidgetParts::PathField(fields, "button");
-    adLabelPath_ = WidgetParts::PathField(fields, "adLabel");
+    fields.object("button", button_);
+    fields.object("adLabel", adLabel);
 }
 
 void ShopItemMono::awake() {
     monoTxt = object().script<MonoTxt>();
     monoPng = object().script<MonoPng>();
-    if (engine::SceneObject* button = WidgetParts::Resolve(object(), buttonPath_)) monoButton = button->script<MonoButtonTrue>();
-    adLabel = WidgetParts::Resolve(object(), adLabelPath_);
+    if (button_) monoButton = button_->script<MonoButtonTrue>();
 }
 
 void ShopItemMono::setup() {

@@ -54,7 +54,7 @@ private:
     void HideAll();
     void Unwatch();
 
-    std::string buttonPath_, adLabelPath_;
+    engine::SceneObject* button_ = nullptr;
     ecs::RoutineHandle begin_;
     std::optional<ecs::WatcherId> indexWatcher_, balanceWatcher_;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ActorMono.h"
 
@@ -40,6 +41,6 @@ protected:
     void Setup() override;
 
 private:
-    std::array<std::string, kRegions> backPaths_;
-    std::string buttonPath_;
+    std::vector<engine::SceneObject*> backs_;
+    engine::SceneObject* button_ = nullptr;
 };

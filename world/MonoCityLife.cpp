@@ -29,15 +29,12 @@ constexpr float kBlink = 0.07f;
 } // namespace
 
 void MonoCityLife::configure(const engine::Fields& fields) {
-    carName_ = fields.require<std::string>("car");
-    walkerName_ = fields.require<std::string>("walker");
+    fields.requireObject("car", car.object);
+    fields.requireObject("walker", walker.object);
 }
 
 void MonoCityLife::awake() {
-    car.object = object().find(carName_);
-    walker.object = object().find(walkerName_);
-    for (Mover* m : {&car, &walker})
-        if (m->object) m->object->setActive(false);
+    for (Mover* m : {&car, &walker}) m->object->setActive(false);
 }
 
 void MonoCityLife::onEnable() {

@@ -53,7 +53,6 @@ private:
     void EndFlicker();
     float Draw(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
 
-    std::string carName_, walkerName_;
     // Its own source: the city's life must not shift the game's seeded draws.
     std::minstd_rand random_{2027};
 };

@@ -16,17 +16,14 @@ constexpr int kLevelScene = 1;
 } // namespace
 
 void MonoLoad::configure(const engine::Fields& fields) {
-    imagePath_ = fields.require<std::string>("image");
-    animatorPath_ = fields.get<std::string>("animator", "");
-    selfCameraPath_ = fields.require<std::string>("selfCamera");
+    fields.requireObject("image", image_);
+    fields.object("animator", animator_);
+    fields.requireObject("selfCamera", selfCamera_);
     mainCameraPath_ = fields.require<std::string>("mainCamera");
 }
 
 void MonoLoad::awake() {
-    auto resolve = [this](const std::string& path) { return path.empty() ? &object() : object().find(path); };
-    image_ = resolve(imagePath_);
-    animator_ = resolve(animatorPath_);
-    selfCamera_ = resolve(selfCameraPath_);
+    if (!animator_) animator_ = &object();
     if (image_ && !image_->image) image_ = nullptr;
     if (animator_ && !animator_->animator) animator_ = nullptr;
 }

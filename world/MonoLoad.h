@@ -14,7 +14,7 @@
 //
 // Scene fields (paths): "image" the bar (a screen image; its fill shows progress), "animator"
 // the object with the clips "animOnScreen" and "animOffScreen" ("" for this one), "selfCamera"
-// the loading screen's own camera (children of this object); "mainCamera" the level's main
+// the loading screen's own camera (these three below this object); "mainCamera" the level's main
 // camera object, a path from the scene root, looked up when it is switched on.
 class MonoLoad final : public engine::Script, public LoadGame1View {
 public:
@@ -36,7 +36,7 @@ public:
 private:
     static ecs::Routine LoadLevel(engine::Scene* scene, engine::ObjectId self);
 
-    std::string imagePath_, animatorPath_, selfCameraPath_, mainCameraPath_;
+    std::string mainCameraPath_;
     engine::SceneObject* image_ = nullptr;
     engine::SceneObject* animator_ = nullptr;
     engine::SceneObject* selfCamera_ = nullptr;

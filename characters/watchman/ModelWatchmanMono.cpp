@@ -4,28 +4,18 @@
 #include "core/Level.h"
 #include "economy/DataGame.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 #include "ui/texts/CountdownText.h"
-
-namespace {
 
 const bool registered = engine::registerScript<ModelWatchmanMono>("ModelWatchmanMono");
 
-constexpr const char* kFields[] = {"goWatchmanTablet", "goWatchmanTabletTxt", "goWatchmanTimer", "textWatchmanTimer"};
-
-} // namespace
-
 void ModelWatchmanMono::configure(const engine::Fields& fields) {
-    for (int i = 0; i < 4; ++i)
-        paths_[i] = WidgetParts::PathField(fields, kFields[i]);
-}
-
-void ModelWatchmanMono::awake() {
-    engine::SceneObject** parts[] = {&goWatchmanTablet, &goWatchmanTabletTxt, &goWatchmanTimer, &textWatchmanTimer};
-    for (int i = 0; i < 4; ++i)
-        *parts[i] = WidgetParts::Resolve(object(), paths_[i]);
+    fields.object("goWatchmanTablet", goWatchmanTablet);
+    fields.object("goWatchmanTabletTxt", goWatchmanTabletTxt);
+    fields.object("goWatchmanTimer", goWatchmanTimer);
+    fields.object("textWatchmanTimer", textWatchmanTimer);
 }
 
 void ModelWatchmanMono::setup() {

@@ -16,7 +16,6 @@ class SceneObject;
 class ModelWatchmanMono : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void setup() override;
     void onDestroy() override;
 
@@ -26,6 +25,5 @@ public:
     engine::SceneObject* textWatchmanTimer = nullptr;
 
 private:
-    std::string paths_[4];
     ecs::WatcherId watcher_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/engine/Fields.h"
 
+#include "platform/engine/SceneObject.h"
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -17,8 +19,8 @@ T convert(const Fields& fields, const nlohmann::json& values, const std::string&
 
 } // namespace
 
-Fields::Fields(const nlohmann::json& values, std::string file, std::string field)
-    : values_(values), file_(std::move(file)), field_(std::move(field)) {}
+Fields::Fields(const nlohmann::json& values, std::string file, std::string field, ObjectFields* objects)
+    : values_(values), file_(std::move(file)), field_(std::move(field)), objects_(objects) {}
 
 bool Fields::has(const std::string& key) const { return values_.contains(key); }
 
@@ -32,6 +34,42 @@ template <FieldValue T>
 T Fields::require(const std::string& key) const {
     if (!values_.contains(key)) fail(key, "missing");
     return convert<T>(*this, values_, key);
+}
+
+void Fields::object(const std::string& key, SceneObject*& target) const {
+    target = nullptr;
+    const std::string path = get<std::string>(key, "");
+    if (objects_ && !path.empty()) objects_->bindings_.push_back({field_ + "." + key, {path}, &target, nullptr});
+}
+
+void Fields::requireObject(const std::string& key, SceneObject*& target) const {
+    if (require<std::string>(key).empty()) fail(key, "names no object");
+    object(key, target);
+}
+
+void Fields::objects(const std::string& key, std::vector<SceneObject*>& targets) const {
+    std::vector<std::string> paths = get<std::vector<std::string>>(key, {});
+    targets.assign(paths.size(), nullptr);
+    if (objects_ && !paths.empty()) objects_->bindings_.push_back({field_ + "." + key, std::move(paths), nullptr, &targets});
+}
+
+void ObjectFields::resolve(SceneObject& from, const std::string& file) const {
+    for (const Binding& b : bindings_) {
+        std::vector<SceneObject*> found;
+        for (size_t i = 0; i < b.paths.size(); ++i) {
+            if (b.paths[i].empty()) {
+                found.push_back(nullptr);
+                continue;
+            }
+            SceneObject* o = b.paths[i] == "." ? &from : from.find(b.paths[i]);
+            if (!o)
+                throw AssetError(file, b.many ? b.field + "[" + std::to_string(i) + "]" : b.field,
+                                 "no object \"" + b.paths[i] + "\" below \"" + from.path() + "\"");
+            found.push_back(o);
+        }
+        if (b.one) *b.one = found[0];
+        else *b.many = std::move(found);
+    }
 }
 
 void Fields::fail(const std::string& key, const std::string& message) const {

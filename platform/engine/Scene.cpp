@@ -216,7 +216,9 @@ void Scene::attach(SceneObject& object, SceneObject* parent) {
             if (!script) throw AssetError(o->origin, scriptSpec.field + ".type", "no script type \"" + scriptSpec.type + "\"");
             script->object_ = o;
             script->type_ = scriptSpec.type;
-            script->configure(Fields(*scriptSpec.fields, o->origin, scriptSpec.field));
+            ObjectFields objects;
+            script->configure(Fields(*scriptSpec.fields, o->origin, scriptSpec.field, &objects));
+            objects.resolve(*o, o->origin);
             o->scripts_.push_back(std::move(script));
         }
     }

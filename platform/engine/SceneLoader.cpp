@@ -140,8 +140,9 @@ public:
             list.expectArray();
             for (size_t i = 0; i < list.value.size(); ++i) o->addChild(object(list.at(i), sorting));
         }
-        // After the children, so that clip tracks can be checked against them.
+        // After the children, so that clip tracks and object fields can be checked against them.
         if (n.has("animator")) o->animator = animator(n.at("animator"), *o);
+        checkScripts(*o, n.file);
         return o;
     }
 
@@ -391,14 +392,21 @@ private:
     ScriptSpec script(const Node& n) {
         if (!n.value.is_object()) n.fail("expected an object");
         const std::string type = n.text("type", "");
-        auto made = types_.make(type);
-        if (!made) n.at("type").fail(type.empty() ? "a script needs a type" : "no script type \"" + type + "\"");
+        if (!types_.has(type)) n.at("type").fail(type.empty() ? "a script needs a type" : "no script type \"" + type + "\"");
         nlohmann::json fields = n.value;
         fields.erase("type");
-        ScriptSpec scriptSpec(type, fields, n.field);
-        // The fields are checked once here, so that a bad one stops the start, not a later spawn.
-        made->configure(Fields(*scriptSpec.fields, n.file, n.field));
-        return scriptSpec;
+        return ScriptSpec(type, fields, n.field);
+    }
+
+    // Each script is configured once here on a stand-in, so that a bad field stops the start,
+    // not a later spawn.
+    void checkScripts(SceneObject& o, const std::string& file) {
+        for (const ScriptSpec& spec : o.scriptSpecs) {
+            ObjectFields objects;
+            auto standIn = types_.make(spec.type); // it holds the fields until they are resolved
+            standIn->configure(Fields(*spec.fields, file, spec.field, &objects));
+            objects.resolve(o, file);
+        }
     }
 
     const ScriptTypes& types_;

@@ -3,21 +3,17 @@
 #include "core/GameWorld.h"
 #include "economy/DataValueUtils.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "rewards/roulette/DataConstRoulette.h"
-#include "ui/buttons/WidgetParts.h"
 #include "ui/texts/GameLocalization.h"
 
 const bool registered = engine::registerScript<MonoValue_RouletteAverage>("MonoValue_RouletteAverage");
 
 void MonoValue_RouletteAverage::configure(const engine::Fields& fields) {
-    for (size_t k = 0; k < paths_.size(); ++k) paths_[k] = WidgetParts::PathField(fields, "txtItem" + std::to_string(k));
-}
-
-void MonoValue_RouletteAverage::awake() {
-    for (size_t k = 0; k < paths_.size(); ++k) txtItem[k] = WidgetParts::Resolve(object(), paths_[k]);
+    for (size_t k = 0; k < txtItem.size(); ++k) fields.object("txtItem" + std::to_string(k), txtItem[k]);
 }
 
 std::string MonoValue_RouletteAverage::Label(int k, std::uint64_t value) {

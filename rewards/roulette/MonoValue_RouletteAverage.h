@@ -18,7 +18,6 @@ class SceneObject;
 class MonoValue_RouletteAverage : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void setup() override;
     void onDestroy() override;
 
@@ -28,6 +27,5 @@ public:
     std::array<engine::SceneObject*, 6> txtItem{};
 
 private:
-    std::array<std::string, 6> paths_;
     std::vector<ecs::WatcherId> watchers_;
 };

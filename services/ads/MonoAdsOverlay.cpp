@@ -29,18 +29,14 @@ MonoAdsOverlay* MonoAdsOverlay::Open(Ending ending, bool closeEarly) {
 }
 
 void MonoAdsOverlay::configure(const engine::Fields& fields) {
-    countdownPath_ = fields.require<std::string>("countdown");
-    closePath_ = fields.require<std::string>("close");
-    barPath_ = fields.get<std::string>("bar", "");
-    earnedPath_ = fields.get<std::string>("earned", "");
+    fields.requireObject("countdown", countdown_);
+    fields.requireObject("close", close_);
+    fields.object("bar", bar_);
+    fields.object("earned", earned_);
 }
 
 void MonoAdsOverlay::awake() {
-    countdown_ = object().find(countdownPath_);
-    close_ = object().find(closePath_);
-    if (!barPath_.empty()) bar_ = object().find(barPath_);
-    if (!earnedPath_.empty()) earned_ = object().find(earnedPath_);
-    if (close_ && close_->button) close_->button->onClick = [this] { Close(); };
+    if (close_->button) close_->button->onClick = [this] { Close(); };
     if (earned_) earned_->setActive(false);
     ShowCountdown();
     controller_.Hold();

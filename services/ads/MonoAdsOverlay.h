@@ -50,7 +50,6 @@ public:
 private:
     void ShowCountdown();
 
-    std::string countdownPath_, closePath_, barPath_, earnedPath_;
     engine::SceneObject* countdown_ = nullptr;
     engine::SceneObject* close_ = nullptr;
     engine::SceneObject* bar_ = nullptr;

@@ -17,7 +17,6 @@
 #include "ui/buttons/MonoButton.h"
 #include "ui/buttons/MonoButtonTrue.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
-#include "ui/buttons/WidgetParts.h"
 #include "ui/texts/GameLocalization.h"
 #include "ui/texts/MonoTxtTrue.h"
 
@@ -38,17 +37,13 @@ void SetText(const std::vector<engine::SceneObject*>& list, const char* key) {
 } // namespace
 
 void Facebook_Actor::configure(const engine::Fields& fields) {
-    buttonPath_ = WidgetParts::PathField(fields, "monoButtonTrue");
-    textPath_ = WidgetParts::PathField(fields, "monoTxtTrue");
-    if (buttonPath_.empty()) fields.fail("monoButtonTrue", "missing");
-    if (textPath_.empty()) fields.fail("monoTxtTrue", "missing");
+    fields.requireObject("monoButtonTrue", button_);
+    fields.requireObject("monoTxtTrue", text_);
 }
 
 void Facebook_Actor::Setup() {
-    engine::SceneObject* button = WidgetParts::Resolve(object(), buttonPath_);
-    engine::SceneObject* text = WidgetParts::Resolve(object(), textPath_);
-    monoButtonTrue = button ? button->script<MonoButtonTrue>() : nullptr;
-    monoTxtTrue = text ? text->script<MonoTxtTrue>() : nullptr;
+    monoButtonTrue = button_->script<MonoButtonTrue>();
+    monoTxtTrue = text_->script<MonoTxtTrue>();
     if (!monoButtonTrue) throw engine::AssetError(object().origin, "monoButtonTrue", "needs a MonoButtonTrue");
     if (!monoTxtTrue) throw engine::AssetError(object().origin, "monoTxtTrue", "needs a MonoTxtTrue");
     ID::actorFB = this;

@@ -31,5 +31,6 @@ protected:
     void OnDestroyActor() override;
 
 private:
-    std::string buttonPath_, textPath_;
+    engine::SceneObject* button_ = nullptr;
+    engine::SceneObject* text_ = nullptr;
 };

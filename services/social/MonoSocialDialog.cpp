@@ -31,26 +31,24 @@ MonoSocialDialog* MonoSocialDialog::Open(Kind kind, std::function<void(bool acce
 }
 
 void MonoSocialDialog::configure(const engine::Fields& fields) {
-    titlePath_ = fields.require<std::string>("title");
-    textPath_ = fields.require<std::string>("text");
-    acceptTextPath_ = fields.require<std::string>("acceptText");
-    acceptPath_ = fields.require<std::string>("accept");
-    cancelPath_ = fields.require<std::string>("cancel");
+    fields.requireObject("title", title_);
+    fields.requireObject("text", text_);
+    fields.requireObject("acceptText", acceptText_);
+    fields.requireObject("accept", accept_);
+    fields.requireObject("cancel", cancel_);
 }
 
 void MonoSocialDialog::awake() {
-    if (engine::SceneObject* accept = object().find(acceptPath_); accept && accept->button)
-        accept->button->onClick = [this] { Answer(true); };
-    if (engine::SceneObject* cancel = object().find(cancelPath_); cancel && cancel->button)
-        cancel->button->onClick = [this] { Answer(false); };
+    if (accept_->button) accept_->button->onClick = [this] { Answer(true); };
+    if (cancel_->button) cancel_->button->onClick = [this] { Answer(false); };
     controller_.Hold();
 }
 
 void MonoSocialDialog::ShowTexts(Kind kind) {
     const bool signIn = kind == Kind::SignIn;
-    SetText(object().find(titlePath_), signIn ? "txt_social_sign_in_title" : "txt_social_share_title");
-    SetText(object().find(textPath_), signIn ? "txt_social_sign_in_text" : "txt_social_share_text");
-    SetText(object().find(acceptTextPath_), signIn ? "txt_social_sign_in_accept" : "txt_social_share_accept");
+    SetText(title_, signIn ? "txt_social_sign_in_title" : "txt_social_share_title");
+    SetText(text_, signIn ? "txt_social_sign_in_text" : "txt_social_share_text");
+    SetText(acceptText_, signIn ? "txt_social_sign_in_accept" : "txt_social_share_accept");
 }
 
 void MonoSocialDialog::Answer(bool accepted) {

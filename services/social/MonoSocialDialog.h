@@ -34,7 +34,11 @@ public:
 private:
     void ShowTexts(Kind kind);
 
-    std::string titlePath_, textPath_, acceptTextPath_, acceptPath_, cancelPath_;
+    engine::SceneObject* title_ = nullptr;
+    engine::SceneObject* text_ = nullptr;
+    engine::SceneObject* acceptText_ = nullptr;
+    engine::SceneObject* accept_ = nullptr;
+    engine::SceneObject* cancel_ = nullptr;
     std::function<void(bool)> answer_;
     ControllerHold controller_;
     bool answered_ = false;

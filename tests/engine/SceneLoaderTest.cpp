@@ -21,9 +21,30 @@ struct Tuned : Script {
     }
 };
 
+// Object fields, and what they held when the script awoke.
+struct Linked : Script {
+    SceneObject* target = nullptr;
+    SceneObject* needed = nullptr;
+    std::vector<SceneObject*> parts;
+    SceneObject* targetAtAwake = nullptr;
+    void configure(const Fields& fields) override {
+        fields.object("target", target);
+        fields.objects("parts", parts);
+        if (fields.has("needed")) fields.requireObject("needed", needed);
+    }
+    void awake() override { targetAtAwake = target; }
+};
+
+struct Needy : Script {
+    SceneObject* target = nullptr;
+    void configure(const Fields& fields) override { fields.requireObject("target", target); }
+};
+
 ScriptTypes tunedTypes() {
     ScriptTypes types;
     types.add<Tuned>("Tuned");
+    types.add<Linked>("Linked");
+    types.add<Needy>("Needy");
     return types;
 }
 
@@ -53,6 +74,14 @@ TEST(SceneLoader, FaultsNameTheFileAndTheField) {
         {R"({"name": "a", "scripts": [{"type": "Tuned", "typeActor": "one"}]})", "objects[0].scripts[0].typeActor",
          "wrong type"},
         {R"({"name": "a", "model": "Level Chief"})", "objects[0].model", "starts with \"Model \""},
+        {R"({"name": "a", "children": [{"name": "b", "scripts": [{"type": "Linked", "target": "c"}]}, {"name": "c"}]})",
+         "objects[0].children[0].scripts[0].target", "no object \"c\" below \"b\""},
+        {R"({"name": "a", "children": [{"name": "b"}], "scripts": [{"type": "Linked", "parts": ["b", "b/d"]}]})",
+         "objects[0].scripts[0].parts[1]", "no object \"b/d\" below \"a\""},
+        {R"({"name": "a", "scripts": [{"type": "Linked", "target": 3}]})", "objects[0].scripts[0].target", "wrong type"},
+        {R"({"name": "a", "scripts": [{"type": "Needy"}]})", "objects[0].scripts[0].target", "missing"},
+        {R"({"name": "a", "scripts": [{"type": "Needy", "target": ""}]})", "objects[0].scripts[0].target",
+         "names no object"},
         {R"({"name": "a", "prefab": "Model Nothing"})", "objects[0].prefab", "no prefab \"Model Nothing\""},
         {R"({"name": "a", "animator": {"default": "idle"}})", "objects[0].animator.default", "no clip \"idle\""},
         {R"({"name": "a", "animator": {"clips": [{"name": "c", "tracks": [{"path": "Nope", "property": "alpha", "keys": []}]}]}})",
@@ -137,6 +166,36 @@ TEST(SceneLoader, ReadsComponentsInheritedSortingPrefabInstancesAndImages) {
     Scene scene(types, layers(), &prefabs);
     scene.load(asset);
     EXPECT_EQ(scene.find("Zone1")->script<Tuned>()->typeActor, 1);
+}
+
+TEST(SceneLoader, ObjectFieldsPointIntoEachLiveCopyBeforeAwake) {
+    TempFolder folder;
+    const ScriptTypes types = tunedTypes();
+    folder.write("prefabs/panel.json", R"({"id": "Model Panel", "object": {"name": "Panel",
+        "scripts": [{"type": "Linked", "target": "Box/Label", "parts": ["", ".", "Box"], "needed": "Box"}],
+        "children": [{"name": "Box", "children": [{"name": "Label"}]}]}})");
+    const PrefabLibrary prefabs = loadPrefabs((folder.path / "prefabs").string(), types, layers());
+    Scene scene(types, layers(), &prefabs);
+    SceneObject* first = scene.spawn("Model Panel", {}, false);
+    SceneObject* second = scene.spawn("Model Panel", {}, false);
+    for (SceneObject* panel : {first, second}) {
+        const Linked& linked = *panel->script<Linked>();
+        EXPECT_EQ(linked.targetAtAwake, panel->find("Box/Label"));
+        EXPECT_EQ(linked.needed, panel->find("Box"));
+        EXPECT_EQ(linked.parts, (std::vector<SceneObject*>{nullptr, panel, panel->find("Box")}));
+    }
+
+    // A prototype made by code is held to the same paths when it goes live.
+    SceneObject prototype("Made");
+    prototype.origin = "code: Made";
+    prototype.scriptSpecs.push_back({"Linked", {{"target", "Gone"}}, "scripts[0]"});
+    try {
+        scene.instantiate(prototype);
+        ADD_FAILURE() << "instantiated";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(e.field(), "scripts[0].target");
+        EXPECT_NE(std::string(e.what()).find("no object \"Gone\" below \"Made\""), std::string::npos) << e.what();
+    }
 }
 
 TEST(Resources, NamesThatLeaveTheirFolderAreRefused) {

@@ -2,9 +2,9 @@
 
 #include "core/input/ScreenView.h"
 #include "core/input/TouchInput.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 
 #include <cmath>
 
@@ -12,9 +12,8 @@ namespace {
 const bool registeredBanner = engine::registerScript<MonoBannerPopUpLike>("MonoBannerPopUpLike");
 const bool registeredTrigger = engine::registerScript<MonoBannerPopUpLikeTrigger>("MonoBannerPopUpLikeTrigger");
 
-MonoBannerPopUpLikeTrigger* ZoneAt(engine::SceneObject& root, const std::string& path) {
-    engine::SceneObject* o = WidgetParts::Resolve(root, path);
-    return o ? o->script<MonoBannerPopUpLikeTrigger>() : nullptr;
+MonoBannerPopUpLikeTrigger* ZoneOf(engine::SceneObject* zone) {
+    return zone ? zone->script<MonoBannerPopUpLikeTrigger>() : nullptr;
 }
 } // namespace
 
@@ -47,11 +46,11 @@ bool MonoBannerPopUpLikeTrigger::Contains(engine::Vec2 world) const {
 }
 
 void MonoBannerPopUpLike::configure(const engine::Fields& fields) {
-    leftPath_ = WidgetParts::PathField(fields, "left_trigger");
-    rightPath_ = WidgetParts::PathField(fields, "right_trigger");
+    fields.object("left_trigger", left_);
+    fields.object("right_trigger", right_);
 }
 
 void MonoBannerPopUpLike::awake() {
-    left_trigger = ZoneAt(object(), leftPath_);
-    right_trigger = ZoneAt(object(), rightPath_);
+    left_trigger = ZoneOf(left_);
+    right_trigger = ZoneOf(right_);
 }

@@ -32,5 +32,6 @@ public:
     MonoBannerPopUpLikeTrigger* right_trigger = nullptr;
 
 private:
-    std::string leftPath_, rightPath_;
+    engine::SceneObject* left_ = nullptr;
+    engine::SceneObject* right_ = nullptr;
 };

@@ -2,9 +2,9 @@
 
 #include "core/ActorMono.h"
 #include "core/EntityObjects.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 
 namespace {
 const bool registered = engine::registerScript<MonoGo>("MonoGo");
@@ -14,9 +14,7 @@ void BindWhenUnbound(engine::SceneObject& o) {
 }
 } // namespace
 
-void MonoGo::configure(const engine::Fields& fields) { paths_ = WidgetParts::PathListField(fields, "goList"); }
-
-void MonoGo::awake() { goList = WidgetParts::ResolveAll(object(), paths_); }
+void MonoGo::configure(const engine::Fields& fields) { fields.objects("goList", goList); }
 
 void MonoGo::setup() {
     for (engine::SceneObject* o : goList)

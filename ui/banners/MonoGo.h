@@ -14,7 +14,6 @@ class SceneObject;
 class MonoGo : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void setup() override;
 
     // Each object in order: a scene actor without a live entity is bound to a new one first,
@@ -22,9 +21,6 @@ public:
     void ShowAllGO(bool boolIn);
 
     std::vector<engine::SceneObject*> goList;
-
-private:
-    std::vector<std::string> paths_;
 };
 
 namespace MonoGoAccessories {

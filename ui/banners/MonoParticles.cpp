@@ -1,14 +1,12 @@
 #include "ui/banners/MonoParticles.h"
 
+#include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 
 const bool registered = engine::registerScript<MonoParticles>("MonoParticles");
 
-void MonoParticles::configure(const engine::Fields& fields) { path_ = WidgetParts::PathField(fields, "trailRenderer"); }
-
-void MonoParticles::awake() { trailRenderer = WidgetParts::Resolve(object(), path_); }
+void MonoParticles::configure(const engine::Fields& fields) { fields.object("trailRenderer", trailRenderer); }
 
 void MonoParticles::setup() { LetsShow(false); }
 void MonoParticles::onEnable() { LetsShow(false); }

@@ -13,7 +13,6 @@ class SceneObject;
 class MonoParticles : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void setup() override;
     void onEnable() override;
     void onDisable() override;
@@ -21,7 +20,4 @@ public:
     void LetsShow(bool boolIn);
 
     engine::SceneObject* trailRenderer = nullptr;
-
-private:
-    std::string path_;
 };

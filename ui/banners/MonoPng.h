@@ -15,7 +15,6 @@ class SceneObject;
 class MonoPng : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void setup() override;
     void onEnable() override;
     void onDisable() override;
@@ -24,7 +23,4 @@ public:
     void LetsShow(bool boolIn);
 
     std::vector<engine::SceneObject*> images, sprites, imagesBig;
-
-private:
-    std::vector<std::string> paths_[3];
 };

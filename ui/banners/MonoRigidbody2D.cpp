@@ -1,14 +1,12 @@
 #include "ui/banners/MonoRigidbody2D.h"
 
+#include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 
 const bool registered = engine::registerScript<MonoRigidbody2D>("MonoRigidbody2D");
 
-void MonoRigidbody2D::configure(const engine::Fields& fields) { paths_ = WidgetParts::PathListField(fields, "rigidbodys"); }
-
-void MonoRigidbody2D::awake() { rigidbodys = WidgetParts::ResolveAll(object(), paths_); }
+void MonoRigidbody2D::configure(const engine::Fields& fields) { fields.objects("rigidbodys", rigidbodys); }
 
 void MonoRigidbody2D::setup() { LetsShow(false); }
 void MonoRigidbody2D::onEnable() { LetsShow(false); }

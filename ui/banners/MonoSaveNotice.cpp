@@ -7,7 +7,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "platform/localization/Placeholders.h"
-#include "ui/buttons/WidgetParts.h"
 #include "ui/texts/GameLocalization.h"
 
 #include <array>
@@ -26,15 +25,11 @@ struct PathParameter : loc::ParameterProvider {
 } // namespace
 
 void MonoSaveNotice::configure(const engine::Fields& fields) {
-    platePath_ = WidgetParts::PathField(fields, "plate");
-    textPath_ = WidgetParts::PathField(fields, "text");
+    fields.object("plate", plate_);
+    fields.object("text", text_);
     showSeconds_ = fields.get<float>("showSeconds", showSeconds_);
 }
 
-void MonoSaveNotice::awake() {
-    plate_ = WidgetParts::Resolve(object(), platePath_);
-    text_ = WidgetParts::Resolve(object(), textPath_);
-}
 
 void MonoSaveNotice::setup() {
     if (plate_) plate_->setActive(false);

@@ -17,14 +17,12 @@ class SceneObject;
 class MonoSaveNotice : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void setup() override;
     void update(float dt) override;
 
 private:
     void Show(const std::string& term, const std::string& path);
 
-    std::string platePath_, textPath_;
     float showSeconds_ = 8;
     engine::SceneObject* plate_ = nullptr;
     engine::SceneObject* text_ = nullptr;

@@ -9,7 +9,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 
 #include <algorithm>
 #include <array>
@@ -18,21 +17,19 @@
 const bool registered = engine::registerScript<MonoScrollView>("MonoScrollView");
 
 void MonoScrollView::configure(const engine::Fields& fields) {
-    contentPath_ = WidgetParts::PathField(fields, "content");
+    fields.object("content", content);
     range = fields.get<float>("range", 0);
     const auto box = fields.get<std::array<float, 2>>("viewport", {0, 0});
     if (box[0] < 0 || box[1] < 0) fields.fail("viewport", "a size of 0 or more");
     viewport = {box[0], box[1]};
-    itemsPath_ = WidgetParts::PathField(fields, "items");
+    fields.object("items", items);
     itemHeight = fields.get<float>("itemHeight", 0);
     const auto cover = fields.get<std::array<float, 2>>("covers", {0, 0});
     covers = {cover[0], cover[1]};
 }
 
 void MonoScrollView::awake() {
-    content = WidgetParts::Resolve(object(), contentPath_);
     if (content) top_ = content->localPosition;
-    items = WidgetParts::Resolve(object(), itemsPath_);
     enableUpdate(true);
 }
 

@@ -59,7 +59,6 @@ private:
     void Dequeue();
     void Cull();
     void HoldButtons(bool hold);
-    std::string contentPath_, itemsPath_;
     engine::Vec2 top_;
     float value_ = 1;
     float contentHeight_ = 0;

@@ -1,5 +1,6 @@
 #include "ui/banners/MonoUI_bannerPurchaseSmall.h"
 
+#include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
@@ -8,16 +9,11 @@
 const bool registered = engine::registerScript<MonoUI_bannerPurchaseSmall>("MonoUI_bannerPurchaseSmall");
 
 void MonoUI_bannerPurchaseSmall::configure(const engine::Fields& fields) {
-    labelPaths_ = WidgetParts::PathListField(fields, "spriteLebelsArr");
-    okPath_ = WidgetParts::PathField(fields, "goOkActorView");
-    cancelPath_ = WidgetParts::PathField(fields, "goCancelActorView");
+    fields.objects("spriteLebelsArr", spriteLebelsArr);
+    fields.object("goOkActorView", goOkActorView);
+    fields.object("goCancelActorView", goCancelActorView);
 }
 
-void MonoUI_bannerPurchaseSmall::awake() {
-    spriteLebelsArr = WidgetParts::ResolveAll(object(), labelPaths_);
-    goOkActorView = WidgetParts::Resolve(object(), okPath_);
-    goCancelActorView = WidgetParts::Resolve(object(), cancelPath_);
-}
 
 void MonoUI_bannerPurchaseSmall::setup() {
     ShowImg(false);

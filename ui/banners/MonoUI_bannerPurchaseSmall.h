@@ -18,7 +18,6 @@ class MonoUIButtonNoSignals;
 class MonoUI_bannerPurchaseSmall : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void setup() override;
     void onDestroy() override;
 
@@ -30,8 +29,4 @@ public:
     std::vector<engine::SceneObject*> spriteLebelsArr;
     engine::SceneObject* goOkActorView = nullptr;
     engine::SceneObject* goCancelActorView = nullptr;
-
-private:
-    std::vector<std::string> labelPaths_;
-    std::string okPath_, cancelPath_;
 };

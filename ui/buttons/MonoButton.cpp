@@ -1,5 +1,6 @@
 #include "ui/buttons/MonoButton.h"
 
+#include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
@@ -7,9 +8,7 @@
 
 const bool registered = engine::registerScript<MonoButton>("MonoButton");
 
-void MonoButton::configure(const engine::Fields& fields) { paths_ = WidgetParts::PathListField(fields, "buttons"); }
-
-void MonoButton::awake() { buttons = WidgetParts::ResolveAll(object(), paths_); }
+void MonoButton::configure(const engine::Fields& fields) { fields.objects("buttons", buttons); }
 
 void MonoButton::setup() { Show(false); }
 void MonoButton::onEnable() { Show(false); }

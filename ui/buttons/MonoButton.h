@@ -16,7 +16,6 @@ class SceneObject;
 class MonoButton : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void setup() override;
     void onEnable() override;
     void onDisable() override;
@@ -26,7 +25,4 @@ public:
     class MonoUIButtonNoSignals* NoSignals(size_t index) const;
 
     std::vector<engine::SceneObject*> buttons;
-
-private:
-    std::vector<std::string> paths_;
 };

@@ -5,17 +5,15 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 
 const bool registered = engine::registerScript<MonoButtonLockTimer>("MonoButtonLockTimer");
 
 void MonoButtonLockTimer::configure(const engine::Fields& fields) {
     timer = fields.get<int>("timer", 0);
-    textPath_ = WidgetParts::PathField(fields, "textButton");
+    fields.object("textButton", textButton);
 }
 
 void MonoButtonLockTimer::awake() {
-    textButton = WidgetParts::Resolve(object(), textPath_);
     if (object().button) button = &*object().button;
 }
 

@@ -35,5 +35,4 @@ public:
 private:
     ecs::Routine Countdown(int n);
     void SetLabel(const std::string& text);
-    std::string textPath_;
 };

@@ -11,13 +11,11 @@
 const bool registered = engine::registerScript<MonoButtonTrue>("MonoButtonTrue");
 
 void MonoButtonTrue::configure(const engine::Fields& fields) {
-    textPath_ = WidgetParts::PathField(fields, "textInButton");
-    iconPath_ = WidgetParts::PathField(fields, "iconInButton");
+    fields.object("textInButton", textInButton);
+    fields.object("iconInButton", iconInButton);
 }
 
 void MonoButtonTrue::awake() {
-    textInButton = WidgetParts::Resolve(object(), textPath_);
-    iconInButton = WidgetParts::Resolve(object(), iconPath_);
     if (object().button) {
         button = &*object().button;
         button->onClick = [this] { OnButtonAction(); };

@@ -40,6 +40,5 @@ public:
     engine::Button* button = nullptr;
 
 private:
-    std::string textPath_, iconPath_;
     ecs::RoutineHandle press_;
 };

@@ -1,18 +1,17 @@
 #include "ui/buttons/MonoButtons.h"
 
+#include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/MonoButtonTrue.h"
-#include "ui/buttons/WidgetParts.h"
 
 const bool registered = engine::registerScript<MonoButtons>("MonoButtons");
 
-void MonoButtons::configure(const engine::Fields& fields) { paths_ = WidgetParts::PathListField(fields, "buttons"); }
+void MonoButtons::configure(const engine::Fields& fields) { fields.objects("buttons", objects_); }
 
 void MonoButtons::awake() {
     buttons.clear();
-    for (engine::SceneObject* o : WidgetParts::ResolveAll(object(), paths_))
-        buttons.push_back(o ? o->script<MonoButtonTrue>() : nullptr);
+    for (engine::SceneObject* o : objects_) buttons.push_back(o ? o->script<MonoButtonTrue>() : nullptr);
 }
 
 void MonoButtons::Show(bool boolIn) {

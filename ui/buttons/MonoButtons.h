@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class SceneObject;
+}
 class MonoButtonTrue;
 
 // A list of window buttons shown and hidden together ("MonoButtons"; field "buttons": paths of
@@ -19,5 +22,5 @@ public:
     std::vector<MonoButtonTrue*> buttons;
 
 private:
-    std::vector<std::string> paths_;
+    std::vector<engine::SceneObject*> objects_;
 };

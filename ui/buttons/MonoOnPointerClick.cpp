@@ -6,22 +6,19 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "platform/engine/Settings.h"
-#include "ui/buttons/WidgetParts.h"
 
 #include <string>
 
 const bool registered = engine::registerScript<MonoOnPointerClick>("MonoOnPointerClick");
 
 void MonoOnPointerClick::configure(const engine::Fields& fields) {
-    textPath_ = WidgetParts::PathField(fields, "textMessage");
-    linkPaths_ = WidgetParts::PathListField(fields, "links");
+    fields.object("textMessage", textMessage);
+    fields.objects("links", links_);
 }
 
 void MonoOnPointerClick::awake() {
-    textMessage = WidgetParts::Resolve(object(), textPath_);
-    std::vector<engine::SceneObject*> links = WidgetParts::ResolveAll(object(), linkPaths_);
-    for (size_t i = 0; i < links.size(); ++i)
-        if (links[i] && links[i]->button) links[i]->button->onClick = [this, i] { OnLinkClick(int(i)); };
+    for (size_t i = 0; i < links_.size(); ++i)
+        if (links_[i] && links_[i]->button) links_[i]->button->onClick = [this, i] { OnLinkClick(int(i)); };
 }
 
 void MonoOnPointerClick::OnLinkClick(int linkIndex) {

@@ -30,6 +30,5 @@ public:
     engine::SceneObject* textMessage = nullptr;
 
 private:
-    std::string textPath_;
-    std::vector<std::string> linkPaths_;
+    std::vector<engine::SceneObject*> links_;
 };

@@ -21,13 +21,12 @@ engine::SceneObject* BoundAncestor(engine::SceneObject* o) {
 } // namespace
 
 void MonoUIButton::configure(const engine::Fields& fields) {
-    textButtonPath_ = WidgetParts::PathField(fields, "textButton");
+    fields.object("textButton", textButton);
     chosenOne = fields.get<bool>("chosenOne", false);
     onlyOnMouseDown = fields.get<bool>("onlyOnMouseDown", false);
 }
 
 void MonoUIButton::awake() {
-    textButton = WidgetParts::Resolve(object(), textButtonPath_);
     if (object().button) {
         button = &*object().button;
         button->onPress = [this] { OnMouseDown(); };

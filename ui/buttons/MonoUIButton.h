@@ -43,5 +43,4 @@ public:
 
 private:
     void Send();
-    std::string textButtonPath_;
 };

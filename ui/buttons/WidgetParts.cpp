@@ -1,7 +1,5 @@
 #include "ui/buttons/WidgetParts.h"
 
-#include "platform/files/Log.h"
-
 namespace WidgetParts {
 
 void SetImageEnabled(engine::SceneObject& object, bool enabled) {
@@ -32,29 +30,6 @@ void SetInteractable(engine::SceneObject* button, bool on) {
 
 void SetTextEnabled(engine::SceneObject* object, bool enabled) {
     if (object && object->text) object->text->enabled = enabled;
-}
-
-std::string PathField(const engine::Fields& fields, const std::string& key) {
-    return fields.get<std::string>(key, "");
-}
-
-std::vector<std::string> PathListField(const engine::Fields& fields, const std::string& key) {
-    return fields.get<std::vector<std::string>>(key, {});
-}
-
-engine::SceneObject* Resolve(engine::SceneObject& root, const std::string& path) {
-    if (path.empty()) return nullptr;
-    if (path == ".") return &root;
-    engine::SceneObject* found = root.find(path);
-    if (!found) files::LogWarning(root.origin + ": no child \"" + path + "\" under \"" + root.name + "\"");
-    return found;
-}
-
-std::vector<engine::SceneObject*> ResolveAll(engine::SceneObject& root, const std::vector<std::string>& paths) {
-    std::vector<engine::SceneObject*> out;
-    out.reserve(paths.size());
-    for (const std::string& p : paths) out.push_back(Resolve(root, p));
-    return out;
 }
 
 } // namespace WidgetParts

@@ -2,17 +2,15 @@
 
 #include "economy/DataGame.h"
 #include "economy/Ut_Offline.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 
 #include <algorithm>
 
 const bool registered = engine::registerScript<MonoProgressBarUp>("MonoProgressBarUp");
 
-void MonoProgressBarUp::configure(const engine::Fields& fields) { barPath_ = WidgetParts::PathField(fields, "imageBar"); }
-
-void MonoProgressBarUp::awake() { imageBar = WidgetParts::Resolve(object(), barPath_); }
+void MonoProgressBarUp::configure(const engine::Fields& fields) { fields.object("imageBar", imageBar); }
 
 void MonoProgressBarUp::onEnable() { SetProgress(); }
 

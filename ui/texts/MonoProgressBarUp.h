@@ -13,13 +13,9 @@ class SceneObject;
 class MonoProgressBarUp : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void onEnable() override;
 
     void SetProgress();
 
     engine::SceneObject* imageBar = nullptr;
-
-private:
-    std::string barPath_;
 };

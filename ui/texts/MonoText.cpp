@@ -1,23 +1,16 @@
 #include "ui/texts/MonoText.h"
 
+#include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 
-namespace {
 const bool registered = engine::registerScript<MonoText>("MonoText");
-const char* const kFields[4] = {"header", "okey", "descriptionSmall", "descriptionBig"};
-} // namespace
 
 void MonoText::configure(const engine::Fields& fields) {
-    for (int i = 0; i < 4; ++i) paths_[i] = WidgetParts::PathField(fields, kFields[i]);
-}
-
-void MonoText::awake() {
-    header = WidgetParts::Resolve(object(), paths_[0]);
-    okey = WidgetParts::Resolve(object(), paths_[1]);
-    descriptionSmall = WidgetParts::Resolve(object(), paths_[2]);
-    descriptionBig = WidgetParts::Resolve(object(), paths_[3]);
+    fields.object("header", header);
+    fields.object("okey", okey);
+    fields.object("descriptionSmall", descriptionSmall);
+    fields.object("descriptionBig", descriptionBig);
 }
 
 void MonoText::setup() { LetsShow(false); }

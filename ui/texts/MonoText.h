@@ -13,7 +13,6 @@ class SceneObject;
 class MonoText : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void setup() override;
     void onEnable() override;
     void onDisable() override;
@@ -25,7 +24,4 @@ public:
     engine::SceneObject* okey = nullptr;
     engine::SceneObject* descriptionSmall = nullptr;
     engine::SceneObject* descriptionBig = nullptr;
-
-private:
-    std::string paths_[4];
 };

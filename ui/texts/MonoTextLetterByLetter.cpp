@@ -24,12 +24,10 @@ size_t LetterLength(const std::string& s, size_t at) {
 } // namespace
 
 void MonoTextLetterByLetter::configure(const engine::Fields& fields) {
-    txtPath_ = WidgetParts::PathField(fields, "txt");
+    fields.object("txt", txt);
     timerDelayOutTxt = fields.get<float>("timerDelayOutTxt", 0);
     timerWaitChar = fields.get<float>("timerWaitChar", 0.03f);
 }
-
-void MonoTextLetterByLetter::awake() { txt = WidgetParts::Resolve(object(), txtPath_); }
 
 void MonoTextLetterByLetter::setup() { handleCoroutine = GameWorld().run(TypeOut()); }
 

@@ -17,7 +17,6 @@ class SceneObject;
 class MonoTextLetterByLetter : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void setup() override;
     void onEnable() override;
     void onDisable() override;
@@ -30,5 +29,4 @@ public:
 
 private:
     ecs::Routine TypeOut();
-    std::string txtPath_;
 };

@@ -1,23 +1,17 @@
 #include "ui/texts/MonoTxt.h"
 
+#include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "ui/buttons/WidgetParts.h"
 
-namespace {
 const bool registered = engine::registerScript<MonoTxt>("MonoTxt");
-const char* const kLists[4] = {"headers", "descriptionsSmall", "descriptionsBig", "okeys"};
-} // namespace
 
 void MonoTxt::configure(const engine::Fields& fields) {
-    for (int i = 0; i < 4; ++i) paths_[i] = WidgetParts::PathListField(fields, kLists[i]);
-}
-
-void MonoTxt::awake() {
-    headers = WidgetParts::ResolveAll(object(), paths_[0]);
-    descriptionsSmall = WidgetParts::ResolveAll(object(), paths_[1]);
-    descriptionsBig = WidgetParts::ResolveAll(object(), paths_[2]);
-    okeys = WidgetParts::ResolveAll(object(), paths_[3]);
+    fields.objects("headers", headers);
+    fields.objects("descriptionsSmall", descriptionsSmall);
+    fields.objects("descriptionsBig", descriptionsBig);
+    fields.objects("okeys", okeys);
 }
 
 void MonoTxt::setup() { LetsShow(false); }

@@ -15,7 +15,6 @@ class SceneObject;
 class MonoTxt : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void setup() override;
     void onEnable() override;
     void onDisable() override;
@@ -23,7 +22,4 @@ public:
     void LetsShow(bool boolIn);
 
     std::vector<engine::SceneObject*> headers, descriptionsSmall, descriptionsBig, okeys;
-
-private:
-    std::vector<std::string> paths_[4];
 };

@@ -14,7 +14,6 @@ class SceneObject;
 class MonoTxtTrue : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void setup() override;
     void onEnable() override;
     void onDisable() override;
@@ -22,7 +21,4 @@ public:
     void Show(bool boolIn);
 
     std::vector<engine::SceneObject*> headers, descriptions, txtButtons;
-
-private:
-    std::vector<std::string> paths_[3];
 };

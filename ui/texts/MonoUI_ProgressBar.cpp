@@ -4,25 +4,20 @@
 #include "core/Level.h"
 #include "economy/ParamsZoneBuilding.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 
 #include <algorithm>
 
 const bool registered = engine::registerScript<MonoUI_ProgressBar>("MonoUI_ProgressBar");
 
 void MonoUI_ProgressBar::configure(const engine::Fields& fields) {
-    barPath_ = WidgetParts::PathField(fields, "imageBar");
-    bluePath_ = WidgetParts::PathField(fields, "goBarGetCoinBlue");
-    greenPath_ = WidgetParts::PathField(fields, "goBarGetCoinGreen");
+    fields.object("imageBar", imageBar);
+    fields.object("goBarGetCoinBlue", goBarGetCoinBlue);
+    fields.object("goBarGetCoinGreen", goBarGetCoinGreen);
 }
 
-void MonoUI_ProgressBar::awake() {
-    imageBar = WidgetParts::Resolve(object(), barPath_);
-    goBarGetCoinBlue = WidgetParts::Resolve(object(), bluePath_);
-    goBarGetCoinGreen = WidgetParts::Resolve(object(), greenPath_);
-}
 
 void MonoUI_ProgressBar::onDestroy() {
     if (watcher_) GameWorld().watchers().unwatch(watcher_);

@@ -17,7 +17,6 @@ struct ParamsZoneBuilding;
 class MonoUI_ProgressBar : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void onDestroy() override;
 
     // Fill = value clamped to [0, 1].
@@ -31,6 +30,5 @@ public:
     engine::SceneObject* goBarGetCoinGreen = nullptr;
 
 private:
-    std::string barPath_, bluePath_, greenPath_;
     ecs::WatcherId watcher_ = 0;
 };

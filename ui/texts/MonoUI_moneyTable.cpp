@@ -5,9 +5,9 @@
 #include "economy/DataGame.h"
 #include "economy/DataValueUtils.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/buttons/WidgetParts.h"
 
 namespace {
 const bool registered = engine::registerScript<MonoUI_moneyTable>("MonoUI_moneyTable");
@@ -25,16 +25,11 @@ const DataGame* Game() { return DataGame::Use.get(); }
 } // namespace
 
 void MonoUI_moneyTable::configure(const engine::Fields& fields) {
-    coinPath_ = WidgetParts::PathField(fields, "coinText");
-    crystalPath_ = WidgetParts::PathField(fields, "crystalText");
-    banditPath_ = WidgetParts::PathField(fields, "banditText");
+    fields.object("coinText", coinText);
+    fields.object("crystalText", crystalText);
+    fields.object("banditText", banditText);
 }
 
-void MonoUI_moneyTable::awake() {
-    coinText = WidgetParts::Resolve(object(), coinPath_);
-    crystalText = WidgetParts::Resolve(object(), crystalPath_);
-    banditText = WidgetParts::Resolve(object(), banditPath_);
-}
 
 void MonoUI_moneyTable::setup() {
     ecs::World& w = GameWorld();

@@ -17,7 +17,6 @@ class SceneObject;
 class MonoUI_moneyTable : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;
-    void awake() override;
     void setup() override;
     void onDestroy() override;
 
@@ -26,6 +25,5 @@ public:
     engine::SceneObject* banditText = nullptr;
 
 private:
-    std::string coinPath_, crystalPath_, banditPath_;
     std::vector<ecs::WatcherId> watchers_;
 };
