@@ -507,4 +507,45 @@ TEST(SaveCodec, BothRecordsEncodeToThePinnedBytes) {
   EXPECT_EQ(Fnv1a(EncodeDataSave(game)), 5095286651505460705u);
   EXPECT_EQ(Fnv1a(EncodeDataSaveStateRegion(region)), 17028436859240196459u);
 }
+// The member tables' defaults are the records' own: a record that holds only its progress reads
+// as a fresh record with that progress, and every member it lacks is named.
+TEST(SaveCodec, MembersMissingFromAFileTakeTheFreshRecordsValues) {
+  bson_t* doc = BCON_NEW("curMoneyBigIntString", BCON_UTF8("5"), "curCrystal", BCON_INT64(150),
+                         "moneyGangsters", "{", "ValMoneyGangsters", BCON_INT64(0), "TempMoneyGangstersBossWork", BCON_INT64(0), "}",
+                         "paramsBuildingList", "[", "{", "}", "]",
+                         "paramsBuildingBigIntegerSave", "[", "{", "coinAccrued", BCON_UTF8("0"), "pricesUpgrade", BCON_UTF8("0"), "}", "]");
+  const std::uint8_t* data = bson_get_data(doc);
+  const std::vector<std::uint8_t> bytes(data, data + doc->len);
+  bson_destroy(doc);
+  DataSave read;
+  std::vector<std::string> repaired;
+  ASSERT_TRUE(DecodeDataSave(bytes, read, repaired));
+  DataSave fresh;
+  fresh.curMoneyBigIntString = "5";
+  fresh.paramsBuildingList.resize(1);
+  fresh.paramsBuildingBigIntegerSave.resize(1);
+  // Only the analytics events are never read back.
+  read.buildingSingle = fresh.buildingSingle;
+  EXPECT_EQ(read, fresh);
+  const std::vector<std::string> missing = {
+      "txt_boss_reminderOn", "FBLoggedInOn", "popUpLikeOn", "trainingOff", "trainingLessons", "dateTime",
+      "shopMultiMoneyX2", "moneyGangsters.powerMoneyGangsters", "watchmanTimer", "multiGlobalMafiosoSpeedX2",
+      "multiGlobalProfitX3", "shopBuyItems", "dailyReward_CurGetOn", "dailyReward_timerToNextDailyReward",
+      "dailyReward_moneyGetXMulti", "dailyReward_gangsterGetXMulti", "paramsBuildingList.0.onBildingZone",
+      "paramsBuildingList.0.levelZone", "paramsBuildingList.0.curProgressBar", "paramsBuildingList.0.curSegmentNumer",
+      "paramsBuildingList.0.onAutoHarvest", "paramsBuildingList.0.multiZoneCountMoneyToOneTimeX",
+      "paramsBuildingList.0.multiZoneSpeedX", "paramsBuildingList.0.OnNumFriends", "onBunnerFriendsInfo", "roulette"};
+  EXPECT_EQ(repaired, missing);
+
+  doc = BCON_NEW("iRegion", BCON_INT32(0), "valueMulti", BCON_INT32(1), "listStateRegion", "[", BCON_INT32(2), "]");
+  data = bson_get_data(doc);
+  const std::vector<std::uint8_t> regionBytes(data, data + doc->len);
+  bson_destroy(doc);
+  DataSaveStateRegion region;
+  repaired.clear();
+  ASSERT_TRUE(DecodeDataSaveStateRegion(regionBytes, region, repaired));
+  EXPECT_EQ(region, (DataSaveStateRegion{0, 1, 0, {StateRegion::enable}}));
+  EXPECT_EQ(repaired, std::vector<std::string>{"timerFBsharing"});
+}
+
 }  // namespace
