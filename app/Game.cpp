@@ -152,6 +152,10 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     }
     DataStatistics::Use = std::make_unique<DataStatistics>(DataStatistics::Load(dataDir_));
     DataDeeds::Use = std::make_unique<DataDeeds>();
+    // A simulated player saves as often as a person over weeks of play in a minute: its files are
+    // the same, but waiting for the disk at each would take most of the run.
+    const bool syncWrites = options.bot.empty();
+    DataStatistics::Use->syncWrites = syncWrites;
     StaticInternet::networkMode = ReadNetworkMode(settings_);
     if (options.headless) opener_ = std::make_unique<engine::RecordingAddressOpener>();
     else opener_ = std::make_unique<engine::SystemAddressOpener>();
@@ -185,6 +189,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     RegisterProcessors();
 
     SavePlace place{dataDir_, [this] { return deviceTime(); }};
+    place.syncWrites = syncWrites;
     autoSave_ = std::make_unique<OnOffLineAutoSave_Mono>(place);
     autoSave_->levelStarted = [this] { return scene_->index() == kLevelScene && DataGame::Use != nullptr; };
     ID::monoAutoSave = autoSave_.get();

@@ -7,6 +7,7 @@
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
+#include "economy/DataShop.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/engine/Scene.h"
@@ -32,6 +33,11 @@ constexpr double kCursorPatience = 20;         // seconds before a cursor at the
 constexpr double kVisitGap = 60;
 constexpr double kGlance = 0.25;           // an eager player's pause between two actions
 constexpr int kTapsBeforeClosing = 6;      // a banner that does not go away after this many yeses
+constexpr double kShopGap = 10;            // between two looks into the shop for money upgrades
+// Saving with every zone non-stop, the player puts the phone down until the pile pays for what it
+// waits for: not for less than a minute, and back after an hour to see the visitors and the boss.
+constexpr double kShortestAway = 60;
+constexpr double kLongestAway = 3600;
 
 // Answers a player gives a banner, the most wanted first; the last ones leave it.
 constexpr std::array kYes = {"Accept", "Watch", "Ok", "Take", "Claim", "Spin", "Buy", "Double", "Free", "Next"};
@@ -107,6 +113,13 @@ std::optional<engine::Vec2> CursorTarget(const std::vector<Seen>& seen, const Da
     return std::nullopt;
 }
 
+// The cheapest money upgrade on offer in the shop (none: empty).
+std::optional<BigInteger> CheapestUpgrade() {
+    const std::vector<int> offer = DataShop::SetItem(0);
+    if (offer.empty()) return std::nullopt;
+    return DataShop::CurrentPrice(0, offer.front());
+}
+
 bool BossDoubles(const DataGame& data) {
     const double have = double(data.moneyGangsters.ValMoneyGangsters());
     return DataConstants::GetBossGangstersOffer(data) >= std::max(1.0, have);
@@ -154,6 +167,11 @@ ScriptAction SimulatedPlayer::next(Game& game, double simulatedSeconds) {
         }
     }
     ScriptAction action = play(game);
+    // A casual player with nothing to do but save puts the phone down until the next visit.
+    if (casual_ && std::holds_alternative<action::Away>(action)) {
+        sessionStart_ += kBetweenSessions;
+        action = action::Away{sessionStart_ - simulated_};
+    }
     touched_ = !std::holds_alternative<action::Wait>(action);
     return action;
 }
@@ -162,6 +180,18 @@ ScriptAction SimulatedPlayer::play(Game& game) {
     const std::vector<Seen> seen = Look(game.scene());
     const DataGame* data = DataGame::Use.get();
     if (!data) return action::Wait{kGlance};
+
+    // A yes counts as an offer taken once its button is gone: a window that still asks took nothing.
+    if (!pendingOffer_.empty()) {
+        const bool stillAsks = std::any_of(seen.begin(), seen.end(), [&](const Seen& s) {
+            return s.button && s.root + "/" + s.name == pendingButton_;
+        });
+        if (!stillAsks) {
+            offers_.push_back(pendingOffer_);
+            lastVisitor_.clear();
+            pendingOffer_.clear();
+        }
+    }
 
     // An open banner: the most wanted answer it offers, and out after too many.
     std::map<std::string, std::vector<const Seen*>> banners;
@@ -177,20 +207,29 @@ ScriptAction SimulatedPlayer::play(Game& game) {
                     if (b->name == name) return b;
             return nullptr;
         };
+        // Money upgrades are on the second tab, the cheapest first.
+        if (root == "ModelShop" && std::exchange(wantsUpgrades_, false))
+            for (const Seen* b : buttons)
+                if (b->name == "Tab1") return Tap(b->at);
         // The boss's hand-over is taken when it at least doubles the gangsters.
         const bool refuse = root == "Model BannerStartBoss" && !BossDoubles(*data);
         const Seen* yes = sameBannerTaps_ < kTapsBeforeClosing && !refuse && !leaving_ ? pick(kYes) : nullptr;
         const Seen* no = pick(kNo);
         if (yes) {
-            offers_.push_back(lastVisitor_ + ":" + root + "/" + yes->name);
+            // Only what a visitor offers is an offer; the windows that follow it report its outcome.
+            if (!lastVisitor_.empty()) {
+                pendingButton_ = root + "/" + yes->name;
+                pendingOffer_ = lastVisitor_ + ":" + pendingButton_;
+            }
             return Tap(yes->at);
         }
+        pendingOffer_.clear();
         if (no) return Tap(no->at);
         return Tap(buttons.front()->at);
     }
     lastBanner_.clear();
+    wantsUpgrades_ = false;
 
-    // The tutorial's cursor shows where to tap.
     // The tutorial's cursor points with its tip (the cursor's own place) where to tap: at a
     // button near it, else at a zone near it (it shows at the zone's coin), else right there. A
     // cursor that still points at the same place a moment after a tap there asks for more than
@@ -224,40 +263,81 @@ ScriptAction SimulatedPlayer::play(Game& game) {
     }
 
     // The next region as soon as it can be paid.
-    if (const int next = Region() + 1; next < DataConstants::regionCount && data->trainingOff &&
-                                       DataConstants::arrCostRegion[next].Price() <= money)
+    const int next = Region() + 1;
+    const bool regionForSale = next < DataConstants::regionCount && data->trainingOff;
+    if (regionForSale && DataConstants::arrCostRegion[next].Price() <= money)
         if (const Seen* map = Find(seen, "ChiefWorld/ButtonWorld"); map && map->button) return Tap(map->at);
 
     // Visitors once the tutorial has said its last word.
     const bool tutorSpeaks = Find(seen, "monoBalloonTrainingTxt/Speech/Balloon") != nullptr;
-    if (state == int(GameState::None) && data->trainingOff && !tutorSpeaks)
+    const bool plainPlay = state == int(GameState::None) && data->trainingOff && !tutorSpeaks;
+    if (plainPlay)
         for (const Seen* visitor : Visitors(seen, *data)) {
             // One look at each a minute: an offer turned down (or one that keeps coming) is not
             // all there is to do.
-            double& next = nextVisit_[visitor->root];
-            if (simulated_ < next) continue;
-            next = simulated_ + kVisitGap;
+            double& nextLook = nextVisit_[visitor->root];
+            if (simulated_ < nextLook) continue;
+            nextLook = simulated_ + kVisitGap;
             lastVisitor_ = visitor->root;
+            pendingOffer_.clear();
             return Tap(visitor->at);
         }
+    lastVisitor_.clear();
 
-    // A zone for sale that can be paid; the cheapest one for sale is what the money is saved for.
-    double income = 0;
-    for (const auto& [zone, record] : data->zoneBuildingDict)
-        if (record.onBildingZone) income += ZoneIncome(zone);
+    // What the money could buy next: the cheapest zone for sale, the shop's cheapest money
+    // upgrade, the next region. The coins piled up at the non-stop zones are money too, once taken.
+    double income = 0, pileRate = 0;
+    BigInteger piled = 0;
+    int bought = 0, nonStop = 0;
+    for (const auto& [zone, record] : data->zoneBuildingDict) {
+        if (!record.onBildingZone) continue;
+        ++bought;
+        income += ZoneIncome(zone);
+        if (!record.onAutoHarvest) continue;
+        ++nonStop;
+        pileRate += ZoneIncome(zone);
+        piled += record.coinAccrued;
+    }
+    const bool allNonStop = bought > 0 && nonStop == bought;
+    std::optional<BigInteger> cheapest;
+    auto want = [&](const BigInteger& price) {
+        if (!cheapest || price < *cheapest) cheapest = price;
+    };
+    const Seen* affordableLot = nullptr;
     double saveUpSeconds = 1e300;
     for (const auto& [zone, record] : data->zoneBuildingDict) {
         if (record.onBildingZone) continue;
         const Seen* lot = Find(seen, "Building_" + std::to_string(zone) + "/PriceZone/Lot");
         if (!lot) continue;
         const BigInteger price = DataConstants::pricesForZone[Region()][zone - 1].Price();
-        if (price <= money) {
-            if (state == int(GameState::OnUpgradeBilding))
-                if (const Seen* cancel = Find(seen, "ButtonLevelCancel")) return Tap(cancel->at);
-            return Tap(lot->at);
-        }
+        want(price);
+        if (price <= money && !affordableLot) affordableLot = lot;
         saveUpSeconds = std::min(saveUpSeconds, BigIntegerToDouble(price - money) / std::max(income, 1e-9));
     }
+    const std::optional<BigInteger> upgrade = data->trainingOff ? CheapestUpgrade() : std::nullopt;
+    if (upgrade) want(*upgrade);
+    if (regionForSale) want(DataConstants::arrCostRegion[next].Price());
+
+    // The piled-up coins are taken when they pay for what is wanted, or at least double the purse.
+    for (const auto& [zone, record] : data->zoneBuildingDict)
+        if (record.onBildingZone && record.onAutoHarvest && record.coinAccrued > 0 &&
+            ((cheapest && *cheapest > money && *cheapest <= money + piled) || record.coinAccrued >= money))
+            if (const Seen* lot = Lot(seen, zone)) return Tap(lot->at);
+
+    // A zone for sale that can be paid; the cheapest one for sale is what the money is saved for.
+    if (affordableLot) {
+        if (state == int(GameState::OnUpgradeBilding))
+            if (const Seen* cancel = Find(seen, "ButtonLevelCancel")) return Tap(cancel->at);
+        return Tap(affordableLot->at);
+    }
+
+    // A money upgrade of the shop that can be paid: its zone, or all of them, earn more for good.
+    if (plainPlay && upgrade && *upgrade <= money && simulated_ >= nextShop_)
+        if (const Seen* shop = Find(seen, "ButtonShop"); shop && shop->button) {
+            nextShop_ = simulated_ + kShopGap;
+            wantsUpgrades_ = true;
+            return Tap(shop->at);
+        }
 
     // The level-up that pays back soonest, held while it can be paid.
     int best = 0;
@@ -269,7 +349,11 @@ ScriptAction SimulatedPlayer::play(Game& game) {
         heldZone_ = 0;
     }
     for (const auto& [zone, record] : data->zoneBuildingDict) {
-        if (!record.onBildingZone || record.pricesUpgrade > money || simulated_ < nextLevelUp_[zone]) continue;
+        if (!record.onBildingZone || simulated_ < nextLevelUp_[zone]) continue;
+        if (record.pricesUpgrade > money) {
+            want(record.pricesUpgrade);
+            continue;
+        }
         const double gain = ZoneIncome(zone) / std::max(1.0, double(record.levelZone));
         const double payback = BigIntegerToDouble(record.pricesUpgrade) / std::max(gain, 1e-9);
         if (!best || payback < bestPayback) best = zone, bestPayback = payback;
@@ -287,11 +371,17 @@ ScriptAction SimulatedPlayer::play(Game& game) {
     } else if (state == int(GameState::OnUpgradeBilding)) {
         if (const Seen* cancel = Find(seen, "ButtonLevelCancel")) return Tap(cancel->at);
     }
-    // Then the coins waiting on the zones.
+    // Then the coins waiting on the zones that stop until they are taken.
     for (const auto& [zone, record] : data->zoneBuildingDict)
         if (record.onBildingZone && record.coinAccrued > 0 && !record.onAutoHarvest)
             if (const Seen* lot = Lot(seen, zone)) return Tap(lot->at);
 
+    // Nothing to do but save, and every zone piles up by itself: away until the pile pays for
+    // the cheapest thing wanted (an absence pays every whole cycle of a non-stop zone).
+    if (plainPlay && allNonStop && cheapest && pileRate > 0 && *cheapest > money + piled) {
+        const double seconds = BigIntegerToDouble(*cheapest - money - piled) / pileRate;
+        if (seconds >= kShortestAway) return action::Away{std::min(seconds, kLongestAway)};
+    }
     return action::Wait{kGlance};
 }
 

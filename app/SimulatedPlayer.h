@@ -41,6 +41,9 @@ private:
     std::vector<std::string> offers_;
     std::string lastBanner_;
     std::string lastVisitor_; // the one whose offer a banner shows
+    std::string pendingOffer_, pendingButton_; // a yes to a visitor's offer, until its button goes
+    bool wantsUpgrades_ = false;              // the shop was opened for its money upgrades
+    double nextShop_ = 0;
     std::map<std::string, double> nextVisit_;
     std::map<int, double> nextLevelUp_;   // zone → when a level-up is tried there again
     int heldZone_ = 0;                    // the zone of the last hold, and its level then

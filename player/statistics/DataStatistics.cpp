@@ -127,7 +127,7 @@ bool DataStatistics::Save() const {
     WriteStatistics members{*this, j};
     StatisticsMembers(members);
     std::string error;
-    if (PlayerFile::Replace(folder / kFile, j.dump(2) + "\n", error)) return true;
+    if (PlayerFile::Replace(folder / kFile, j.dump(2) + "\n", error, syncWrites)) return true;
     files::LogWarning("statistics: " + error);
     return false;
 }

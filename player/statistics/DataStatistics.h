@@ -25,6 +25,7 @@ struct DataStatistics {
     std::uint64_t wheelSpins = 0;
     BigInteger bestIncomePerSecond = 0;
     std::filesystem::path folder; // where the file is kept; empty: not kept
+    bool syncWrites = true;       // each write waits for the disk
 
     // The record of the folder's file; the defaults when there is none, or (with a log line) when
     // it cannot be read.
