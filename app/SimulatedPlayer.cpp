@@ -193,6 +193,11 @@ ScriptAction SimulatedPlayer::play(Game& game) {
         }
     }
 
+    // An advert covers the city until it closes, even after its reward has come: a touch then
+    // would never reach the city.
+    if (std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.shown && s.root == "Ads Overlay"; }))
+        return action::Wait{kGlance};
+
     // An open banner: the most wanted answer it offers, and out after too many.
     std::map<std::string, std::vector<const Seen*>> banners;
     for (const Seen& s : seen)
