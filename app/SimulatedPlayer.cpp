@@ -323,11 +323,16 @@ ScriptAction SimulatedPlayer::play(Game& game) {
     if (upgrade) want(*upgrade);
     if (regionForSale) want(DataConstants::arrCostRegion[next].Price());
 
-    // The piled-up coins are taken when they pay for what is wanted, or at least double the purse.
+    // The biggest pile is taken when the piles pay for what is wanted, or when it at least doubles
+    // the purse (a small pile grows back at once: taking it first would be taken again and again).
+    int biggest = 0;
     for (const auto& [zone, record] : data->zoneBuildingDict)
         if (record.onBildingZone && record.onAutoHarvest && record.coinAccrued > 0 &&
-            ((cheapest && *cheapest > money && *cheapest <= money + piled) || record.coinAccrued >= money))
-            if (const Seen* lot = Lot(seen, zone)) return Tap(lot->at);
+            (!biggest || record.coinAccrued > data->zoneBuildingDict.at(biggest).coinAccrued))
+            biggest = zone;
+    if (biggest && ((cheapest && *cheapest > money && *cheapest <= money + piled) ||
+                    data->zoneBuildingDict.at(biggest).coinAccrued >= money))
+        if (const Seen* lot = Lot(seen, biggest)) return Tap(lot->at);
 
     // A zone for sale that can be paid; the cheapest one for sale is what the money is saved for.
     if (affordableLot) {
@@ -355,12 +360,13 @@ ScriptAction SimulatedPlayer::play(Game& game) {
     }
     for (const auto& [zone, record] : data->zoneBuildingDict) {
         if (!record.onBildingZone || simulated_ < nextLevelUp_[zone]) continue;
-        if (record.pricesUpgrade > money) {
-            want(record.pricesUpgrade);
+        const BigInteger price = DataConstants::GetPricesNextUpgradeBilding(record);
+        if (price > money) {
+            want(price);
             continue;
         }
         const double gain = ZoneIncome(zone) / std::max(1.0, double(record.levelZone));
-        const double payback = BigIntegerToDouble(record.pricesUpgrade) / std::max(gain, 1e-9);
+        const double payback = BigIntegerToDouble(price) / std::max(gain, 1e-9);
         if (!best || payback < bestPayback) best = zone, bestPayback = payback;
     }
     // A level-up that pays back later than the next zone could be bought is not worth the wait.
@@ -381,11 +387,12 @@ ScriptAction SimulatedPlayer::play(Game& game) {
         if (record.onBildingZone && record.coinAccrued > 0 && !record.onAutoHarvest)
             if (const Seen* lot = Lot(seen, zone)) return Tap(lot->at);
 
-    // Nothing to do but save, and every zone piles up by itself: away until the pile pays for
-    // the cheapest thing wanted (an absence pays every whole cycle of a non-stop zone).
+    // Nothing to do but save, and every zone piles up by itself: away until the piles pay for
+    // the cheapest thing wanted. An absence pays every whole cycle of a non-stop zone, while play
+    // takes at most one a frame, so even a short wait is better spent away.
     if (plainPlay && allNonStop && cheapest && pileRate > 0 && *cheapest > money + piled) {
         const double seconds = BigIntegerToDouble(*cheapest - money - piled) / pileRate;
-        if (seconds >= kShortestAway) return action::Away{std::min(seconds, kLongestAway)};
+        return action::Away{std::clamp(seconds, kShortestAway, kLongestAway)};
     }
     return action::Wait{kGlance};
 }
