@@ -26,6 +26,8 @@ bool AudioOutput::isPlaying(uint32_t voice) const {
     return it != voices_.end() && audio_.playing(it->second);
 }
 
-void AudioOutput::setVolume(uint32_t, float) {}
+void AudioOutput::setVolume(uint32_t voice, float volume) {
+    if (auto it = voices_.find(voice); it != voices_.end()) audio_.setVolume(it->second, volume);
+}
 
 } // namespace app

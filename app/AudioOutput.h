@@ -17,7 +17,6 @@ public:
     uint32_t play(const std::string& clip, float volume, float pitch, bool loop) override;
     void stop(uint32_t voice) override;
     bool isPlaying(uint32_t voice) const override;
-    // The mixer sets a clip's volume when it starts; a later change is kept for the next start.
     void setVolume(uint32_t voice, float volume) override;
 
 private:

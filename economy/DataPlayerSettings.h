@@ -23,12 +23,16 @@ std::optional<MoneyNotation> NotationNamed(std::string_view name);
 struct DataPlayerSettings {
     bool sound = true;
     float soundVolume = 1;   // 0 to 1
+    bool music = true;
+    float musicVolume = 0.5f; // 0 to 1
     MoneyNotation notation = MoneyNotation::Short;
     std::string language;    // a shipped language, or empty for the device's
     std::filesystem::path folder; // the data folder whose settings.json keeps them; empty: not kept
 
     // The factor every sound effect's own volume is played at: 0 when muted.
     float EffectsGain() const { return sound ? soundVolume : 0.0f; }
+    // The same for the music.
+    float MusicGain() const { return music ? musicVolume : 0.0f; }
 
     static constexpr SessionOwned<DataPlayerSettings> Use{};
 };
@@ -39,6 +43,8 @@ void PlayerSettingsMembers(A& a) {
     using P = DataPlayerSettings;
     a.Bool(Own("sound", &P::sound), true);
     a.Float(Own("soundVolume", &P::soundVolume), {1, 0, 1, Outside::fallback});
+    a.Bool(Own("music", &P::music), true);
+    a.Float(Own("musicVolume", &P::musicVolume), {0.5f, 0, 1, Outside::fallback});
     a.Notation(Own("notation", &P::notation));
     a.Text(Own("language", &P::language));
 }

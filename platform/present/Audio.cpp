@@ -166,9 +166,15 @@ Voice Audio::play(const std::string& name, float volume, float pitch, bool loop)
     int channel = Mix_PlayChannel(-1, clip, loop ? -1 : 0);
     if (channel < 0 || channel >= int(serials_.size()))
         return {};
-    Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     serials_[size_t(channel)] = nextSerial_++;
-    return {channel, serials_[size_t(channel)]};
+    const Voice voice{channel, serials_[size_t(channel)]};
+    setVolume(voice, volume);
+    return voice;
+}
+
+void Audio::setVolume(Voice voice, float volume) {
+    if (playing(voice))
+        Mix_Volume(voice.channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void Audio::stop(Voice voice) {

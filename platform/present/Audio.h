@@ -42,6 +42,8 @@ public:
     Voice play(const std::string& name, float volume, float pitch, bool loop);
     void stop(Voice voice);
     bool playing(Voice voice) const;
+    // A playing voice heard at `volume` 0..1 from now on; nothing for one that ended.
+    void setVolume(Voice voice, float volume);
 
 private:
     Mix_Chunk* chunk(const std::string& name, float pitch);

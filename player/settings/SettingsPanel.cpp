@@ -41,9 +41,14 @@ std::string Term(const std::string& term) { return GameLocalization().translate(
 void Refresh(ecs::Entity panel) {
     if (!DataPlayerSettings::Use) return;
     const DataPlayerSettings& s = *DataPlayerSettings::Use;
-    SetText(panel, "Sound/Label", Term(s.sound ? "txt_settings_on" : "txt_settings_off"));
-    if (engine::SceneObject* sound = Part(panel, "Sound")) sound->setSprite(s.sound ? "button_green" : "button_red");
+    auto toggle = [panel](const char* path, bool on) {
+        SetText(panel, std::string(path) + "/Label", Term(on ? "txt_settings_on" : "txt_settings_off"));
+        if (engine::SceneObject* o = Part(panel, path)) o->setSprite(on ? "button_green" : "button_red");
+    };
+    toggle("Sound", s.sound);
+    toggle("Music", s.music);
     SetText(panel, "Volume", std::to_string(int(std::lround(s.soundVolume * 100))) + "%");
+    SetText(panel, "MusicVolume", std::to_string(int(std::lround(s.musicVolume * 100))) + "%");
     SetText(panel, "Notation/Label", Term("txt_settings_notation_" + std::string(NotationName(s.notation))));
     SetText(panel, "NotationSample", DataValueUtils::BigIntToString(kNotationSample));
     SetText(panel, "Language/Label", Term("txt_settings_languageName"));
@@ -83,14 +88,16 @@ void Bind(ecs::Entity panel, const char* path, std::function<void(DataPlayerSett
         b->legat = [panel, change = std::move(change)](ecs::Entity, ecs::Entity) { Change(panel, change); };
 }
 
+// A volume one step down or up, on the steps' grid, within 0 and 1.
+void StepVolume(float& volume, float step) { volume = std::clamp(std::round((volume + step) * 10) / 10, 0.0f, 1.0f); }
+
 void BindButtons(ecs::Entity panel) {
     Bind(panel, "Sound", [](DataPlayerSettings& s) { s.sound = !s.sound; });
-    Bind(panel, "VolumeDown", [](DataPlayerSettings& s) {
-        s.soundVolume = std::max(0.0f, std::round((s.soundVolume - kVolumeStep) * 10) / 10);
-    });
-    Bind(panel, "VolumeUp", [](DataPlayerSettings& s) {
-        s.soundVolume = std::min(1.0f, std::round((s.soundVolume + kVolumeStep) * 10) / 10);
-    });
+    Bind(panel, "VolumeDown", [](DataPlayerSettings& s) { StepVolume(s.soundVolume, -kVolumeStep); });
+    Bind(panel, "VolumeUp", [](DataPlayerSettings& s) { StepVolume(s.soundVolume, kVolumeStep); });
+    Bind(panel, "Music", [](DataPlayerSettings& s) { s.music = !s.music; });
+    Bind(panel, "MusicVolumeDown", [](DataPlayerSettings& s) { StepVolume(s.musicVolume, -kVolumeStep); });
+    Bind(panel, "MusicVolumeUp", [](DataPlayerSettings& s) { StepVolume(s.musicVolume, kVolumeStep); });
     Bind(panel, "Notation", [](DataPlayerSettings& s) {
         s.notation = s.notation == MoneyNotation::Short        ? MoneyNotation::Scientific
                      : s.notation == MoneyNotation::Scientific ? MoneyNotation::Engineering

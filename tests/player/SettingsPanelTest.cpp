@@ -46,11 +46,16 @@ TEST_F(SettingsPanel, TappedChoicesTakeEffectAtOnceAndSurviveARestart) {
 
     const nlohmann::json changed = Play(open + "tap " + At(panel, "ModelSettings/Sound") + "\nwait 0.5\n" +
                                         "tap " + At(panel, "ModelSettings/VolumeDown") + "\nwait 0.5\n" +
+                                        "tap " + At(panel, "ModelSettings/Music") + "\nwait 0.5\n" +
+                                        "tap " + At(panel, "ModelSettings/MusicVolumeUp") + "\nwait 0.5\n" +
                                         "tap " + At(panel, "ModelSettings/Notation") + "\nwait 0.5\n" +
                                         "tap " + At(panel, "ModelSettings/Language") + "\nwait 0.5\n" +
                                         Shot("settings-ru.png"));
     EXPECT_EQ(changed["player"]["sound"], false);
     EXPECT_FLOAT_EQ(changed["player"]["soundVolume"].get<float>(), 0.9f);
+    EXPECT_EQ(changed["player"]["music"], false);
+    EXPECT_FLOAT_EQ(changed["player"]["musicVolume"].get<float>(), 0.6f);
+    EXPECT_EQ(Text(changed, "ModelSettings/MusicVolume"), "60%");
     EXPECT_EQ(changed["player"]["notation"], "scientific");
     EXPECT_EQ(changed["player"]["language"], "Russian");
     EXPECT_EQ(Text(changed, "ModelSettings/Sound/Label"), "Выкл.");
@@ -61,6 +66,8 @@ TEST_F(SettingsPanel, TappedChoicesTakeEffectAtOnceAndSurviveARestart) {
     options.language.clear();
     const nlohmann::json again = Play("wait 9\n");
     EXPECT_EQ(again["player"]["sound"], false);
+    EXPECT_EQ(again["player"]["music"], false);
+    EXPECT_FLOAT_EQ(again["player"]["musicVolume"].get<float>(), 0.6f);
     EXPECT_EQ(again["player"]["notation"], "scientific");
     EXPECT_EQ(again["player"]["language"], "Russian");
     bool coinsInScientific = false;
@@ -121,6 +128,8 @@ TEST(PlayerSettingsSection, ValuesNoChoiceAllowsKeepTheirDefaultsAndAreNamed) {
         const nlohmann::json section = PlayerSettingsFile::Section(read);
         EXPECT_EQ(section, nlohmann::json({{"sound", false},
                                            {"soundVolume", c.volume},
+                                           {"music", true},
+                                           {"musicVolume", 0.5},
                                            {"notation", std::string(NotationName(c.notation))},
                                            {"language", "Russian"}}));
     }

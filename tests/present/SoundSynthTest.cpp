@@ -21,7 +21,7 @@ constexpr Expect kClips[] = {
     {"sound_button_on", 0.03f, 0.15f},          {"sound_button_cancel", 0.1f, 0.4f},
     {"sound_poster", 0.2f, 0.7f},               {"sound_shop_button_on", 0.3f, 1.2f},
     {"sound_explosionBuilding", 0.8f, 3.0f},    {"sound_gradeBilding", 0.5f, 1.6f},
-    {"sound_BuildingShotBoss", 0.15f, 0.6f},
+    {"sound_BuildingShotBoss", 0.15f, 0.6f},    {"music_night", 15.0f, 17.0f},
 };
 
 struct Wav {

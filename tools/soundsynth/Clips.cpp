@@ -80,6 +80,33 @@ Buffer gunshot() {
     return out;
 }
 
+// The city at night, quiet and looping: four slow minor chords of soft pads over a low pulse,
+// a ticking hat on the off-beats and a few far-off bell notes. Every voice dies away inside the
+// 16 s, so the end meets the start without a seam.
+Buffer nightMusic() {
+    constexpr float kChord = 4.0f; // seconds a chord: 16 s a loop
+    Buffer out = silence(4 * kChord);
+    Noise noise(53);
+    const std::vector<float> pad{1, 2, 3}, padGains{1, 0.3f, 0.1f};
+    // A minor, F major, C major, G major: roots for the bass, three notes for the pad.
+    const float roots[] = {55.0f, 43.65f, 65.41f, 49.0f};
+    const float chords[4][3] = {{220.0f, 261.63f, 329.63f}, {174.61f, 220.0f, 261.63f},
+                                {196.0f, 261.63f, 329.63f}, {196.0f, 246.94f, 293.66f}};
+    for (int c = 0; c < 4; ++c) {
+        const float at = kChord * float(c);
+        for (float note : chords[c]) addPartials(out, at, kChord, note, pad, padGains, 0.18f, 1.2f, 3.9f);
+        for (int beat = 0; beat < 2; ++beat)
+            addGlide(out, at + 2.0f * float(beat), 1.9f, roots[c], roots[c], 0.5f, 0.03f, 1.8f);
+        for (int beat = 0; beat < 4; ++beat)
+            addNoiseSweep(out, noise, at + float(beat) + 0.5f, 0.06f, 7000, 6000, 2.0f, 0.05f, 0.003f);
+    }
+    const std::vector<float> bell{1, 2.76f, 5.4f}, bellGains{1, 0.4f, 0.15f};
+    const std::pair<float, float> melody[] = {{1.0f, 659.25f}, {2.5f, 587.33f}, {6.5f, 523.25f},
+                                              {9.0f, 659.25f}, {10.5f, 783.99f}, {14.0f, 587.33f}};
+    for (const auto& [at, note] : melody) addPartials(out, at, 1.8f, note, bell, bellGains, 0.12f, 0.01f, 1.7f);
+    return out;
+}
+
 const std::map<std::string, std::function<Buffer()>>& recipes() {
     static const std::map<std::string, std::function<Buffer()>> table = {
         {"sound_button_on", buttonOn},
@@ -89,6 +116,7 @@ const std::map<std::string, std::function<Buffer()>>& recipes() {
         {"sound_explosionBuilding", explosion},
         {"sound_gradeBilding", upgrade},
         {"sound_BuildingShotBoss", gunshot},
+        {"music_night", nightMusic},
     };
     return table;
 }

@@ -23,9 +23,10 @@ public:
     struct Played {
         std::string clip;
         float volume, pitch;
+        bool loop;
     };
-    uint32_t play(const std::string& clip, float volume, float pitch, bool) override {
-        played.push_back({clip, volume, pitch});
+    uint32_t play(const std::string& clip, float volume, float pitch, bool loop) override {
+        played.push_back({clip, volume, pitch, loop});
         live[++last] = true;
         return last;
     }
@@ -34,8 +35,9 @@ public:
         auto it = live.find(voice);
         return it != live.end() && it->second;
     }
-    void setVolume(uint32_t, float) override {}
+    void setVolume(uint32_t voice, float volume) override { volumes[voice] = volume; }
     std::vector<Played> played;
+    std::map<uint32_t, float> volumes; // changed while playing
     std::map<uint32_t, bool> live;
     uint32_t last = 0;
 };
