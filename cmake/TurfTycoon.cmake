@@ -1,5 +1,42 @@
 # Shared build helpers.
 
+# The test programs each link the whole game; lld links them several times faster than ld.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" TT_HAVE_LLD)
+if(TT_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# With TT_PCH the outside headers that most files include are parsed once per build, not once per
+# file: one header for the game's libraries and one, with GoogleTest, for the tests. It is for
+# the sanitizer build, where it saves the most; the ci build, which every landing builds, stays
+# without, so that a file that forgets an include still fails there. Through ccache (4.7) a
+# precompiled header would make every file a cache miss, so a cached build goes without.
+set(TT_PCH_HEADERS <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory>
+  <optional> <string> <string_view> <unordered_map> <vector> <gmpxx.h> <nlohmann/json.hpp>)
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(TT_PCH OFF)
+endif()
+function(tt_pch_hosts)
+  if(NOT TT_PCH)
+    return()
+  endif()
+  set(empty ${CMAKE_BINARY_DIR}/pch-host.cpp)
+  if(NOT EXISTS ${empty})
+    file(WRITE ${empty} "")
+  endif()
+  add_library(tt_pch_library OBJECT ${empty})
+  target_link_libraries(tt_pch_library PRIVATE nlohmann_json::nlohmann_json PkgConfig::GMPXX)
+  tt_target_options(tt_pch_library)
+  target_precompile_headers(tt_pch_library PRIVATE ${TT_PCH_HEADERS})
+  if(TT_TESTS)
+    add_library(tt_pch_test OBJECT ${empty})
+    target_link_libraries(tt_pch_test PRIVATE nlohmann_json::nlohmann_json PkgConfig::GMPXX GTest::gtest GTest::gmock)
+    tt_target_options(tt_pch_test)
+    target_precompile_headers(tt_pch_test PRIVATE ${TT_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+endfunction()
+
 # Warnings and sanitizers for every target of ours.
 function(tt_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -19,6 +56,9 @@ function(tt_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   tt_target_options(${name})
+  if(TT_PCH)
+    target_precompile_headers(${name} REUSE_FROM tt_pch_library)
+  endif()
   set_property(GLOBAL APPEND PROPERTY TT_LIBRARIES ${name})
 endfunction()
 
@@ -59,6 +99,9 @@ function(tt_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   tt_target_options(${name})
+  if(TT_PCH)
+    target_precompile_headers(${name} REUSE_FROM tt_pch_test)
+  endif()
   set(base_only TRUE)
   foreach(dep IN LISTS ARG_DEPS)
     if(NOT dep IN_LIST TT_BASE_LIBRARIES AND NOT dep MATCHES "^\\$<")

@@ -13,9 +13,14 @@ mkdir -p "$corpus"
 if [ -z "$(ls -A "$corpus")" ]; then
   seeds="$build/seeds"
   rm -rf "$seeds" && mkdir -p "$seeds"
-  cmake -S "$root" -B "$build/game" -G Ninja -DTT_BENCH=OFF >/dev/null
-  cmake --build "$build/game" --target economy_save_tool
-  "$build/game/tests/economy/economy_save_tool" sample "$seeds" 2>/dev/null
+  # The ci build's save tool when there is one (.ci/run has just built it), else one built here.
+  tool="$root/build/ci/tests/economy/economy_save_tool"
+  if [ ! -x "$tool" ]; then
+    cmake -S "$root" -B "$build/game" -G Ninja -DTT_BENCH=OFF >/dev/null
+    cmake --build "$build/game" --target economy_save_tool
+    tool="$build/game/tests/economy/economy_save_tool"
+  fi
+  "$tool" sample "$seeds" 2>/dev/null
   cp "$seeds"/*.dat.dat "$corpus/"
 fi
 # Leak checks off: GMP and libbson keep caches that live to the end of the process. Inputs up to

@@ -6,10 +6,19 @@ set -u
 game="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+written() { stat -c '%i %y' "$dir/Statistics.json" 2>/dev/null; }
 for round in 1 2 3 4 5; do
+    before=$(written)
     "$game" --headless --data-dir "$dir" --dt 0.5 --seconds 1000000 --seed "$round" >/dev/null 2>&1 &
     pid=$!
-    sleep "0.$((RANDOM % 5 + 3))"
+    # Killed only once this run has saved, so a slow start (sanitizers, a busy machine) cannot
+    # end the round before its save loop.
+    for _ in $(seq 1200); do
+        [ "$(written)" != "$before" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    sleep "0.$((RANDOM % 4))"
     kill -KILL "$pid"
     wait "$pid" 2>/dev/null
     if [ -e "$dir/Statistics.json" ]; then
