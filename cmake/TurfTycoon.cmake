@@ -8,10 +8,9 @@ if(TT_HAVE_LLD)
 endif()
 
 # With TT_PCH the outside headers that most files include are parsed once per build, not once per
-# file: one header for the game's libraries and one, with GoogleTest, for the tests. It is for
-# the sanitizer build, where it saves the most; the ci build, which every landing builds, stays
-# without, so that a file that forgets an include still fails there. Through ccache (4.7) a
-# precompiled header would make every file a cache miss, so a cached build goes without.
+# file: one header for the game's libraries and one, with GoogleTest, for the tests. Through
+# ccache (4.7) a precompiled header would make every file a cache miss, so a cached build goes
+# without; that also keeps a file that forgets an include failing in the landings' build.
 set(TT_PCH_HEADERS <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory>
   <optional> <string> <string_view> <unordered_map> <vector> <gmpxx.h> <nlohmann/json.hpp>)
 if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
