@@ -13,7 +13,8 @@ endif()
 # without; that also keeps a file that forgets an include failing in the landings' build.
 set(TT_PCH_HEADERS <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory>
   <optional> <string> <string_view> <unordered_map> <vector> <gmpxx.h> <nlohmann/json.hpp>)
-if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+if(TT_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  message(STATUS "Precompiled headers off: this build goes through ccache")
   set(TT_PCH OFF)
 endif()
 function(tt_pch_hosts)
