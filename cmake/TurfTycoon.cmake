@@ -8,9 +8,10 @@ if(TT_HAVE_LLD)
 endif()
 
 # With TT_PCH the outside headers that most files include are parsed once per build, not once per
-# file: one header for the game's libraries and one, with GoogleTest, for the tests. Through
-# ccache (4.7) a precompiled header would make every file a cache miss, so a cached build goes
-# without; that also keeps a file that forgets an include failing in the landings' build.
+# file: one header for the game's libraries and one, with GoogleTest, for the tests. The sanitizer
+# build uses it; the optimised builds do not, since GCC 12 then reports false array bounds in the
+# standard library's inlined string code as if it were ours. Through ccache (4.7) a precompiled
+# header would make every file a cache miss, so a cached build goes without.
 set(TT_PCH_HEADERS <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory>
   <optional> <string> <string_view> <unordered_map> <vector> <gmpxx.h> <nlohmann/json.hpp>)
 if(TT_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
