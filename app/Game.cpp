@@ -2,7 +2,6 @@
 
 #include "app/Processors.h"
 #include "characters/levelchief/DeveloperKeys.h"
-#include "characters/levelchief/ModelLevelChiefAI.h"
 #include "core/EntityObjects.h"
 #include "core/GameWorld.h"
 #include "core/ID.h"
@@ -15,7 +14,6 @@
 #include "economy/DataSaveFiles.h"
 #include "economy/DataShopRegion5.h"
 #include "economy/DataValue.h"
-#include "economy/DataValueUtils.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/engine/AssetError.h"
 #include "platform/files/Log.h"
@@ -36,7 +34,6 @@
 #include "services/notifications/KinetMobileNotifications.h"
 #include "services/social/SocialServices.h"
 #include "ui/banners/StaticInternet.h"
-#include "ui/buttons/MonoOnPointerClick.h"
 #include "ui/texts/GameLocalization.h"
 #include "world/MonoLoad.h"
 #include "world/SceneChange.h"
@@ -127,6 +124,13 @@ AdViewerOutcome ViewerOutcome(AdsOutcome ads) {
 
 } // namespace
 
+template <class T, class Made, class... Args>
+T& Game::MakeInSession(Args&&... args) {
+    std::unique_ptr<T>& slot = session_.session().Get<std::unique_ptr<T>>();
+    slot = std::make_unique<Made>(std::forward<Args>(args)...);
+    return *slot;
+}
+
 Game::Game(const Options& options, engine::AudioSink* audio)
     : session_(),
       options_(options),
@@ -142,11 +146,13 @@ Game::Game(const Options& options, engine::AudioSink* audio)
         std::string error;
         if (!files::Log::Use->OpenFile(dataDir_, error)) files::LogWarning(error);
     }
-    settings_ = LoadSettings(assetDir_, dataDir_);
+    // The session owns what the widgets and services reach by their own names for it.
+    settings_ = &MakeInSession<engine::Settings>(LoadSettings(assetDir_, dataDir_));
+    life_ = &MakeInSession<engine::AppLife>();
     AnalyticsJournal::Use = std::make_unique<AnalyticsJournal>(dataDir_, [this] { return clock_.utcSeconds(); });
     {
         std::string notice;
-        DataPlayerSettings::Use = std::make_unique<DataPlayerSettings>(PlayerSettingsFile::Read(settings_, notice));
+        DataPlayerSettings::Use = std::make_unique<DataPlayerSettings>(PlayerSettingsFile::Read(*settings_, notice));
         if (!notice.empty()) files::LogWarning("the player's settings: " + notice);
         DataPlayerSettings::Use->folder = dataDir_;
     }
@@ -156,24 +162,16 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     // the same, but waiting for the disk at each would take most of the run.
     const bool syncWrites = options.bot.empty();
     DataStatistics::Use->syncWrites = syncWrites;
-    StaticInternet::networkMode = ReadNetworkMode(settings_);
-    if (options.headless) opener_ = std::make_unique<engine::RecordingAddressOpener>();
-    else opener_ = std::make_unique<engine::SystemAddressOpener>();
+    StaticInternet::networkMode = ReadNetworkMode(*settings_);
+    if (options.headless) opener_ = &MakeInSession<engine::AddressOpener, engine::RecordingAddressOpener>();
+    else opener_ = &MakeInSession<engine::AddressOpener, engine::SystemAddressOpener>();
     if (options.headless) clipboard_ = std::make_unique<engine::InProcessClipboard>();
     else clipboard_ = std::make_unique<present::SystemClipboard>();
     ID::clipboard = clipboard_.get();
-    MonoOnPointerClick::settings = &settings_;
-    MonoOnPointerClick::opener = opener_.get();
-    LevelChiefLinks::settings = &settings_;
-    LevelChiefLinks::opener = opener_.get();
-    AdsServices::settings = &settings_;
-    AdsServices::appLife = &life_;
-    // Without --ads the advert ending stays as it was set (the player decides, by default).
-    if (options.ads != AdsOutcome::Simulated) AdsServices::SetOutcome(ViewerOutcome(options.ads));
-    SocialServices::settings = &settings_;
+    AdsServices::SetOutcome(ViewerOutcome(options.ads));
     SocialServices::SetOutcome(NetworkOutcome(options.social));
     ServiceStartUps::CloudMessaging();
-    ServiceStartUps::Attribution(&settings_);
+    ServiceStartUps::Attribution(settings_);
     notifications_ = std::make_unique<KinetMobileNotifications>(dataDir_, [this] { return clock_.utcSeconds(); });
     DeveloperKeys::SetEnabled(options.dev);
     // The engine's own draws (flight directions, scatter) repeat with the seed too.
@@ -193,7 +191,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     autoSave_ = std::make_unique<OnOffLineAutoSave_Mono>(place);
     autoSave_->levelStarted = [this] { return scene_->index() == kLevelScene && DataGame::Use != nullptr; };
     ID::monoAutoSave = autoSave_.get();
-    life_.subscribe([this](engine::AppLife::Event event) {
+    life_->subscribe([this](engine::AppLife::Event event) {
         switch (event) {
         case engine::AppLife::Event::Pause:
             autoSave_->OnApplicationPause(true);
@@ -213,8 +211,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     else l10n.setDeviceLanguage(loc::deviceLanguage(options.language));
     l10n.setRemoteSource({dataDir_ / "remote_terms.json", assetDir_ / "i18n" / "remote" / "terms.json"});
     l10n.pollRemote();
-    // The package starts in English (a fresh one, or as the last Game left it); the loading screen
-    // already speaks the device's language when we ship it, and the level's language widget
+    // The session's package starts in English; the loading screen already speaks the device's language when we ship it, and the level's language widget
     // confirms the choice once the remote terms are in.
     const std::optional<std::string>& device = l10n.deviceLanguage();
     if (device && *device != loc::kEnglish && l10n.hasLanguage(*device)) l10n.setLanguage(*device);
@@ -223,28 +220,12 @@ Game::Game(const Options& options, engine::AudioSink* audio)
 
 Game::~Game() {
     if (files::Log::Use) files::Log::Use->CloseFile();
-    DataValueUtils::SetTranslator({});
-    // The next Game starts from a fresh package's state.
-    GameLocalization().setRemoteSource({});
-    GameLocalization().setDeviceLanguage(std::nullopt);
-    GameLocalization().setLanguage(loc::kEnglish);
-    if (ID::clipboard == clipboard_.get()) ID::clipboard = nullptr;
-    MonoOnPointerClick::settings = nullptr;
-    MonoOnPointerClick::opener = nullptr;
-    LevelChiefLinks::settings = nullptr;
-    LevelChiefLinks::opener = nullptr;
-    AdsServices::settings = nullptr;
-    AdsServices::appLife = nullptr;
-    SocialServices::settings = nullptr;
-    SocialServices::SetOutcome(SocialOutcome::Player);
-    DeveloperKeys::SetEnabled(false);
     // The scene's objects go before the scene; the rest of the run's state goes with the session.
     GameWorld().clear();
     pointer_.reset();
     physics_.reset();
     scene_.reset();
     Level::scene = nullptr;
-    SceneChange::TakeRequest();
 }
 
 loc::Localization& Game::localization() { return GameLocalization(); }
@@ -309,9 +290,9 @@ StarterLevelHooks Game::levelHooks() {
     return hooks;
 }
 
-void Game::pause() { life_.pause(); }
-void Game::resume() { life_.resume(); }
-void Game::focus() { life_.focus(); }
+void Game::pause() { life_->pause(); }
+void Game::resume() { life_->resume(); }
+void Game::focus() { life_->focus(); }
 
 void Game::away(double seconds) {
     pause();

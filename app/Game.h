@@ -79,13 +79,13 @@ public:
     const engine::Scene& scene() const { return *scene_; }
     const engine::GameContent& content() const { return content_; }
     loc::Localization& localization();
-    const engine::Settings& settings() const { return settings_; }
+    const engine::Settings& settings() const { return *settings_; }
     engine::AddressOpener& opener() { return *opener_; }
     // The desktop's in the window, the run's own headless.
     engine::Clipboard& clipboard() { return *clipboard_; }
     const engine::Clipboard& clipboard() const { return *clipboard_; }
     const engine::DeviceClock& clock() const { return clock_; }
-    engine::AppLife& life() { return life_; }
+    engine::AppLife& life() { return *life_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // Game time since start (scaled) and frames run.
     double time() const { return time_; }
@@ -95,6 +95,9 @@ private:
     void enterScene(int index, const std::function<void(float)>& progress);
     StarterLevelHooks levelHooks();
     DeviceTime deviceTime() const;
+    // Makes the session's T (as a Made) in place of any before.
+    template <class T, class Made = T, class... Args>
+    T& MakeInSession(Args&&... args);
 
     // First made, last gone: everything the run's code keeps between frames lives here.
     SessionScope session_;
@@ -108,10 +111,11 @@ private:
     std::unique_ptr<engine::Physics> physics_;
     std::unique_ptr<PointerInput> pointer_;
     FrameLoop loop_;
-    engine::AppLife life_;
     engine::DeviceClock clock_;
-    engine::Settings settings_;
-    std::unique_ptr<engine::AddressOpener> opener_;
+    // Owned by the session, which the widgets and services reach them through.
+    engine::Settings* settings_ = nullptr;
+    engine::AddressOpener* opener_ = nullptr;
+    engine::AppLife* life_ = nullptr;
     std::unique_ptr<engine::Clipboard> clipboard_;
     std::unique_ptr<OnOffLineAutoSave_Mono> autoSave_;
     std::unique_ptr<KinetMobileNotifications> notifications_;

@@ -5,6 +5,7 @@
 #include "core/Model.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Scene.h"
+#include "platform/session/Session.h"
 
 #include <unordered_map>
 
@@ -14,8 +15,7 @@ namespace {
 
 // Object id → entity; stale entries are harmless because every lookup checks the entity.
 std::unordered_map<engine::ObjectId, ecs::Entity>& EntityByObject() {
-    static std::unordered_map<engine::ObjectId, ecs::Entity> map;
-    return map;
+    return Session::Current().Get<std::unordered_map<engine::ObjectId, ecs::Entity>>();
 }
 
 engine::SceneObject* FindObject(engine::ObjectId id) {

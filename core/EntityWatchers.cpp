@@ -2,13 +2,18 @@
 
 #include "core/GameWorld.h"
 #include "platform/ecs/World.h"
+#include "platform/session/Session.h"
 
 namespace EntityWatchers {
 namespace {
 
-// Once per run: the listener outlives scene ends, like the world.
+// Once per session: the listener outlives scene ends, like the world.
+struct UnwatchOnRelease {
+    bool installed = false;
+};
+
 void InstallUnwatchOnRelease(ecs::World& world) {
-    static bool installed = false;
+    bool& installed = Session::Current().Get<UnwatchOnRelease>().installed;
     if (installed) return;
     installed = true;
     world.onRelease([&world](ecs::Entity e) {

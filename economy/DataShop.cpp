@@ -41,7 +41,7 @@ ShopItem Item(int buyLevelUp, int header, int icon, BigInteger price, int descri
 }
 
 void InitList0(int r) {
-  auto& list = DataShop::list0;
+  auto& list = DataShop::list0.get();
   list.clear();
   for (int z = 1; z <= DataConstants::zoneCount; ++z) {
     list.push_back(Item(0, 0, z, DataConstants::GetShopPriceAutoHarvest(z, r), 0, [z] { Zone(z).onAutoHarvest = true; }));
@@ -62,7 +62,7 @@ void InitList0(int r) {
 }
 
 void InitList1() {
-  auto& list = DataShop::list1;
+  auto& list = DataShop::list1.get();
   list.clear();
   list.push_back(Item(0, 3, 18, 10, 5, [] { Game().moneyGangsters.powerMoneyGangsters += 0.02f; }));
   for (int price : {150, 300, 500, 1000}) list.push_back(Item(0, 1, 0, price, 2, [] { Game().multiGlobalProfitX3 *= 3; }));
@@ -72,7 +72,7 @@ void InitList1() {
 }
 
 void InitList2And3() {
-  if (!DataShop::list2.empty()) return;
+  if (!DataShop::list2->empty()) return;
   auto skip = [](float seconds) { return [seconds] { Game().ItemTimeUp(seconds); }; };
   DataShop::list2 = {
       Item(1, 2, 11, 100, 4, skip(14400), "multi_shop_buyForCrystals_rewindTime4"),
@@ -117,13 +117,13 @@ int DataShop::CurrencyOfList(int list) {
 }
 
 BigInteger DataShop::CurrentPrice(int list, int item) {
-  const ShopItem& entry = allShopItemsVersion.at(list)->at(item);
+  const ShopItem& entry = allShopItemsVersion->at(list)->at(item);
   int counter = Counter(list, item);
   return counter > 1 ? BigInteger(entry.price * counter) : entry.price;
 }
 
 std::vector<int> DataShop::SetItem(int list) {
-  const std::vector<ShopItem>& items = *allShopItemsVersion.at(list);
+  const std::vector<ShopItem>& items = *allShopItemsVersion->at(list);
   const DataGame& game = Game();
   std::vector<ItemPrice> offer;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -144,7 +144,7 @@ std::optional<int> DataShopOnButtonLegat::BuyAndNext(int list, int item, OnOffLi
   const BigInteger price = DataShop::CurrentPrice(list, item);
   const int currency = DataShop::CurrencyOfList(list);
   if (!Ut::CanBuy(price, currency)) return std::nullopt;
-  const ShopItem& entry = DataShop::allShopItemsVersion.at(list)->at(item);
+  const ShopItem& entry = DataShop::allShopItemsVersion->at(list)->at(item);
   // The effect never changes the currency it is paid in, so paying after it pays the price checked.
   if (entry.action) entry.action();
   Ut::Buy(price, currency);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/BigInteger.h"
+#include "platform/session/SessionAccess.h"
 
 class OnOffLineAutoSave_Mono;
 
@@ -29,8 +30,16 @@ struct ItemPrice {
 // list 2 crystal boosts, list 3 free crystals. The availability counters live in
 // DataGame::saveShopBuyItems, parallel to allShopItemsVersion.
 struct DataShop {
-  static inline std::vector<ShopItem> list0, list1, list2, list3;
-  static inline std::array<const std::vector<ShopItem>*, 4> allShopItemsVersion = {&list0, &list1, &list2, &list3};
+  // The lists behind the names below, one set per session (list 0 is the region's).
+  struct Record {
+    std::vector<ShopItem> list0, list1, list2, list3;
+    std::array<const std::vector<ShopItem>*, 4> allShopItemsVersion = {&list0, &list1, &list2, &list3};
+  };
+  static constexpr SessionField<&Record::list0> list0{};
+  static constexpr SessionField<&Record::list1> list1{};
+  static constexpr SessionField<&Record::list2> list2{};
+  static constexpr SessionField<&Record::list3> list3{};
+  static constexpr SessionField<&Record::allShopItemsVersion> allShopItemsVersion{};
 
   // Rebuilds lists 0 and 1 for the current region; lists 2 and 3 are built once.
   static void InitAllShopItemsVersion();

@@ -19,10 +19,11 @@ namespace {
 constexpr std::string_view sizeTag = "<size=70%>";
 constexpr std::array<double, 6> rowDivisor = {1, 1e3, 1e6, 1e9, 1e12, 1e15};
 
-std::function<std::string(std::string_view)>& Translator() {
-  static std::function<std::string(std::string_view)> translate;
-  return translate;
-}
+struct MoneyTranslator {
+  std::function<std::string(std::string_view)> translate;
+};
+
+std::function<std::string(std::string_view)>& Translator() { return Session::Current().Get<MoneyTranslator>().translate; }
 
 // The table of the level, or one built here when no level has set it up (tools, tests).
 const DataValue& Table() {

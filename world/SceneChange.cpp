@@ -1,12 +1,11 @@
 #include "world/SceneChange.h"
 
+#include "platform/session/Session.h"
+
 namespace SceneChange {
 namespace {
 
-std::optional<Request>& Pending() {
-    static std::optional<Request> pending;
-    return pending;
-}
+std::optional<Request>& Pending() { return Session::Current().Get<std::optional<Request>>(); }
 
 } // namespace
 

@@ -6,17 +6,19 @@
 #include "core/GameWorld.h"
 #include "core/Level.h"
 #include "platform/engine/Scene.h"
+#include "platform/session/Session.h"
 
 #include <random>
 
 namespace {
 
 // The random start frame comes from a source of its own, so it never shifts the shared game
-// generator's sequence of draws.
-std::minstd_rand& RandomSource() {
-    static std::minstd_rand source;
-    return source;
-}
+// generator's sequence of draws; each session's starts from the same seed.
+struct StartFrames {
+    std::minstd_rand source;
+};
+
+std::minstd_rand& RandomSource() { return Session::Current().Get<StartFrames>().source; }
 
 engine::SceneObject* Find(engine::ObjectId id) {
     return (Level::scene && id != 0) ? Level::scene->find(id) : nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/session/SessionAccess.h"
+
 #include "platform/ecs/Entity.h"
 
 namespace engine {
@@ -26,6 +28,6 @@ void ModelLevelChiefAI(ecs::Entity entity);
 // "addresses.storePage") and the opener of addresses. Without them a rating only logs.
 namespace LevelChiefLinks {
 inline constexpr const char* kStorePageSetting = "addresses.storePage";
-inline const engine::Settings* settings = nullptr;
-inline engine::AddressOpener* opener = nullptr;
+inline constexpr SessionOwned<engine::Settings> settings{};
+inline constexpr SessionOwned<engine::AddressOpener> opener{};
 } // namespace LevelChiefLinks

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/session/Session.h"
+
 // Names one record of an effect list until the record is removed. Stamps are unique across all
 // lists and levels, so a stale handle never names a later record. The zero handle names none.
 struct BufferHandle {
@@ -12,9 +14,12 @@ struct BufferHandle {
     friend bool operator==(BufferHandle, BufferHandle) = default;
 };
 
-// One counter for every list, so a handle can be offered to each list in turn.
+// One counter for every list of the session, so a handle can be offered to each list in turn.
 inline uint32_t NextBufferStamp() {
-    static uint32_t last = 0;
+    struct Stamps {
+        uint32_t last = 0;
+    };
+    uint32_t& last = Session::Current().Get<Stamps>().last;
     if (++last == 0) ++last;
     return last;
 }

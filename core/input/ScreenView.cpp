@@ -2,33 +2,40 @@
 
 #include "core/Level.h"
 #include "platform/engine/Scene.h"
+#include "platform/session/Session.h"
 
 namespace ScreenView {
 namespace {
 
-int width = 720;
-int height = 1280;
-engine::ObjectId camera = 0;
+struct Output {
+    int width = 720;
+    int height = 1280;
+    engine::ObjectId camera = 0;
+};
+
+Output& State() { return Session::Current().Get<Output>(); }
 
 } // namespace
 
 void SetOutputSize(int w, int h) {
-    width = w;
-    height = h;
+    State().width = w;
+    State().height = h;
 }
 
-int OutputWidth() { return width; }
-int OutputHeight() { return height; }
+int OutputWidth() { return State().width; }
+int OutputHeight() { return State().height; }
 
-void SetMainCamera(engine::ObjectId cameraObject) { camera = cameraObject; }
+void SetMainCamera(engine::ObjectId cameraObject) { State().camera = cameraObject; }
 
 engine::CameraView Current() {
-    const engine::SceneObject* object = (Level::scene && camera != 0) ? Level::scene->find(camera) : nullptr;
-    if (object && object->camera) return engine::cameraView(*object, width, height);
+    const Output& output = State();
+    const engine::SceneObject* object =
+        (Level::scene && output.camera != 0) ? Level::scene->find(output.camera) : nullptr;
+    if (object && object->camera) return engine::cameraView(*object, output.width, output.height);
     engine::SceneObject reference;
     reference.localPosition = {360, 640};
     reference.camera = engine::Camera{};
-    return engine::cameraView(reference, width, height);
+    return engine::cameraView(reference, output.width, output.height);
 }
 
 } // namespace ScreenView

@@ -1,13 +1,11 @@
 #include "core/input/TouchInput.h"
 
 #include "core/input/ScreenView.h"
+#include "platform/session/Session.h"
 
 namespace TouchInput {
 
-engine::InputState& State() {
-    static engine::InputState state;
-    return state;
-}
+engine::InputState& State() { return Session::Current().Get<engine::InputState>(); }
 
 void Set(present::Touch touch) { State().setTouch(touch); }
 

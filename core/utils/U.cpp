@@ -5,14 +5,17 @@
 #include <random>
 
 #include "core/input/ScreenView.h"
+#include "platform/session/Session.h"
 
 namespace U {
 namespace {
 
-std::mt19937& Engine() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
-}
+// The session's own source, unseeded runs draw differently each time.
+struct EngineRandom {
+    std::mt19937 engine{std::random_device{}()};
+};
+
+std::mt19937& Engine() { return Session::Current().Get<EngineRandom>().engine; }
 
 float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(Engine()); }
 

@@ -49,6 +49,7 @@ struct SessionField<Member> {
     auto begin() const requires requires(T& v) { v.begin(); } { return get().begin(); }
     auto end() const requires requires(T& v) { v.end(); } { return get().end(); }
     auto size() const requires requires(T& v) { v.size(); } { return get().size(); }
+    decltype(auto) operator[](std::size_t i) const requires requires(T& v) { v[i]; } { return get()[i]; }
 };
 
 // The live instance of T, which registers itself (a level's Chief, a processor...): a pointer the

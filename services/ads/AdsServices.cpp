@@ -1,12 +1,17 @@
 #include "services/ads/AdsServices.h"
 
+#include "platform/session/Session.h"
+
 namespace AdsServices {
 
 namespace {
-AdViewerOutcome outcome = AdViewerOutcome::Player;
-}
+struct Chosen {
+    AdViewerOutcome outcome = AdViewerOutcome::Player;
+};
+AdViewerOutcome& Current() { return Session::Current().Get<Chosen>().outcome; }
+} // namespace
 
-void SetOutcome(AdViewerOutcome value) { outcome = value; }
-AdViewerOutcome Outcome() { return outcome; }
+void SetOutcome(AdViewerOutcome value) { Current() = value; }
+AdViewerOutcome Outcome() { return Current(); }
 
 } // namespace AdsServices

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/session/SessionAccess.h"
+
 namespace engine {
 class AppLife;
 class Settings;
@@ -19,8 +21,8 @@ AdViewerOutcome Outcome();
 
 // The networks' keys ("ads.ironSource.appKey", "ads.myTarget.slotId"); without them the
 // providers run with empty keys, which the simulations accept.
-inline const engine::Settings* settings = nullptr;
+inline constexpr SessionOwned<engine::Settings> settings{};
 // Pause and resume are forwarded to the networks; without it nothing is forwarded.
-inline engine::AppLife* appLife = nullptr;
+inline constexpr SessionOwned<engine::AppLife> appLife{};
 
 } // namespace AdsServices

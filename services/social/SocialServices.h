@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/session/SessionAccess.h"
+
 namespace engine {
 class Settings;
 } // namespace engine
@@ -19,6 +21,6 @@ SocialOutcome Outcome();
 
 // The app's identifier ("social.facebook.appId") and the store page the share links to
 // ("addresses.storePage"); without them both are empty.
-inline const engine::Settings* settings = nullptr;
+inline constexpr SessionOwned<engine::Settings> settings{};
 
 } // namespace SocialServices

@@ -519,7 +519,6 @@ TEST_F(CityGame, FreeLevelsOnlyForAWatchedAdvert) {
         Seconds(9); // the banner closes, the advert runs its 5 s (or is closed early) and ends
         EXPECT_EQ(Zone(1).levelZone, c.level);
     }
-    AdsServices::SetOutcome(AdViewerOutcome::Player); // the outcome is the process's, not the game's
 }
 
 // Friends mode on zone 1 for a player not signed in: the friends information opens once; its

@@ -39,19 +39,17 @@ protected:
     }
     void TearDown() override {
         game.reset();
-        ProcessorAI::onWorkStarter = false;
-        AdsServices::SetOutcome(AdViewerOutcome::Player);
         std::filesystem::remove_all(dir);
     }
 
     // Callers stop at a fatal failure (ASSERT_NO_FATAL_FAILURE(Start())).
     void Start(AdViewerOutcome ads = AdViewerOutcome::Watched) {
-        AdsServices::SetOutcome(ads);
-        ProcessorAI::onWorkStarter = false;
         if (pastTutorial) {
             ASSERT_TRUE(SavePastTutorial(options.dataDir, *options.now));
         }
         game = std::make_unique<app::Game>(options);
+        // The game's own session takes the advert ending.
+        AdsServices::SetOutcome(ads);
         game->start();
         auto running = [this] { return game->scene().index() == 1 && ProcessorAI::onWorkStarter && DataGame::Use; };
         for (int i = 0; i < 60 * 20 && !running(); ++i) Frame();

@@ -29,10 +29,8 @@ protected:
               ("tt-level-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
-        AdsServices::SetOutcome(outcome);
-        const char* source = std::getenv("TT_SOURCE_DIR");
-        GameLocalization().loadFolder(std::filesystem::path(source ? source : ".") / "assets" / "i18n");
-        GameLocalization().setLanguage(language);
+        outcome_ = outcome;
+        language_ = language;
         options = {};
         options.headless = true;
         options.dataDir = (dir / "data").string();
@@ -52,15 +50,14 @@ protected:
         Launch();
     }
     void Launch() {
-        ProcessorAI::onWorkStarter = false; // a flag of the world, left set by an earlier level
         game = std::make_unique<app::Game>(options);
+        // Each game has a session of its own: what the test fixes goes into that one.
+        AdsServices::SetOutcome(outcome_);
+        GameLocalization().setLanguage(language_);
         game->start();
     }
     void TearDown() override {
         game.reset();
-        ProcessorAI::onWorkStarter = false;
-        AdsServices::SetOutcome(AdViewerOutcome::Player);
-        GameLocalization().setLanguage("English");
         std::filesystem::remove_all(dir);
     }
 
@@ -102,4 +99,6 @@ protected:
     std::filesystem::path dir;
     app::Options options;
     std::unique_ptr<app::Game> game;
+    AdViewerOutcome outcome_ = AdViewerOutcome::Watched;
+    std::string language_ = "English";
 };

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "platform/engine/Reachability.h"
+#include "platform/session/SessionAccess.h"
 
 // The connection test and the no-connection banner.
 namespace StaticInternet {
 
+// The value behind networkMode, one per session.
+struct Record {
+    engine::NetworkMode networkMode = engine::NetworkMode::Auto;
+};
 // How reachability is decided: the setting "network", handed over by the app at start.
-inline engine::NetworkMode networkMode = engine::NetworkMode::Auto;
+inline constexpr SessionField<&Record::networkMode> networkMode{};
 
 // True when the network is reachable (a mobile or local network), false without any.
 bool ChecksInternetOn();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/session/SessionAccess.h"
+
 #include "platform/engine/Script.h"
 
 #include <string>
@@ -18,9 +20,9 @@ class Settings;
 // "addresses.privacyPolicy" and "addresses.termsOfUse".
 class MonoOnPointerClick : public engine::Script {
 public:
-    // Set by the app before the level starts; without them a click only logs.
-    static inline const engine::Settings* settings = nullptr;
-    static inline engine::AddressOpener* opener = nullptr;
+    // The session's, made by the app before the level starts; without them a click only logs.
+    static constexpr SessionOwned<engine::Settings> settings{};
+    static constexpr SessionOwned<engine::AddressOpener> opener{};
 
     void configure(const engine::Fields& fields) override;
     void awake() override;
