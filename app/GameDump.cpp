@@ -48,8 +48,8 @@ struct DumpMembers {
     // Money as decimal text.
     template <class M>
     void Money(const M& m) { out[m.name] = BigIntegerToText(Get(in, m.live)); }
-    template <class M>
-    void MoneyWrittenOnly(const M& m) { Money(m); }
+    template <class M, class Text>
+    void MoneyWrittenOnly(const M& m, Text) { Money(m); }
     template <class M>
     void States(const M& m) {
         json states = json::array();

@@ -424,7 +424,7 @@ ecs::Routine Building_AI::PurchaseBanner(Building_AI* self) {
     // The banner's price board: what the player is about to pay.
     if (engine::SceneObject* banner = EntityObjects::Object(ID::entBildingBannerBuySelf))
         if (engine::SceneObject* price = banner->find("Price/Text"); price && price->text)
-            price->text->text = DataValueUtils::BigIntToString(self->PriceZone());
+            DataValueUtils::WriteMoneyText(self->PriceZone(), price->text->text);
     SetState(Tag::GlobalState_OffAllBeh);
     bool cursorShown = TrainingOff();
     for (;;) {

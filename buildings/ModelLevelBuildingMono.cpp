@@ -53,7 +53,7 @@ void ModelLevelBuildingMono::ObserverUI(ecs::Entity entity, const ParamsZoneBuil
             [this, entity](const BigInteger& sum) {
                 if (!GameWorld().exists(entity)) return;
                 goTextCoinNumber->setActive(sum != 0);
-                if (textCoinNumber && sum != 0) textCoinNumber->text = DataValueUtils::BigIntToString(sum);
+                if (textCoinNumber && sum != 0) DataValueUtils::WriteMoneyText(sum, textCoinNumber->text);
             },
             [](const BigInteger& a, const BigInteger& b) { return EqualityBigInteger::Equals(a, b); });
 }

@@ -23,6 +23,6 @@ void MonoPriceZone::ObserverUI(int typeActor) {
     // The sign is destroyed with the level, and the world's watchers are cleared with it.
     GameWorld().watch([] { return DataRegion::Use ? DataRegion::Use->iRegion : 0; },
                       [this, typeActor](int) {
-                          if (coinText && coinText->text) coinText->text->text = DataValueUtils::BigIntToString(Price(typeActor));
+                          if (coinText && coinText->text) DataValueUtils::WriteMoneyText(Price(typeActor), coinText->text->text);
                       });
 }

@@ -313,6 +313,8 @@ template <class R>
 struct WriteMembers {
   bson_t* doc;
   const R& in;
+  // A zone's amounts as the record's texts of them, when it has them.
+  const ParamBuildingBigIntegerSave* texts = nullptr;
 
   template <class M>
   void Bool(const M& m, bool) { bson_append_bool(doc, m.key, -1, Get(in, m.saved)); }
@@ -324,8 +326,14 @@ struct WriteMembers {
   void Float(const M& m, FloatLimits) { bson_append_double(doc, m.key, -1, Get(in, m.saved)); }
   template <class M>
   void Money(const M& m) { PutText(doc, m.key, Get(in, m.saved)); }
-  template <class M>
-  void MoneyWrittenOnly(const M& m) { PutText(doc, m.key, BigIntegerToText(Get(in, m.saved))); }
+  // The text the record holds of the same amount, when it has one: each amount is converted once.
+  template <class M, class Text>
+  void MoneyWrittenOnly(const M& m, Text text) {
+    if (texts)
+      PutText(doc, m.key, texts->*text);
+    else
+      PutText(doc, m.key, BigIntegerToText(Get(in, m.saved)));
+  }
   template <class M>
   void Text(const M& m) { PutText(doc, m.key, Get(in, m.saved)); }
   template <class Field>
@@ -362,9 +370,15 @@ struct WriteMembers {
   }
   template <class ZonesMember, class MoneyMember>
   void Zones(const ZonesMember& zones, const MoneyMember& money) {
-    Array(doc, zones.key, Get(in, zones.saved), [](bson_t* array, const char* key, const ParamsZoneBuilding& zone) {
-      Nested(array, key, zone, [](auto& a) { ZoneMembers(a); });
-    });
+    // A zone's amounts as the record's texts of them (MakeSave makes both from the same zone).
+    const auto& zoneList = Get(in, zones.saved);
+    const auto& textList = Get(in, money.saved);
+    bson_t array;
+    bson_append_array_begin(doc, zones.key, -1, &array);
+    for (std::size_t i = 0; i < zoneList.size(); ++i)
+      Nested(&array, IndexKey(i).c_str(), zoneList[i], [](auto& a) { ZoneMembers(a); },
+             i < textList.size() ? &textList[i] : nullptr);
+    bson_append_array_end(doc, &array);
     Array(doc, money.key, Get(in, money.saved), [](bson_t* array, const char* key, const ParamBuildingBigIntegerSave& texts) {
       Nested(array, key, texts, [](auto& a) { ZoneMoneyMembers(a); });
     });
@@ -388,10 +402,11 @@ struct WriteMembers {
   }
 
   template <class Inner, class Table>
-  static void Nested(bson_t* parent, const char* key, const Inner& inner, Table table) {
+  static void Nested(bson_t* parent, const char* key, const Inner& inner, Table table,
+                     const ParamBuildingBigIntegerSave* texts = nullptr) {
     bson_t child;
     bson_append_document_begin(parent, key, -1, &child);
-    WriteMembers<Inner> members{&child, inner};
+    WriteMembers<Inner> members{&child, inner, texts};
     table(members);
     bson_append_document_end(parent, &child);
   }
@@ -415,8 +430,8 @@ struct ReadMembers {
   }
   template <class M>
   void Money(const M& m) { Set(out, m.saved, in.Money(m.key)); }
-  template <class M>
-  void MoneyWrittenOnly(const M&) {}
+  template <class M, class Text>
+  void MoneyWrittenOnly(const M&, Text) {}
   template <class Field>
   void Time(const char* key, Field field) {
     bson_iter_t it;

@@ -51,9 +51,10 @@ void ZoneMembers(A& a) {
   a.Bool(Own("onAutoHarvest", &Z::onAutoHarvest), false);
   a.Int32(Own("multiZoneCountMoneyToOneTimeX", &Z::multiZoneCountMoneyToOneTimeX), {1, 1, int32Max, Outside::fallback});
   a.Float(Own("multiZoneSpeedX", &Z::multiZoneSpeedX), {1, 1e-30, 1e30, Outside::fallback});
-  // Written for completeness; the loader takes these from paramsBuildingBigIntegerSave.
-  a.MoneyWrittenOnly(Own("coinAccrued", &Z::coinAccrued));
-  a.MoneyWrittenOnly(Own("pricesUpgrade", &Z::pricesUpgrade));
+  // Written for completeness; the loader takes these from paramsBuildingBigIntegerSave, whose
+  // text of the same amount is named beside each.
+  a.MoneyWrittenOnly(Own("coinAccrued", &Z::coinAccrued), &ParamBuildingBigIntegerSave::coinAccrued);
+  a.MoneyWrittenOnly(Own("pricesUpgrade", &Z::pricesUpgrade), &ParamBuildingBigIntegerSave::pricesUpgrade);
   a.Int32(Own("OnNumFriends", Property<Z, int>{&Z::OnNumFriends, &Z::OnNumFriends}),
           {0, 0, DataConstants::constFriendsMaxNum, Outside::clamp});
 }

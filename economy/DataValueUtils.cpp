@@ -36,15 +36,37 @@ const DataValue& Table() {
   return fallback;
 }
 
+// The limbs of a value, low first. GMP's inline functions read them so too; mpz_limbs_read is a
+// call into the library, and a money text reads them several times.
+const mp_limb_t* Limbs(mpz_srcptr v) { return v->_mp_d; }
+
 // Bits of a positive value, read from its top limb (no library call: this runs for every money
 // text on screen).
 std::size_t BitLength(mpz_srcptr v) {
   const std::size_t size = mpz_size(v);
-  return 64 * size - static_cast<std::size_t>(std::countl_zero(mpz_limbs_read(v)[size - 1]));
+  return 64 * size - static_cast<std::size_t>(std::countl_zero(Limbs(v)[size - 1]));
 }
 
 // Limbs of the largest hundredth of a row (10^2041).
 constexpr std::size_t maxRowLimbs = 107;
+
+// Whether value >= multiple × the row's hundredth, exactly. The hundredth 10^(3 row - 2) has as
+// many zero low bits, so the value's limbs below them cannot decide and are skipped; the rest is
+// one pass of GMP's multiply-and-subtract over a copy of the value's limbs.
+bool AtLeastMultipleOfHundredth(mpz_srcptr value, std::size_t row, const DataValue& table, std::uint64_t multiple) {
+  const std::size_t zeroLimbs = (3 * row - 2) / 64;
+  const mpz_srcptr hundredth = table.hundredthOfRow[row].get_mpz_t();
+  const std::size_t hSize = mpz_size(hundredth) - zeroLimbs;
+  const std::size_t vSize = mpz_size(value) - zeroLimbs;
+  if (vSize < hSize) return false;
+  std::array<mp_limb_t, maxRowLimbs> difference;
+  std::memcpy(difference.data(), Limbs(value) + zeroLimbs, hSize * sizeof(mp_limb_t));
+  const mp_limb_t borrow =
+      mpn_submul_1(difference.data(), Limbs(hundredth) + zeroLimbs, static_cast<mp_size_t>(hSize), multiple);
+  // The value's remaining limbs against what the low ones borrowed.
+  if (vSize - hSize >= 2) return true;
+  return (vSize > hSize ? Limbs(value)[hSize + zeroLimbs] : 0) >= borrow;
+}
 
 // Hundredths of the suffix unit, value / (magnitude / 100) truncated, for a value of a row from 6
 // on that shows at most five digits (every row but the last, and the last up to 1000 units);
@@ -55,7 +77,7 @@ bool HundredthsFromTopBits(const BigInteger& value, std::size_t row, const DataV
   if (row + 1 == table.azBigInteger.size() && mpz_sizeinbase(v, 10) > 3 * row + 3) return false;
   // t = the top 64 bits, so value = t × 2^s + (less than 2^s).
   const std::size_t size = mpz_size(v);
-  const mp_limb_t* limbs = mpz_limbs_read(v);
+  const mp_limb_t* limbs = Limbs(v);
   const int leadingZeros = std::countl_zero(limbs[size - 1]);
   std::uint64_t t = limbs[size - 1] << leadingZeros;
   if (leadingZeros > 0 && size > 1) t |= limbs[size - 2] >> (64 - leadingZeros);
@@ -69,24 +91,9 @@ bool HundredthsFromTopBits(const BigInteger& value, std::size_t row, const DataV
   const unsigned __int128 fraction = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
   const unsigned __int128 nearWhole = (static_cast<unsigned __int128>(1) << shift) -
                                       (static_cast<unsigned __int128>(1) << (shift - 45));
-  if (fraction >= nearWhole) {
-    // x may have reached the next whole number: settle it exactly, value against
-    // (hundredths + 1) × hundredth, in limbs on the stack.
-    // A multiple of 10^k has at least the zero low limbs of 10^k: only the limbs above count.
-    const mpz_srcptr hundredth = table.hundredthOfRow[row].get_mpz_t();
-    const mp_limb_t* hundredthLimbs = mpz_limbs_read(hundredth);
-    const std::size_t hundredthSize = mpz_size(hundredth);
-    std::size_t zeros = 0;
-    while (hundredthLimbs[zeros] == 0) ++zeros;
-    const std::size_t highSize = hundredthSize - zeros;
-    std::array<mp_limb_t, maxRowLimbs + 1> next;
-    next[highSize] = mpn_mul_1(next.data(), hundredthLimbs + zeros, static_cast<mp_size_t>(highSize), hundredths + 1);
-    const std::size_t nextSize = highSize + (next[highSize] != 0);
-    const std::size_t valueHighSize = size - zeros;
-    if (valueHighSize > nextSize ||
-        (valueHighSize == nextSize && mpn_cmp(limbs + zeros, next.data(), static_cast<mp_size_t>(nextSize)) >= 0))
-      ++hundredths;
-  }
+  // x may have reached the next whole number (a value on a whole hundredth always lands here):
+  // settled exactly.
+  if (fraction >= nearWhole && AtLeastMultipleOfHundredth(v, row, table, hundredths + 1)) ++hundredths;
   return true;
 }
 
@@ -121,17 +128,22 @@ std::size_t RowOf(const BigInteger& value) {
   const DataValue& table = Table();
   if (bits >= table.rowOfBitLength.size()) return table.azBigInteger.size() - 1;
   std::size_t row = table.rowOfBitLength[bits];
-  // A magnitude of the same bit length may still be above the value.
-  if (row > 0 && table.rowOfBitLength[bits - 1] != row && cmp(table.azBigInteger[row].value, value) > 0) --row;
+  // A magnitude of the same bit length may still be above the value (same limb count: compared
+  // from the top limb down, inline).
+  if (row > 0 && table.rowOfBitLength[bits - 1] != row &&
+      mpn_cmp(Limbs(table.azBigInteger[row].value.get_mpz_t()), Limbs(value.get_mpz_t()),
+              static_cast<mp_size_t>(mpz_size(value.get_mpz_t()))) > 0)
+    --row;
   return row;
 }
 
-std::string TextInRow(const BigInteger& value, std::size_t row) {
-  std::string text;
+void WriteTextInRow(const BigInteger& value, std::size_t row, std::string& text) {
   if (row == 0) {
-    text = value.get_str(10);
+    text.resize(mpz_sizeinbase(value.get_mpz_t(), 10) + 2);
+    mpz_get_str(text.data(), 10, value.get_mpz_t());
+    text.resize(std::char_traits<char>::length(text.data()));
     text += sizeTag;
-    return text;
+    return;
   }
   const DataValue& table = Table();
   if (row < 6) {
@@ -142,7 +154,7 @@ std::string TextInRow(const BigInteger& value, std::size_t row) {
     text.assign(buffer, end);
     text += sizeTag;
     if (const auto& translate = Translator()) text += translate(table.azList[row]);
-    return text;
+    return;
   }
   std::uint64_t hundredths = 0;
   if (HundredthsFromTopBits(value, row, table, hundredths)) {
@@ -154,7 +166,8 @@ std::string TextInRow(const BigInteger& value, std::size_t row) {
     } while (hundredths != 0);
     char buffer[32];
     char* end = WriteLetterText(std::string_view(first, std::end(digits)), table.azList[row], buffer);
-    return std::string(buffer, end);
+    text.assign(buffer, end);
+    return;
   }
   // Beyond the table the number has any length: a full division.
   thread_local BigInteger quotient;
@@ -166,19 +179,24 @@ std::string TextInRow(const BigInteger& value, std::size_t row) {
   text.resize(length + 1 + sizeTag.size() + table.azList[row].size());
   char* end = WriteLetterText(std::string_view(digits.data(), length), table.azList[row], text.data());
   text.resize(static_cast<std::size_t>(end - text.data()));
+}
+
+std::string TextInRow(const BigInteger& value, std::size_t row) {
+  std::string text;
+  WriteTextInRow(value, row, text);
   return text;
 }
 
-std::string MoneyText(const BigInteger& value, MoneyNotation notation) {
+void WriteMoneyText(const BigInteger& value, MoneyNotation notation, std::string& text) {
   const std::size_t row = RowOf(value);
-  if (notation == MoneyNotation::Short || row == 0) return TextInRow(value, row);
+  if (notation == MoneyNotation::Short || row == 0) return WriteTextInRow(value, row, text);
   thread_local std::string digits;
   digits.resize(mpz_sizeinbase(value.get_mpz_t(), 10) + 2);
   mpz_get_str(digits.data(), 10, value.get_mpz_t());
   const std::size_t length = std::char_traits<char>::length(digits.data());
   const std::size_t exponent = length - 1;
   const std::size_t whole = notation == MoneyNotation::Engineering ? exponent % 3 + 1 : 1;
-  std::string text(digits.data(), whole);
+  text.assign(digits.data(), whole);
   std::size_t decimals = std::min<std::size_t>(2, length - whole);
   while (decimals > 0 && digits[whole + decimals - 1] == '0') --decimals;
   if (decimals > 0) {
@@ -187,14 +205,25 @@ std::string MoneyText(const BigInteger& value, MoneyNotation notation) {
   }
   text += sizeTag;
   text += 'e';
-  text += std::to_string(exponent - (whole - 1));
+  char buffer[24];
+  text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, exponent - (whole - 1)).ptr);
+}
+
+std::string MoneyText(const BigInteger& value, MoneyNotation notation) {
+  std::string text;
+  WriteMoneyText(value, notation, text);
   return text;
 }
 
-std::string BigIntToString(const BigInteger& curBigInteger) {
-  return MoneyText(curBigInteger,
-                   DataPlayerSettings::Use ? DataPlayerSettings::Use->notation : MoneyNotation::Short);
+namespace {
+MoneyNotation PlayersNotation() {
+  return DataPlayerSettings::Use ? DataPlayerSettings::Use->notation : MoneyNotation::Short;
 }
+}  // namespace
+
+std::string BigIntToString(const BigInteger& curBigInteger) { return MoneyText(curBigInteger, PlayersNotation()); }
+
+void WriteMoneyText(const BigInteger& value, std::string& text) { WriteMoneyText(value, PlayersNotation(), text); }
 
 BigInteger GetProfitAllBuildingSumm(const BigInteger& seconds) {
   const DataGame& game = *DataGame::Use;

@@ -14,11 +14,16 @@ namespace DataValueUtils {
 // (DataPlayerSettings::Use, the short suffixes without it). Never fails.
 std::string BigIntToString(const BigInteger& curBigInteger);
 
+// The same text written over `text`, whose storage is reused: the way of texts on screen, which
+// are rewritten as their amounts change.
+void WriteMoneyText(const BigInteger& value, std::string& text);
+
 // The text of a value in a notation. Short: number, "<size=70%>", suffix (e.g. "1.2<size=70%>" +
 // the million text, "1.23<size=70%>aa"; reads DataValue::Use and the translator). Scientific and
 // engineering: values below 1000 as in the short notation, larger ones as a mantissa truncated to
 // two decimals, "<size=70%>" and "e" with the exponent ("1.23<size=70%>e45", "123<size=70%>e42").
 std::string MoneyText(const BigInteger& value, MoneyNotation notation);
+void WriteMoneyText(const BigInteger& value, MoneyNotation notation, std::string& text);
 
 // The suffix row of a value, chosen from its number of decimal digits: the last row whose
 // magnitude is at most the value; 0 below 1; 681 beyond the table.

@@ -60,25 +60,32 @@ bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std
     files::RemoveFile(temporary, ignored);
   };
 
-  std::string why;
-  bool written = files::WriteDurably(temporary, bytes, place.syncWrites, why);
-  if (!written && files::KindOf(place.folder) == files::PathKind::Missing) {
-    // The folder is made at start; only a folder removed meanwhile is made again here.
-    std::error_code ignored;
-    fs::create_directories(place.folder, ignored);
-    written = files::WriteDurably(temporary, bytes, place.syncWrites, why);
-  }
-  if (!written)
-    return failed("could not write save " + path.string() + ": " + why +
-                  "; the previous save is kept and the next save tries again");
-
   // The current file is whole (it was written this way); it becomes the backup, unless it read
   // only with defaults: then the backup is the better file and stays, and the new file replaces
   // the current one in one rename.
   const bool keepBackup = health.readWithDefaults.contains(std::string(nameSave));
   // A failed save below leaves the current file as it was, or gone: an own file stays one.
   const bool own = health.currentIsOwn.contains(nameSave);
-  if (keepBackup || !(own || files::KindOf(path) == files::PathKind::Regular)) {
+  const bool rotate = !keepBackup && (own || files::KindOf(path) == files::PathKind::Regular);
+  // The old backup is discarded by the rotation anyway: the new file is written on its blocks.
+  bool backupTaken = false;
+  auto write = [&](std::string& why) {
+    return rotate ? files::RewriteDurably(backup, temporary, bytes, place.syncWrites, backupTaken, why)
+                  : files::WriteDurably(temporary, bytes, place.syncWrites, why);
+  };
+  std::string why;
+  bool written = write(why);
+  if (!written && files::KindOf(place.folder) == files::PathKind::Missing) {
+    // The folder is made at start; only a folder removed meanwhile is made again here.
+    std::error_code ignored;
+    fs::create_directories(place.folder, ignored);
+    written = write(why);
+  }
+  if (!written)
+    return failed("could not write save " + path.string() + ": " + why +
+                  "; the previous save is kept and the next save tries again");
+
+  if (!rotate) {
     std::error_code error;
     fs::rename(temporary, path, error);
     if (error) {
@@ -89,10 +96,11 @@ bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std
   } else {
     // No rename replaces a file here: ext4 writes a file renamed over another out at once (its
     // guard for programs that never sync), which would make every save wait for the disk. So the
-    // old backup goes first, then the current file takes its name, then the new file takes the
-    // current one's. At every step a whole record is on disk: the current file until it has
-    // become the backup, the backup until the new file is in place (loading falls back to it).
-    if (!files::RemoveFile(backup, why)) {
+    // old backup goes first (its blocks now hold the new file), then the current file takes its
+    // name, then the new file takes the current one's. At every step a whole record is on disk:
+    // the current file until it has become the backup, the backup until the new file is in place
+    // (loading falls back to it).
+    if (!backupTaken && !files::RemoveFile(backup, why)) {
       discard();
       return failed("could not keep a backup of " + path.string() + ": " + why + "; the previous save is kept");
     }

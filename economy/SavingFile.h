@@ -23,8 +23,9 @@ struct SavePlace {
 };
 
 // Whole-file saves that are never lost. A record named N lives in "N.dat" in the folder:
-// - a write goes to "N.dat.tmp" (created afresh, never through a link), is flushed and fsynced,
-//   the old backup is removed, the current file becomes the backup "N.dat.bak", and the new file
+// - a write goes to "N.dat.tmp" (the old backup "N.dat.bak" moved there and overwritten when it
+//   is a regular file with no other name, else created afresh; never through a link), is flushed
+//   and fsynced, the current file becomes the backup, and the new file
 //   is renamed into place (then the folder is fsynced); no rename replaces a file, and at every
 //   step the current file or the backup is whole. A current file that loaded with defaulted members is replaced without
 //   becoming the backup, so the backup stays the last file that read whole;

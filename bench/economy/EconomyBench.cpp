@@ -2,6 +2,7 @@
 // one save and one load of a full game record.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -31,20 +32,54 @@ void SetUpTable() {
   DataValueUtils::SetTranslator([](std::string_view) { return std::string("K"); });
 }
 
-void BM_BigIntToString(benchmark::State& state) {
-  SetUpTable();
-  const BigInteger value = NearPow10(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(DataValueUtils::BigIntToString(value));
+// 1.23 × 10^exponent sits on a whole hundredth of its row, where the exact check settles the text;
+// 1.2345 × 10^exponent lies between two.
+BigInteger MoneyValue(long exponent, bool onHundredth) {
+  return onHundredth ? NearPow10(exponent) : NearPow10(exponent) * 10037 / 10000;
 }
-BENCHMARK(BM_BigIntToString)->Arg(5)->Arg(30)->Arg(300)->Arg(2000);
 
-void BM_BigIntToStringRowWalk(benchmark::State& state) {
+// The money text of one value three ways, interleaved in one run so that the machine's load falls
+// on all alike: over a reused string (as the texts on screen are written), as a new string
+// (BigIntToString), and by the rules' row walk and full division. ns a text, and the walk's time
+// over each (target at 10^300: at least 10).
+void BM_MoneyText(benchmark::State& state) {
   SetUpTable();
-  const BigInteger value = NearPow10(state.range(0));
-  for (auto _ : state)
-    benchmark::DoNotOptimize(TextByWalk(*DataValue::Use, value));
+  const BigInteger value = MoneyValue(state.range(0), state.range(1) != 0);
+  constexpr int batch = 256;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration into{}, fresh{}, walk{};
+  std::string text;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < batch; ++i) {
+      DataValueUtils::WriteMoneyText(value, text);
+      benchmark::DoNotOptimize(text.data());
+    }
+    const auto t1 = Clock::now();
+    for (int i = 0; i < batch; ++i) benchmark::DoNotOptimize(DataValueUtils::BigIntToString(value));
+    const auto t2 = Clock::now();
+    for (int i = 0; i < batch; ++i) benchmark::DoNotOptimize(TextByWalk(*DataValue::Use, value));
+    const auto t3 = Clock::now();
+    into += t1 - t0;
+    fresh += t2 - t1;
+    walk += t3 - t2;
+  }
+  if (text != DataValueUtils::BigIntToString(value) || text != TextByWalk(*DataValue::Use, value))
+    state.SkipWithError("the texts differ");
+  const double texts = static_cast<double>(state.iterations()) * batch;
+  const auto ns = [texts](Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count() / texts; };
+  state.counters["into_ns"] = ns(into);
+  state.counters["string_ns"] = ns(fresh);
+  state.counters["walk_ns"] = ns(walk);
+  state.counters["walk_over_into"] = ns(walk) / ns(into);
+  state.counters["walk_over_string"] = ns(walk) / ns(fresh);
+  state.SetLabel(text + (state.range(0) == 300 ? "  target: walk_over_into and walk_over_string at least 10" : ""));
 }
-BENCHMARK(BM_BigIntToStringRowWalk)->Arg(5)->Arg(30)->Arg(300)->Arg(2000);
+BENCHMARK(BM_MoneyText)
+    ->ArgNames({"e", "onHundredth"})
+    ->ArgsProduct({{5, 30, 300, 2000}, {1, 0}})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 // A throw-away data folder with a late game of region 5 loaded.
 SavePlace LateGame(bool sync) {
@@ -154,6 +189,7 @@ BENCHMARK(BM_ProductionGmpFloor)->Repetitions(9)->ReportAggregatesOnly();
 void BM_SaveFullGame(benchmark::State& state) {
   SavePlace place = LateGame(state.range(0) != 0);
   for (auto _ : state) benchmark::DoNotOptimize(WriteGameRecord(place, DataGame::Use->MakeSave(place.clock())));
+  if (state.range(0) == 0) state.SetLabel("target: at most 80 us CPU");
 }
 // Aggregates include the median of the repetitions.
 BENCHMARK(BM_SaveFullGame)->ArgName("fsync")->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly();

@@ -1,6 +1,7 @@
 #include "platform/files/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -22,6 +23,23 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// Writes the bytes through `fd`, open on the fresh file at `path`, and closes it; on failure the
+// file is removed.
+bool FinishWrite(int fd, const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
+                 std::string& error) {
+    bool written = WriteAll(fd, bytes) && (!sync || ::fsync(fd) == 0);
+    int savedErrno = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        savedErrno = errno;
+    }
+    if (!written) {
+        ::unlink(path.c_str());
+        error = std::strerror(savedErrno);
+    }
+    return written;
+}
+
 } // namespace
 
 bool WriteDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
@@ -39,17 +57,33 @@ bool WriteDurably(const std::filesystem::path& path, std::span<const std::uint8_
         error = std::strerror(errno);
         return false;
     }
-    bool written = WriteAll(fd, bytes) && (!sync || ::fsync(fd) == 0);
-    int savedErrno = errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        savedErrno = errno;
+    return FinishWrite(fd, path, bytes, sync, error);
+}
+
+bool RewriteDurably(const std::filesystem::path& spare, const std::filesystem::path& path,
+                    std::span<const std::uint8_t> bytes, bool sync, bool& spareTaken, std::string& error) {
+    // Only a regular file with no other name is taken (a link, folder or pipe never: non-blocking),
+    // moved without replacing anything, and checked to be the file that was opened.
+    int fd = ::open(spare.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat opened {};
+    struct stat moved {};
+    const bool taken = fd >= 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_nlink == 1 &&
+                       ::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
+    spareTaken = taken;
+    if (taken && ::lstat(path.c_str(), &moved) == 0 && moved.st_ino == opened.st_ino && moved.st_dev == opened.st_dev) {
+        // Shortened only when the new bytes are fewer: a cut to zero would make ext4 write the
+        // file out at its close.
+        if (static_cast<std::uint64_t>(opened.st_size) > bytes.size() &&
+            ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+            error = std::strerror(errno);
+            ::close(fd);
+            ::unlink(path.c_str());
+            return false;
+        }
+        return FinishWrite(fd, path, bytes, sync, error);
     }
-    if (!written) {
-        ::unlink(path.c_str());
-        error = std::strerror(savedErrno);
-    }
-    return written;
+    if (fd >= 0) ::close(fd);
+    return WriteDurably(path, bytes, sync, error);
 }
 
 void SyncFolder(const std::filesystem::path& folder) {

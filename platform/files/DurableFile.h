@@ -16,6 +16,14 @@ namespace files {
 bool WriteDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
                   std::string& error);
 
+// Like WriteDurably, but on the blocks of the file at `spare` when that is a regular file with no
+// other name: it is moved to `path` (never replacing anything there) and overwritten in place, so
+// the file system rewrites blocks instead of freeing one file and making another. Otherwise it
+// writes a new file as WriteDurably does. `spareTaken` says whether `spare` was moved. On failure
+// nothing stands at `path`.
+bool RewriteDurably(const std::filesystem::path& spare, const std::filesystem::path& path,
+                    std::span<const std::uint8_t> bytes, bool sync, bool& spareTaken, std::string& error);
+
 // Flushes a folder's entries (a rename into it) to the disk; failures are ignored.
 void SyncFolder(const std::filesystem::path& folder);
 

@@ -82,9 +82,14 @@ TEST_F(MoneyText, DigitCountRowAndTopBitDigitsMatchTheWalk) {
   for (std::size_t row = 6; row < table.hundredthOfRow.size(); ++row)
     for (unsigned long hundredths : {100ul, 101ul, 999ul, 1000ul, 12345ul, 99999ul})
       for (int delta : {-1, 0, 1}) values.push_back(table.hundredthOfRow[row] * hundredths + delta);
+  // One string written over and over, as a text on screen is: no tail of a longer text stays.
+  std::string reused;
   for (const BigInteger& value : values) {
     ASSERT_EQ(DataValueUtils::RowOf(value), RowByWalk(table, value)) << value.get_str();
-    ASSERT_EQ(DataValueUtils::BigIntToString(value), TextByWalk(table, value)) << value.get_str();
+    const std::string text = TextByWalk(table, value);
+    ASSERT_EQ(DataValueUtils::BigIntToString(value), text) << value.get_str();
+    DataValueUtils::WriteMoneyText(value, reused);
+    ASSERT_EQ(reused, text) << value.get_str();
   }
 }
 

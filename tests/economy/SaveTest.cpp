@@ -390,6 +390,44 @@ TEST_F(Saves, TheTemporaryFileIsCreatedAfreshNeverThroughALink) {
   EXPECT_EQ(game().curMoney, 6);
 }
 
+// The new file is written on the old backup's blocks: only when the backup is a file of its own.
+TEST_F(Saves, TheBackupTakenForTheNewFileIsNeverAnotherFilesName) {
+  for (const bool hardLink : {true, false}) {
+    OnOffLineAutoSave_Mono autoSave(place);
+    game().curMoney = 1;
+    ASSERT_TRUE(autoSave.Save());
+    ASSERT_TRUE(autoSave.Save());
+    const fs::path victim = folder / "victim.txt";
+    fs::remove(victim);
+    WriteBytes(victim, {'k', 'e', 'e', 'p'});
+    fs::remove(file("DataSave.dat.dat.bak"));
+    if (hardLink)
+      fs::create_hard_link(victim, file("DataSave.dat.dat.bak"));
+    else
+      fs::create_symlink(victim, file("DataSave.dat.dat.bak"));
+    game().curMoney = 2;
+    ASSERT_TRUE(autoSave.Save()) << hardLink;
+    EXPECT_EQ(ReadBytes(victim), (std::vector<std::uint8_t>{'k', 'e', 'e', 'p'})) << hardLink;
+    StartLevel();
+    EXPECT_EQ(game().curMoney, 2) << hardLink;
+  }
+}
+
+TEST_F(Saves, AShorterSaveOnTheBackupsBlocksKeepsNoTailOfIt) {
+  OnOffLineAutoSave_Mono autoSave(place);
+  mpz_ui_pow_ui(game().curMoney.get_mpz_t(), 10, 3000);
+  ASSERT_TRUE(autoSave.Save());
+  ASSERT_TRUE(autoSave.Save());
+  game().curMoney = 3;
+  ASSERT_TRUE(autoSave.Save());
+  // A document states its own length in its first four bytes.
+  const std::vector<std::uint8_t> bytes = ReadBytes(file("DataSave.dat.dat"));
+  ASSERT_GE(bytes.size(), 4u);
+  EXPECT_EQ(bytes.size(), bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::size_t>(bytes[3]) << 24);
+  StartLevel();
+  EXPECT_EQ(game().curMoney, 3);
+}
+
 TEST_F(Saves, FailedWriteKeepsTheOldFileAndTheState) {
   OnOffLineAutoSave_Mono autoSave(place);
   game().curMoney = 5;

@@ -17,7 +17,7 @@ auto ShowIn(engine::SceneObject* target) {
     engine::ObjectId id = target ? target->id() : 0;
     return [id](const BigInteger& value) {
         engine::SceneObject* o = Level::scene ? Level::scene->find(id) : nullptr;
-        if (o && o->text) o->text->text = DataValueUtils::BigIntToString(value);
+        if (o && o->text) DataValueUtils::WriteMoneyText(value, o->text->text);
     };
 }
 
