@@ -1,7 +1,7 @@
 // The window's CPU while the game runs its logic 60 times a second, as the runner plays it: with
 // nothing changing on screen, and with the full city changing it every frame. Needs a display:
 //   xvfb-run -s "-screen 0 720x1280x24" build/bench/bench/window/bench_window
-// Each CPU case plays 3600 frames, a minute at 60 a second.
+// Each CPU case plays 3600 frames, a minute at 60 a second; the cold start comes first.
 #include "bench/buildings/FullCity.h"
 
 #include "app/AudioOutput.h"
@@ -15,7 +15,73 @@
 #include <chrono>
 #include <ctime>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
+
+// A cold start as main does it, up to the first frame shown: the window, the sound device, a
+// new game's start and its first frame drawn and presented (the process's own loading of its
+// linked libraries is not in it). Each run is a child forked before the window system was touched
+// (this case is registered first), on a fresh data folder, so whatever SDL loads for the window
+// is loaded anew. Wall time to the first frame, and the child's CPU time (`cpu_ms`).
+void StartToFirstFrame(benchmark::State& state) {
+    const bench::fs::path data = bench::fs::temp_directory_path() / "tt-bench-start";
+    for (auto _ : state) {
+        bench::fs::remove_all(data);
+        // A launch finds the display idle: the previous run's window is gone from it, which takes
+        // the display server a while after the run's exit.
+        ::usleep(300'000);
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            const auto wall0 = std::chrono::steady_clock::now();
+            std::string error;
+            std::unique_ptr<present::FrameTarget> target = present::openWindow({}, error);
+            double figures[2] = {-1, 0};
+            if (target) {
+                auto audio = std::make_unique<app::AudioOutput>(present::assetDir() + "/sounds", false);
+                app::Options options;
+                options.dataDir = data.string();
+                auto game = std::make_unique<app::Game>(options, audio.get());
+                game->start();
+                const present::OutputSize size = target->outputSize();
+                target->pollEvents();
+                game->frame(bench::kDt);
+                target->show(engine::buildDrawList(game->scene(), size.width, size.height), true);
+                figures[0] = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+                figures[1] = double(std::clock()) / CLOCKS_PER_SEC;
+            }
+            // The quit and the teardown are not part of the start.
+            [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], figures, sizeof figures);
+            ::_exit(0);
+        }
+        ::close(pipeEnds[1]);
+        double figures[2] = {-1, 0};
+        const bool read = child > 0 && ::read(pipeEnds[0], figures, sizeof figures) == ssize_t(sizeof figures);
+        ::close(pipeEnds[0]);
+        if (child > 0) ::waitpid(child, nullptr, 0);
+        if (!read || figures[0] < 0) {
+            state.SkipWithError("the child did not show a frame (no display?)");
+            return;
+        }
+        state.SetIterationTime(figures[0]);
+        state.counters["cpu_ms"] = 1000 * figures[1];
+    }
+    bench::fs::remove_all(data);
+    state.SetLabel("target: at most 150 ms");
+}
+BENCHMARK(StartToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 void WindowCpu(benchmark::State& state, bool still) {
     std::string error;
@@ -41,44 +107,9 @@ void WindowCpu(benchmark::State& state, bool still) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     state.counters["core_percent"] = 100 * cpu / wall;
     state.counters["drawn_per_second"] = drawn / wall;
+    if (still) state.SetLabel("target: core_percent at most 5");
 }
 BENCHMARK_CAPTURE(WindowCpu, still, true)->Iterations(3600)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(WindowCpu, busy, false)->Iterations(3600)->Unit(benchmark::kSecond);
-
-// A cold start as main does it, up to the first frame shown: the window, the sound device, a
-// new game's start and its first frame drawn and presented (the process's own loading of its
-// libraries is not in it). Each run starts on a fresh data folder.
-void StartToFirstFrame(benchmark::State& state) {
-    const bench::fs::path data = bench::fs::temp_directory_path() / "tt-bench-start";
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench::fs::remove_all(data);
-        state.ResumeTiming();
-        std::string error;
-        std::unique_ptr<present::FrameTarget> target = present::openWindow({}, error);
-        if (!target) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        auto audio = std::make_unique<app::AudioOutput>(present::assetDir() + "/sounds", false);
-        app::Options options;
-        options.dataDir = data.string();
-        auto game = std::make_unique<app::Game>(options, audio.get());
-        game->start();
-        const present::OutputSize size = target->outputSize();
-        target->pollEvents();
-        game->frame(bench::kDt);
-        target->show(engine::buildDrawList(game->scene(), size.width, size.height), true);
-        // The quit (its save) and the teardown are not part of the start.
-        state.PauseTiming();
-        game->quit();
-        game.reset();
-        audio.reset();
-        target.reset();
-        state.ResumeTiming();
-    }
-    bench::fs::remove_all(data);
-}
-BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -37,12 +37,20 @@ SDL_FRect textRect(const DrawItem& item, const TextTexture& text) {
 } // namespace
 
 std::unique_ptr<Renderer> Renderer::create(SDL_Renderer* sdl, const RendererOptions& options, std::string& error) {
+    auto fonts = FontSet::find(options.fontFamilies.empty() ? kDefaultFontFamilies : options.fontFamilies, error);
+    if (!fonts) {
+        SDL_DestroyRenderer(sdl); // taken over, failure or not
+        return nullptr;
+    }
+    return create(sdl, options, std::move(fonts));
+}
+
+std::unique_ptr<Renderer> Renderer::create(SDL_Renderer* sdl, const RendererOptions& options,
+                                           std::unique_ptr<FontSet> fonts) {
     std::unique_ptr<Renderer> renderer(new Renderer);
     renderer->sdl_ = sdl;
     renderer->canvas_ = options.canvas;
-    renderer->fonts_ = FontSet::find(options.fontFamilies.empty() ? kDefaultFontFamilies : options.fontFamilies, error);
-    if (!renderer->fonts_)
-        return nullptr;
+    renderer->fonts_ = std::move(fonts);
     std::string artDir = options.artDir.empty() ? assetDir() + "/art" : options.artDir;
     renderer->images_ = std::make_unique<ImageCache>(sdl, artDir);
     renderer->sprites_ = std::make_unique<SpriteBakery>(sdl);

@@ -37,6 +37,9 @@ class Renderer {
 public:
     // Takes ownership of `sdl`, also when it fails. nullptr and `error` when no font is found.
     static std::unique_ptr<Renderer> create(SDL_Renderer* sdl, const RendererOptions& options, std::string& error);
+    // The same with the fonts found already (FontSet::find of the options' families).
+    static std::unique_ptr<Renderer> create(SDL_Renderer* sdl, const RendererOptions& options,
+                                            std::unique_ptr<FontSet> fonts);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

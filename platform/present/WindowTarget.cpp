@@ -3,10 +3,13 @@
 #include "platform/files/Log.h"
 #include "platform/present/AssetPaths.h"
 #include "platform/present/EventMapper.h"
+#include "platform/present/FontSet.h"
 #include "platform/present/Renderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <future>
 
 namespace present {
 
@@ -82,6 +85,13 @@ void setIcon(SDL_Window* window, const std::string& artDir) {
 
 std::unique_ptr<FrameTarget> openWindow(const TargetOptions& options, std::string& error) {
     const std::string noDisplay = ". Without a display, run the game with --headless";
+    // fontconfig's start (its configuration and caches) needs nothing of the display: the fonts
+    // are looked up while SDL connects to it.
+    auto fontSearch = std::async(std::launch::async, [families = options.fontFamilies] {
+        std::string error;
+        std::unique_ptr<FontSet> fonts = FontSet::find(families.empty() ? kDefaultFontFamilies : families, error);
+        return std::make_pair(std::move(fonts), error);
+    });
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open the window: ") + SDL_GetError() + noDisplay;
         return nullptr;
@@ -104,6 +114,13 @@ std::unique_ptr<FrameTarget> openWindow(const TargetOptions& options, std::strin
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
+    // Frames are drawn for SDL's software renderer (pictures baked at their size on screen and
+    // copied) and shown through the window system's own framebuffer. By default SDL on Linux first
+    // makes an OpenGL context to see whether the driver is accelerated, which costs a cold start
+    // 100 to 400 ms (the driver's libraries, threads and shaders) and, on a software OpenGL, buys
+    // nothing. SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still win.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl)
         sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -115,15 +132,20 @@ std::unique_ptr<FrameTarget> openWindow(const TargetOptions& options, std::strin
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl, &info);
-    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer reports the vsync it was asked for, yet on the display's own
+    // framebuffer its present never waits: the frame rate is then held by hand.
+    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 
     std::string artDir = options.artDir.empty() ? assetDir() + "/art" : options.artDir;
-    auto renderer = Renderer::create(sdl, {artDir, options.fontFamilies}, error);
-    if (!renderer) {
+    auto [fonts, fontError] = fontSearch.get();
+    if (!fonts) {
+        error = fontError;
+        SDL_DestroyRenderer(sdl);
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    auto renderer = Renderer::create(sdl, {artDir, options.fontFamilies}, std::move(fonts));
     setIcon(window, artDir);
     return std::make_unique<WindowTarget>(std::move(renderer), window, vsync);
 }
