@@ -38,6 +38,7 @@ constexpr double kShopGap = 10;            // between two looks into the shop fo
 // waits for: not for less than a minute, and back after an hour to see the visitors and the boss.
 constexpr double kShortestAway = 60;
 constexpr double kLongestAway = 3600;
+constexpr double kNonStopDominates = 10;
 
 // Answers a player gives a banner, the most wanted first; the last ones leave it.
 constexpr std::array kYes = {"Accept", "Watch", "Ok", "Take", "Claim", "Spin", "Buy", "Double", "Free", "Next"};
@@ -289,21 +290,26 @@ ScriptAction SimulatedPlayer::play(Game& game) {
         }
     lastVisitor_.clear();
 
+    // A hold that raised nothing is not tried on that zone again for a while.
+    if (heldZone_) {
+        const auto held = data->zoneBuildingDict.find(heldZone_);
+        if (held != data->zoneBuildingDict.end() && held->second.levelZone <= heldLevel_) nextLevelUp_[heldZone_] = simulated_ + kVisitGap;
+        heldZone_ = 0;
+    }
+
     // What the money could buy next: the cheapest zone for sale, the shop's cheapest money
     // upgrade, the next region. The coins piled up at the non-stop zones are money too, once taken.
     double income = 0, pileRate = 0;
     BigInteger piled = 0;
-    int bought = 0, nonStop = 0;
     for (const auto& [zone, record] : data->zoneBuildingDict) {
         if (!record.onBildingZone) continue;
-        ++bought;
         income += ZoneIncome(zone);
         if (!record.onAutoHarvest) continue;
-        ++nonStop;
         pileRate += ZoneIncome(zone);
         piled += record.coinAccrued;
     }
-    const bool allNonStop = bought > 0 && nonStop == bought;
+    // The zones that stop until tapped hardly count once the non-stop ones earn far more.
+    const bool pilesPay = pileRate > 0 && pileRate >= kNonStopDominates * (income - pileRate);
     std::optional<BigInteger> cheapest;
     auto want = [&](const BigInteger& price) {
         if (!cheapest || price < *cheapest) cheapest = price;
@@ -322,6 +328,10 @@ ScriptAction SimulatedPlayer::play(Game& game) {
     const std::optional<BigInteger> upgrade = data->trainingOff ? CheapestUpgrade() : std::nullopt;
     if (upgrade) want(*upgrade);
     if (regionForSale) want(DataConstants::arrCostRegion[next].Price());
+    // A level-up tried again soon that cannot be paid yet is saved for too.
+    for (const auto& [zone, record] : data->zoneBuildingDict)
+        if (record.onBildingZone && simulated_ >= nextLevelUp_[zone])
+            if (const BigInteger price = DataConstants::GetPricesNextUpgradeBilding(record); price > money) want(price);
 
     // The biggest pile is taken when the piles pay for what is wanted, or when it at least doubles
     // the purse (a small pile grows back at once: taking it first would be taken again and again).
@@ -352,19 +362,10 @@ ScriptAction SimulatedPlayer::play(Game& game) {
     // The level-up that pays back soonest, held while it can be paid.
     int best = 0;
     double bestPayback = 0;
-    // A hold that raised nothing is not tried on that zone again for a while.
-    if (heldZone_) {
-        const auto held = data->zoneBuildingDict.find(heldZone_);
-        if (held != data->zoneBuildingDict.end() && held->second.levelZone <= heldLevel_) nextLevelUp_[heldZone_] = simulated_ + kVisitGap;
-        heldZone_ = 0;
-    }
     for (const auto& [zone, record] : data->zoneBuildingDict) {
         if (!record.onBildingZone || simulated_ < nextLevelUp_[zone]) continue;
         const BigInteger price = DataConstants::GetPricesNextUpgradeBilding(record);
-        if (price > money) {
-            want(price);
-            continue;
-        }
+        if (price > money) continue;
         const double gain = ZoneIncome(zone) / std::max(1.0, double(record.levelZone));
         const double payback = BigIntegerToDouble(price) / std::max(gain, 1e-9);
         if (!best || payback < bestPayback) best = zone, bestPayback = payback;
@@ -382,15 +383,17 @@ ScriptAction SimulatedPlayer::play(Game& game) {
     } else if (state == int(GameState::OnUpgradeBilding)) {
         if (const Seen* cancel = Find(seen, "ButtonLevelCancel")) return Tap(cancel->at);
     }
-    // Then the coins waiting on the zones that stop until they are taken.
-    for (const auto& [zone, record] : data->zoneBuildingDict)
-        if (record.onBildingZone && record.coinAccrued > 0 && !record.onAutoHarvest)
-            if (const Seen* lot = Lot(seen, zone)) return Tap(lot->at);
+    // Then the coins waiting on the zones that stop until they are taken, while they are worth
+    // the player's time.
+    if (!pilesPay)
+        for (const auto& [zone, record] : data->zoneBuildingDict)
+            if (record.onBildingZone && record.coinAccrued > 0 && !record.onAutoHarvest)
+                if (const Seen* lot = Lot(seen, zone)) return Tap(lot->at);
 
-    // Nothing to do but save, and every zone piles up by itself: away until the piles pay for
+    // Nothing to do but save, and the zones pile up by themselves: away until the piles pay for
     // the cheapest thing wanted. An absence pays every whole cycle of a non-stop zone, while play
     // takes at most one a frame, so even a short wait is better spent away.
-    if (plainPlay && allNonStop && cheapest && pileRate > 0 && *cheapest > money + piled) {
+    if (plainPlay && pilesPay && cheapest && *cheapest > money + piled) {
         const double seconds = BigIntegerToDouble(*cheapest - money - piled) / pileRate;
         return action::Away{std::clamp(seconds, kShortestAway, kLongestAway)};
     }
