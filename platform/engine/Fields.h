@@ -55,7 +55,7 @@ public:
 
     // A field naming another object by its path below this script's object: `target` points at
     // it from before awake on. Absent or "" leaves it null; a path that names nothing stops the
-    // load. The pointer must live as long as the script (a member of it).
+    // load. `target` is a member of the script: it is written after configure returns.
     void object(const std::string& key, SceneObject*& target) const;
     void requireObject(const std::string& key, SceneObject*& target) const;
     // A list of such paths, in their order; a "" in it stays null (lists indexed by a number of

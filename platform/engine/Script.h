@@ -10,12 +10,12 @@ class SceneObject;
 
 // Game code on a scene object, created by type name from scene and prefab data (ScriptTypes).
 // Lifecycle, per object that becomes active in a scene for the first time: configure (at
-// creation, with the data's fields), then awake for every such script of the loaded scene or
-// spawned prefab in hierarchy order, then setup for all of them, then onEnable for all of
-// them. Later, onEnable / onDisable follow the object's active-in-hierarchy; onDestroy comes
-// once when the object is destroyed (after onDisable). An object that starts inactive is awoken
-// and set up when it is first activated. Trigger callbacks get the other collider's object
-// (its engine tag is other.tag). update runs once per frame after enableUpdate(true).
+// creation, with the data's fields; object fields are filled in right after), then awake for
+// every such script of the loaded scene or spawned prefab in hierarchy order, then setup for all
+// of them, then onEnable for all. Later, onEnable / onDisable follow the object's
+// active-in-hierarchy; onDestroy comes once when the object is destroyed (after onDisable). An
+// object that starts inactive is awoken and set up when first activated. Trigger callbacks get
+// the other collider's object (its tag is other.tag). update runs each frame after enableUpdate(true).
 class Script {
 public:
     virtual ~Script();
