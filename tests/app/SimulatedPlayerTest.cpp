@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "app/GameDump.h"
 #include "app/Runner.h"
-#include "core/ProcessorAI.h"
 #include "platform/present/FrameTarget.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +50,6 @@ protected:
             app::Game game(options);
             code = app::Runner(game, *target, options, {}, false).run();
         }
-        ProcessorAI::onWorkStarter = false;
         EXPECT_EQ(code, 0);
         std::ifstream in(options.dumpFile);
         return nlohmann::json::parse(in, nullptr, false);

@@ -49,7 +49,6 @@ protected:
             change(*DataGame::Use);
             game.quit();
         }
-        ProcessorAI::onWorkStarter = false;
         options.now = "2026-03-01T08:31:00";
     }
 
@@ -70,7 +69,6 @@ protected:
             app::Game game(options);
             code = app::Runner(game, *target, options, parsed.script, false).run();
         }
-        ProcessorAI::onWorkStarter = false;
         EXPECT_EQ(code, 0);
         std::ifstream in(options.dumpFile);
         return nlohmann::json::parse(in, nullptr, false);

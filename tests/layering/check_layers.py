@@ -26,8 +26,9 @@ PLATFORM_ONLY = re.compile(
 # Known exceptions, each (file, included folder or forward-declared type) with its reason. Keep this
 # list short: an entry goes when its reason does.
 EXCEPTIONS = {
-    ("core/ID.h", "MonoLoad"): "ID is the rules' one registry of well-known objects; its pointers to "
-                               "objects above core go when the registry moves into the game session",
+    ("core/ID.h", "MonoLoad"): "ID is the rules' one registry of well-known objects (its values live in "
+                               "the session); its pointers to objects above core stay until those "
+                               "are reached by entity handle",
     ("core/ID.h", "CameraMain_Actor"): "as MonoLoad",
     ("core/ID.h", "OnOffLine_Actor"): "as MonoLoad",
     ("core/ID.h", "ModelShopActor"): "as MonoLoad",

@@ -1,7 +1,6 @@
 #include "app/Game.h"
 #include "app/Runner.h"
 #include "app/Script.h"
-#include "core/ProcessorAI.h"
 #include "platform/present/FrameTarget.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +73,6 @@ TEST(TutorialEarlyPurchase, ZoneOneBoughtBeforeTheFirstLessonStillLeadsOn) {
         app::Game game(options);
         EXPECT_EQ(app::Runner(game, *target, options, parsed.script, false).run(), 0);
     }
-    ProcessorAI::onWorkStarter = false;
 
     const nlohmann::json atBanner = Read(banner), atPolicy = Read(policy), end = Read(options.dumpFile);
     ASSERT_TRUE(atBanner.contains("game") && atPolicy.contains("game") && end.contains("game"));

@@ -297,7 +297,6 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
         game->away(700);
         EXPECT_TRUE(RunUntil([&] { return Find("monoBannerInputGame") && Find("monoBannerInputGame")->activeInHierarchy(); }, 3));
         game.reset();
-        ProcessorAI::onWorkStarter = false;
         std::filesystem::remove_all(dir);
     }
 }
@@ -339,7 +338,6 @@ TEST_F(TutorialGame, TheStartHidesWhatLaterLessonsRevealAndGangstersSkipIt) {
         }
         EXPECT_EQ(data().trainingLessons.size(), c.lessons);
         game.reset();
-        ProcessorAI::onWorkStarter = false;
         std::filesystem::remove_all(dir);
     }
 }
