@@ -62,8 +62,6 @@ public:
     // the rules keep their places). `targets` has its final size on return.
     void objects(const std::string& key, std::vector<SceneObject*>& targets) const;
 
-    const nlohmann::json& values() const { return values_; }
-    const std::string& file() const { return file_; }
     [[noreturn]] void fail(const std::string& key, const std::string& message) const;
 
 private:
