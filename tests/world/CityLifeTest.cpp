@@ -3,7 +3,10 @@
 #include "core/GameState.h"
 #include "core/GameWorld.h"
 #include "core/UtilityChief.h"
+#include "core/ProcessorAI.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/DrawListBuilder.h"
+#include "platform/engine/Scene.h"
 
 namespace {
 
@@ -70,6 +73,36 @@ TEST_F(CityLife, AWindowOverTheCitySendsTheMoversAwayAndNoneSetOut) {
     UtilityChief::ChangeStateGame(int(GameState::None));
     EXPECT_TRUE(RunUntil([&] { return Car()->activeInHierarchy(); }, 40));
     EXPECT_TRUE(RunUntil([&] { return Walker()->activeInHierarchy(); }, 70));
+}
+
+// Now and then the neon of a working building flickers: its working clip holds, and the frame
+// drawn shows the sign nearly dark, then lit, then the clip goes on.
+TEST_F(CityLife, NowAndThenAWorkingBuildingsNeonFlickersInTheFrameDrawn) {
+    // A non-stop zone keeps working (one that waits for its coins to be taken stops).
+    zone(1).onBildingZone = true;
+    zone(1).onAutoHarvest = true;
+    ASSERT_TRUE(game->save());
+    Restart("2026-03-01T08:31:00");
+    ASSERT_TRUE(RunUntil([] { return ProcessorAI::onWorkStarter; }, 20));
+    UtilityChief::ChangeStateGame(int(GameState::None));
+    engine::SceneObject* work = game->scene().findByName("Building_1")->find("Work");
+    ASSERT_NE(work, nullptr);
+    engine::SceneObject* neon = work->find("Neon");
+    ASSERT_NE(neon, nullptr);
+    // The faintest drawing of the building's picture in the frame (the sign is drawn over the
+    // building with the same picture).
+    auto drawnAlpha = [&]() -> int {
+        const present::DrawList list = engine::buildDrawList(game->scene(), 720, 1280);
+        int faintest = -1;
+        for (const present::DrawItem& item : list.items)
+            if (item.image == neon->sprite->sprite && (faintest < 0 || item.color.a < faintest)) faintest = item.color.a;
+        return faintest;
+    };
+    auto flickering = [&] { return work->activeInHierarchy() && work->animator && !work->animator->enabled; };
+    ASSERT_TRUE(RunUntil([&] { return flickering() && drawnAlpha() >= 0 && drawnAlpha() < 40; }, 60));
+    ASSERT_TRUE(RunUntil([&] { return drawnAlpha() > 200; }, 0.5));
+    EXPECT_TRUE(flickering());
+    EXPECT_TRUE(RunUntil([&] { return !flickering(); }, 1));
 }
 
 } // namespace
