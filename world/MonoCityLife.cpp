@@ -73,6 +73,8 @@ void MonoCityLife::update(float dt) {
             walker.object->localScale = {east ? 1.0f : -1.0f, 1};
             const float from = east ? kLeft : kRight, to = east ? kRight : kLeft;
             SetOut(walker, {{from, kPavement, 0, 0}, {to, kPavement, Draw(16, 22), 0}});
+            // Two kinds of passer-by: the man in the bowler hat and the woman in the red coat.
+            if (walker.object->animator) walker.object->animator->play(Draw(0, 1) < 0.5f ? "animWalk" : "animWalk2");
         }
         Step(walker, dt);
     }

@@ -8,6 +8,9 @@
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/engine/Scene.h"
 
+#include <set>
+#include <string>
+
 namespace {
 
 // The cars and passers-by of the level, as the player sees them.
@@ -103,6 +106,15 @@ TEST_F(CityLife, NowAndThenAWorkingBuildingsNeonFlickersInTheFrameDrawn) {
     ASSERT_TRUE(RunUntil([&] { return drawnAlpha() > 200; }, 0.5));
     EXPECT_TRUE(flickering());
     EXPECT_TRUE(RunUntil([&] { return !flickering(); }, 1));
+}
+
+// Passers-by come in two kinds, each walking with its own two poses.
+TEST_F(CityLife, PassersByComeInTwoKinds) {
+    std::set<std::string> seen;
+    EXPECT_TRUE(RunUntil([&] {
+        if (Walker()->activeInHierarchy()) seen.insert(Walker()->sprite->sprite);
+        return seen.count("walker_1a") && seen.count("walker_1b") && seen.count("walker_2a") && seen.count("walker_2b");
+    }, 900));
 }
 
 } // namespace
