@@ -98,7 +98,8 @@ void Replace(ecs::Entity panel, const SaveTransfer::Game& game) {
 
 void AskToConfirm(ecs::Entity panel, std::shared_ptr<const SaveTransfer::Game> game) {
     const std::optional<BigInteger> money = BigIntegerFromText(game->game.curMoneyBigIntString);
-    SetText(panel, "Confirm/Value_region", std::to_string(game->region.iRegion));
+    // The name the world map gives the region, not its index.
+    SetText(panel, "Confirm/Value_region", Term("txt_region_name_" + std::to_string(game->region.iRegion)));
     SetText(panel, "Confirm/Value_money", DataValueUtils::BigIntToString(money ? *money : BigInteger(0)));
     SetText(panel, "Confirm/Value_gangsters",
             DataValueUtils::BigIntToString(BigIntegerFromU64(game->game.moneyGangsters.ValMoneyGangsters())));

@@ -178,7 +178,7 @@ TEST_F(SaveTransferPanel, AGameExportedOnOneFolderAndImportedOnAnotherPlaysOnIde
     const nlohmann::json asked = Play(paste + Shot("transfer-confirm.png"));
     EXPECT_EQ(Text(asked, "ModelSaveTransfer/Confirm/Value_money"), "98.76<size=70%>aa");
     EXPECT_EQ(Text(asked, "ModelSaveTransfer/Confirm/Value_gangsters"), "44<size=70%>");
-    EXPECT_EQ(Text(asked, "ModelSaveTransfer/Confirm/Value_region"), "0");
+    EXPECT_EQ(Text(asked, "ModelSaveTransfer/Confirm/Value_region"), "The Docks");
     EXPECT_EQ(asked["game"]["curMoney"], "500") << "asking changes nothing";
     EXPECT_TRUE(Saves(other).count("DataSave.replaced-1.txt") == 0);
 
