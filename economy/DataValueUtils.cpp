@@ -27,7 +27,8 @@ std::function<std::string(std::string_view)>& Translator() { return Session::Cur
 
 // The table of the level, or one built here when no level has set it up (tools, tests).
 const DataValue& Table() {
-  if (DataValue::Use) return *DataValue::Use;
+  // One look into the session: a money text reads the table once and hands it on.
+  if (const DataValue* table = DataValue::Use.get()) return *table;
   static const DataValue fallback = [] {
     DataValue table;
     table.Setup();
@@ -122,10 +123,12 @@ void SetTranslator(std::function<std::string(std::string_view key)> translate) {
   Translator() = std::move(translate);
 }
 
-std::size_t RowOf(const BigInteger& value) {
+namespace {
+
+// The row of a value in the table (RowOf).
+std::size_t RowIn(const DataValue& table, const BigInteger& value) {
   if (sgn(value) <= 0) return 0;
   const std::size_t bits = BitLength(value.get_mpz_t());
-  const DataValue& table = Table();
   if (bits >= table.rowOfBitLength.size()) return table.azBigInteger.size() - 1;
   std::size_t row = table.rowOfBitLength[bits];
   // A magnitude of the same bit length may still be above the value (same limb count: compared
@@ -137,7 +140,8 @@ std::size_t RowOf(const BigInteger& value) {
   return row;
 }
 
-void WriteTextInRow(const BigInteger& value, std::size_t row, std::string& text) {
+// The text of a value in its row (TextInRow), written over `text`.
+void WriteTextInRow(const DataValue& table, const BigInteger& value, std::size_t row, std::string& text) {
   if (row == 0) {
     text.resize(mpz_sizeinbase(value.get_mpz_t(), 10) + 2);
     mpz_get_str(text.data(), 10, value.get_mpz_t());
@@ -145,7 +149,6 @@ void WriteTextInRow(const BigInteger& value, std::size_t row, std::string& text)
     text += sizeTag;
     return;
   }
-  const DataValue& table = Table();
   if (row < 6) {
     // Round half to even on the scaled double, as the platform's one-decimal rounding does.
     double scaled = std::nearbyint(BigIntegerToDouble(value) / rowDivisor[row] * 10) / 10;
@@ -181,15 +184,20 @@ void WriteTextInRow(const BigInteger& value, std::size_t row, std::string& text)
   text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
+}  // namespace
+
+std::size_t RowOf(const BigInteger& value) { return RowIn(Table(), value); }
+
 std::string TextInRow(const BigInteger& value, std::size_t row) {
   std::string text;
-  WriteTextInRow(value, row, text);
+  WriteTextInRow(Table(), value, row, text);
   return text;
 }
 
 void WriteMoneyText(const BigInteger& value, MoneyNotation notation, std::string& text) {
-  const std::size_t row = RowOf(value);
-  if (notation == MoneyNotation::Short || row == 0) return WriteTextInRow(value, row, text);
+  const DataValue& table = Table();
+  const std::size_t row = RowIn(table, value);
+  if (notation == MoneyNotation::Short || row == 0) return WriteTextInRow(table, value, row, text);
   thread_local std::string digits;
   digits.resize(mpz_sizeinbase(value.get_mpz_t(), 10) + 2);
   mpz_get_str(digits.data(), 10, value.get_mpz_t());
@@ -217,7 +225,8 @@ std::string MoneyText(const BigInteger& value, MoneyNotation notation) {
 
 namespace {
 MoneyNotation PlayersNotation() {
-  return DataPlayerSettings::Use ? DataPlayerSettings::Use->notation : MoneyNotation::Short;
+  const DataPlayerSettings* settings = DataPlayerSettings::Use.get();
+  return settings ? settings->notation : MoneyNotation::Short;
 }
 }  // namespace
 
