@@ -257,9 +257,15 @@ void ChiefWorld_AI::SetUpdRegion(const RegionWorld& region) {
             WidgetParts::SetImageEnabled(*o, true);
     };
     const std::size_t i = std::size_t(region.index);
-    SetText(At(c->monoTxtTrue->txtButtons, 0), DataValueUtils::BigIntToString(DataConstants::arrCostRegion[i].Price()));
     MonoButtonTrue* buy = ButtonAt(*c, kBuy);
     const StateRegion state = At(DataRegion::Use->listStateRegion, i);
+    // A region already held has no price left to pay: its button says so instead of "0" or
+    // what it once cost.
+    const bool owned = state == StateRegion::enable;
+    SetText(At(c->monoTxtTrue->txtButtons, 0),
+            owned ? Tr("txt_region_owned")
+                  : DataValueUtils::BigIntToString(DataConstants::arrCostRegion[i].Price()));
+    if (buy && buy->iconInButton) WidgetParts::SetImageEnabled(*buy->iconInButton, !owned);
     std::string stateText;
     switch (state) {
     case StateRegion::enable:

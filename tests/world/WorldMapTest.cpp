@@ -117,7 +117,8 @@ TEST_F(WorldMap, OpensScrollsToEveryPanelAndCloses) {
     EXPECT_EQ(Text("Shelf/Region1/Description2"), "x" + DataValueUtils::BigIntToString(30));
     EXPECT_EQ((std::vector<int>{Look(0), Look(1), Look(2), Look(5)}), (std::vector<int>{2, 0, 1, 1}));
     EXPECT_EQ(Text("State"), GameLocalization().translate("txt_region_state_on"));
-    EXPECT_EQ(Text("Buy/Label"), DataValueUtils::BigIntToString(0));
+    EXPECT_EQ(Text("Buy/Label"), GameLocalization().translate("txt_region_owned")) << "no price of 0";
+    EXPECT_FALSE(WidgetParts::ImageEnabled(*Part("Buy/Coin")));
     EXPECT_FALSE(Interactable("Buy"));
     EXPECT_FALSE(Interactable("Previous"));
     EXPECT_TRUE(Interactable("Next"));
@@ -132,6 +133,7 @@ TEST_F(WorldMap, OpensScrollsToEveryPanelAndCloses) {
     EXPECT_LE(ShelfValue(), ChiefWorld_Const::shelfScrollbarPos[1] + step + 1e-4f);
     EXPECT_EQ(Text("State"), GameLocalization().translate("txt_region_state_can"));
     EXPECT_EQ(Text("Buy/Label"), DataValueUtils::BigIntToString(DataConstants::arrCostRegion[1].Price()));
+    EXPECT_TRUE(WidgetParts::ImageEnabled(*Part("Buy/Coin")));
     EXPECT_TRUE(Interactable("Previous"));
     EXPECT_FALSE(Interactable("Buy")) << "no money";
     data().curMoney = DataConstants::arrCostRegion[1].Price();
