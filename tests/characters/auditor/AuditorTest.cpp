@@ -51,7 +51,7 @@ TEST_F(Auditor, AuditPaysTheMoneyEarnedDuringItTwiceOnlyForAWatchedAdvert) {
         std::ifstream offerIn(during);
         const nlohmann::json atOffer = nlohmann::json::parse(offerIn);
         EXPECT_TRUE(Visible(atOffer, "Model BannerUniversal/DescriptionBig0"));
-        EXPECT_NE(Object(atOffer, "Model BannerUniversal/DescriptionBig0")->value("text", "").find("8 s"),
+        EXPECT_NE(Object(atOffer, "Model BannerUniversal/DescriptionBig0")->value("text", "").find("8\u00a0s"),
                   std::string::npos);
         EXPECT_EQ(atOffer["keyStateGame"], 208);
 
@@ -68,7 +68,8 @@ TEST_F(Auditor, AuditPaysTheMoneyEarnedDuringItTwiceOnlyForAWatchedAdvert) {
         if (c.audit) {
             EXPECT_EQ(end["game"]["curMoney"], "2000");
             EXPECT_EQ(Object(end, "Model BannerUniversal/DescriptionSmall2")->value("text", ""),
-                      "The audit paid out 2<size=70%>K.");
+                      "The audit paid out\u00a02<size=70%>K.")
+                << "the sum wraps with the word before it, never alone on a line";
             EXPECT_EQ(end["keyStateGame"], 210);
         } else {
             EXPECT_NE(end["game"]["curMoney"], "2000");

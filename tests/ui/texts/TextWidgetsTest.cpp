@@ -105,14 +105,14 @@ TEST_F(TextWidgetsTest, AProviderEnabledTwiceIsRegisteredOnceAndRedrawsItsTexts)
     params->onEnable();
     EXPECT_EQ(GameLocalization().parameterProviderCount(), before + 1);
     const std::string& shown = o.find("Des")->text->text;
-    EXPECT_NE(shown.find("8 s"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("8\u00a0s"), std::string::npos) << shown;
     EXPECT_EQ(params->GetParameterValue("num_auditor_end"), "");
     EXPECT_EQ(params->GetParameterValue("bossNum0"), std::nullopt);
     params->num_auditor_start = 12;
     o.setActive(false);
     EXPECT_EQ(GameLocalization().parameterProviderCount(), before);
     o.setActive(true);
-    EXPECT_NE(o.find("Des")->text->text.find("12 s"), std::string::npos);
+    EXPECT_NE(o.find("Des")->text->text.find("12\u00a0s"), std::string::npos);
     scene.destroy(o);
     EXPECT_EQ(GameLocalization().parameterProviderCount(), before);
 }
