@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ActorMono.h"
+#include "core/ID.h"
 #include "platform/ecs/Entity.h"
 
 namespace engine {
@@ -42,3 +43,11 @@ protected:
     void Setup() override;
     void OnDestroyActor() override;
 };
+
+namespace ID {
+// Every building of the level, in the order they were set up.
+struct BuildingList {
+    std::vector<Building_Actor*> all;
+};
+inline constexpr SessionField<&BuildingList::all> listBuilding_Actor{};
+} // namespace ID

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ID.h"
 #include "platform/engine/Script.h"
 
 #include <string>
@@ -23,3 +24,7 @@ public:
 
     std::vector<engine::SceneObject*> storeShelf, storeContent;
 };
+
+namespace ID {
+inline constexpr SessionPointer<ModelShopActor> ActorModelShop{};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ID.h"
 #include "core/LoadGame1.h"
 #include "platform/ecs/Routine.h"
 #include "platform/engine/Script.h"
@@ -41,3 +42,7 @@ private:
     engine::SceneObject* animator_ = nullptr;
     engine::SceneObject* selfCamera_ = nullptr;
 };
+
+namespace ID {
+inline constexpr SessionPointer<MonoLoad> monoLoad{};
+}

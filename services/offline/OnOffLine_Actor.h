@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ActorMono.h"
+#include "core/ID.h"
 #include "services/offline/Dice.h"
 
 #include <array>
@@ -47,3 +48,7 @@ private:
     std::unique_ptr<OnOffLine_AI> ai_;
     int refreshSubscription_ = 0;
 };
+
+namespace ID {
+inline constexpr SessionPointer<OnOffLine_Actor> actorOnOffLine_Ads{};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ActorMono.h"
+#include "core/ID.h"
 
 #include <string>
 
@@ -34,3 +35,7 @@ private:
     engine::SceneObject* button_ = nullptr;
     engine::SceneObject* text_ = nullptr;
 };
+
+namespace ID {
+inline constexpr SessionPointer<Facebook_Actor> actorFB{};
+}

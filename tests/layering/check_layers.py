@@ -25,16 +25,7 @@ PLATFORM_ONLY = re.compile(
 
 # Known exceptions, each (file, included folder or forward-declared type) with its reason. Keep this
 # list short: an entry goes when its reason does.
-EXCEPTIONS = {
-    ("core/ID.h", "MonoLoad"): "ID is the rules' one registry of well-known objects (its values live in "
-                               "the session); its pointers to objects above core stay until those "
-                               "are reached by entity handle",
-    ("core/ID.h", "CameraMain_Actor"): "as MonoLoad",
-    ("core/ID.h", "OnOffLine_Actor"): "as MonoLoad",
-    ("core/ID.h", "ModelShopActor"): "as MonoLoad",
-    ("core/ID.h", "Building_Actor"): "as MonoLoad",
-    ("core/ID.h", "Facebook_Actor"): "as MonoLoad (the sign-in button of services, not built yet)",
-}
+EXCEPTIONS = {}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 FORWARD = re.compile(r"(?<!friend )(?<!enum )\b(?:class|struct)\s+(\w+)\s*;")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ActorMono.h"
+#include "core/ID.h"
 
 // The main camera's scene object, with its entity template "CameraMain" (scene data: model
 // "Model Camera Main"). At set-up it registers as ID::actorCameraMain and as the camera of every
@@ -12,3 +13,7 @@ protected:
     void Setup() override;
     void OnDestroyActor() override;
 };
+
+namespace ID {
+inline constexpr SessionPointer<CameraMain_Actor> actorCameraMain{};
+}
