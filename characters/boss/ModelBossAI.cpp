@@ -44,6 +44,7 @@ using Visitor::SetState;
 
 constexpr const char* kBannerBoss = "Model BannerStartBoss";
 constexpr const char* kBalloon = "monoBalloonTxt";
+constexpr const char* kFriendsInfo = "monoBannerInfoFriendsInBilding";
 // The indexes of "Model BannerStartBoss" that the offer and the closing banner switch on.
 constexpr size_t kLabelBoss = 5;
 constexpr size_t kHeaderOffer = 4, kHeaderEnd = 5;
@@ -248,6 +249,11 @@ ecs::Routine TriggerWander(ecs::Entity boss) {
     UtilsProcessor::EnableBeh(boss, T::AI_Wander);
 }
 
+bool FriendsInfoOpen() {
+    const engine::SceneObject* info = Level::scene ? Level::scene->findByName(kFriendsInfo) : nullptr;
+    return info && info->activeInHierarchy();
+}
+
 void ReleaseBalloon(ecs::Entity boss) {
     ComponentBossShared* shared = W().get<ComponentBossShared>(boss);
     if (!shared) return;
@@ -255,11 +261,7 @@ void ReleaseBalloon(ecs::Entity boss) {
     shared->balloon = ecs::kNoEntity;
 }
 
-ecs::Routine Wander(ecs::Entity boss) {
-    Visitor::SetColl(boss, false);
-    ShowPicture(boss, true);
-    ReleaseBalloon(boss);
-    const ecs::Entity balloon = EntityObjects::Spawn(kBalloon, StaticBanners::BannerPosition(), false);
+void ShowBalloon(ecs::Entity balloon) {
     BannerParts parts = BannerParts::Of(balloon);
     if (parts.txt) {
         if (engine::SceneObject* des = At(parts.txt->descriptionsBig, 0); des && des->text)
@@ -268,8 +270,27 @@ ecs::Routine Wander(ecs::Entity boss) {
     }
     if (parts.go) parts.go->ShowAllGO(true);
     if (parts.png) parts.png->LetsShow(true);
+}
+
+ecs::Routine Wander(ecs::Entity boss) {
+    Visitor::SetColl(boss, false);
+    ShowPicture(boss, true);
+    ReleaseBalloon(boss);
+    const ecs::Entity balloon = EntityObjects::Spawn(kBalloon, StaticBanners::BannerPosition(), false);
+    ShowBalloon(balloon);
     if (ComponentBossShared* shared = W().get<ComponentBossShared>(boss)) shared->balloon = balloon;
-    for (;;) co_await ecs::NextFrame{};
+    // The first visit's window about friends opens over the city a moment later and says the
+    // same: the balloon waits unseen until it closes rather than peek out from under it.
+    for (;;) {
+        if (engine::SceneObject* o = EntityObjects::Object(balloon)) {
+            const bool show = !FriendsInfoOpen();
+            if (o->activeSelf() != show) {
+                o->setActive(show);
+                if (show) ShowBalloon(balloon); // waking its parts hides them again
+            }
+        }
+        co_await ecs::NextFrame{};
+    }
 }
 
 // He hides again with his balloon: when the offer is worth a gangster AI_canUse shows him at

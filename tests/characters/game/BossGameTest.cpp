@@ -366,6 +366,20 @@ TEST(BossGame, SpeaksInHisBalloonWhileTheFriendsPanelIsOpen) {
     EXPECT_TRUE(body->sprite->enabled);
     EXPECT_FALSE(game.scene().find(std::string_view("Boss"))->collider->enabled) << "not to be tapped meanwhile";
 
+    // The first time, the window about friends opens over the city: the balloon is not drawn
+    // under it, and speaks again once it is closed.
+    seconds(0.6);
+    engine::SceneObject* info = game.scene().findByName("monoBannerInfoFriendsInBilding");
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(balloon->activeInHierarchy());
+    ASSERT_TRUE(info->find("Close") && info->find("Close")->button);
+    EXPECT_TRUE(info->find("Close")->button->click());
+    seconds(0.6);
+    EXPECT_FALSE(game.scene().findByName("monoBannerInfoFriendsInBilding"));
+    EXPECT_TRUE(balloon->activeInHierarchy());
+    EXPECT_TRUE(balloon->find("Speech/Text")->text->enabled);
+    EXPECT_TRUE(balloon->find("Speech/Balloon")->sprite->enabled);
+
     UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
     seconds(1.5);
     EXPECT_FALSE(game.scene().findByName("monoBalloonTxt"));
