@@ -56,17 +56,22 @@ class LineBuilder {
 public:
     explicit LineBuilder(int wrapWidth) : wrapWidth_(wrapWidth) { lines_.emplace_back(); }
 
-    void add(const std::string& word, TTF_Font* font, Color color) {
-        Line* line = &lines_.back();
-        int w = textWidth(font, word);
-        if (wrapWidth_ > 0 && line->width > 0 && line->width + w > wrapWidth_) {
-            breakLine(font);
-            line = &lines_.back();
-            std::string trimmed = word.substr(std::min(word.find_first_not_of(' '), word.size()));
-            append(*line, trimmed, font, color);
+    // One word, which may change style midway ("2.5<size=70%>K."): it wraps as a whole.
+    void add(const std::vector<Piece>& word) {
+        if (word.empty())
             return;
+        Line* line = &lines_.back();
+        int w = 0;
+        for (const Piece& part : word)
+            w += textWidth(part.font, part.text);
+        size_t skip = 0;
+        if (wrapWidth_ > 0 && line->width > 0 && line->width + w > wrapWidth_) {
+            breakLine(word.front().font);
+            line = &lines_.back();
+            skip = std::min(word.front().text.find_first_not_of(' '), word.front().text.size());
         }
-        append(*line, word, font, color);
+        for (size_t i = 0; i < word.size(); ++i)
+            append(*line, i == 0 ? word[i].text.substr(skip) : word[i].text, word[i].font, word[i].color);
     }
 
     void breakLine(TTF_Font* font) {
@@ -138,18 +143,28 @@ Layout layout(FontSet& fonts, const DrawItem& item, float px, Color opaque, int 
     if (!lastFont)
         return out;
     LineBuilder builder(wrapWidth);
+    std::vector<Piece> word;
     for (const auto& span : parseRichText(item.text, px, opaque, item.bold)) {
         TTF_Font* font = fonts.font(span.px, span.bold);
         if (!font)
             continue;
         lastFont = font;
         if (span.lineBreak) {
+            builder.add(word);
+            word.clear();
             builder.breakLine(font);
             continue;
         }
-        for (const auto& word : words(span.text))
-            builder.add(word, font, span.color);
+        for (const auto& text : words(span.text)) {
+            const bool continues = !word.empty() && text.front() != ' ' && word.back().text.back() != ' ';
+            if (!continues) {
+                builder.add(word);
+                word.clear();
+            }
+            word.push_back({text, font, span.color});
+        }
     }
+    builder.add(word);
     out.lines = builder.finish(lastFont);
     for (const auto& line : out.lines) {
         out.width = std::max(out.width, line.width);

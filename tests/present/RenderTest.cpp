@@ -265,6 +265,14 @@ TEST_F(RenderTest, TextAlignsInItsBoxAndWraps) {
             (y < 50 ? top : bottom) += lit(at(x, y));
     EXPECT_GT(top, 20);
     EXPECT_GT(bottom, 20);
+
+    // A word that changes colour midway wraps whole: "WW" over "WWW", not "WW W" over a lone "WW".
+    shoot(list({text("WW W<color=#ff0000>WW</color>", 20)}));
+    top = bottom = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            (y < 50 ? top : bottom) += lit(at(x, y));
+    EXPECT_GT(bottom, top);
 }
 
 // The box around every lit pixel of the last shot.
