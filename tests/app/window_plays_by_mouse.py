@@ -19,7 +19,8 @@ import sys
 import time
 
 SKIP = 77
-STEP_SECONDS = 40
+# Generous: a loaded machine (or the sanitizer build) can take a minute to load the city.
+STEP_SECONDS = 120
 
 
 def skip(why):
@@ -57,7 +58,8 @@ class Window:
         self.env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
         script = os.path.join(work, "watch.txt")
         with open(script, "w") as f:
-            f.write("wait 0.2\ndump %s\n" % self.now * 600)
+            # The game quits when its script ends, so the dumps outlast every step's timeout.
+            f.write("wait 0.2\ndump %s\n" % self.now * 5 * 60 * 10)
         self.log = open(os.path.join(work, "game.log"), "w")
         self.game = subprocess.Popen(
             [game, "--dev", "--data-dir", os.path.join(work, "data"), "--script", script, "--dump", self.end,
@@ -73,8 +75,6 @@ class Window:
             time.sleep(0.2)
         if not self.win:
             fail("no game window appeared")
-        geometry = dict(line.split("=") for line in self.xdo("getwindowgeometry", "--shell", self.win).stdout.split())
-        self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
 
     def xdo(self, *args):
         return subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, capture_output=True, text=True)
@@ -106,16 +106,24 @@ class Window:
         return self.until("%.1f s of game time" % seconds, lambda d: d["time"] >= start + seconds)
 
     def pixel(self, view):
-        """A view point to window pixels, through the letterboxing of the 9 : 16 view."""
-        s = min(self.width / 9, self.height / 16)
-        return (int((self.width - 9 * s) / 2 + view[0] * 9 * s), int((self.height - 16 * s) / 2 + (1 - view[1]) * 16 * s))
+        """A view point to window pixels, through the letterboxing of the 9 : 16 view. The size is
+        read each time: a window just mapped may not have its final size yet."""
+        geometry = dict(line.split("=") for line in self.xdo("getwindowgeometry", "--shell", self.win).stdout.split())
+        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        s = min(width / 9, height / 16)
+        return (int((width - 9 * s) / 2 + view[0] * 9 * s), int((height - 16 * s) / 2 + (1 - view[1]) * 16 * s))
 
-    def press(self, view, seconds=0.1):
+    def press(self, view, until=None):
+        """A click at `view`; with `until` (what, test), the button stays down until the game's
+        dump shows it: a held finger counts in game frames, which a busy machine makes few."""
         x, y = self.pixel(view)
         self.xdo("mousemove", "--window", self.win, x, y)
         time.sleep(0.05)
         self.xdo("mousedown", 1)
-        time.sleep(seconds)
+        if until:
+            self.until(*until)
+        else:
+            time.sleep(0.1)
         self.xdo("mouseup", 1)
 
     def quit(self):
@@ -167,8 +175,7 @@ def play(w):
     d = w.settle(w.until("the developer money", lambda d: len(d["game"]["curMoney"]) > 10), 0.5)
     w.press(shown(d, "ButtonLevelZoneUp"))
     d = w.settle(w.until("level-up mode", lambda d: d["keyStateGame"] == 207 and shown(d, "ButtonLevelCancel")), 0.5)
-    w.press(lot, 0.6)
-    w.until("zone 1 levelled up", lambda d: zone1(d)["levelZone"] >= 2)
+    w.press(lot, until=("zone 1 levelled up", lambda d: zone1(d)["levelZone"] >= 2))
     w.press(shown(d, "ButtonLevelCancel"))
     w.until("level-up mode left", lambda d: d["keyStateGame"] == 203)
 

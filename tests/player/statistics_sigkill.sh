@@ -5,28 +5,30 @@
 set -u
 game="$1"
 dir=$(mktemp -d)
+data="$dir/data"
 trap 'rm -rf "$dir"' EXIT
-written() { stat -c '%i %y' "$dir/Statistics.json" 2>/dev/null; }
+written() { stat -c '%i %y' "$data/Statistics.json" 2>/dev/null; }
 for round in 1 2 3 4 5; do
     before=$(written)
-    "$game" --headless --data-dir "$dir" --dt 0.5 --seconds 1000000 --seed "$round" >/dev/null 2>&1 &
+    "$game" --headless --data-dir "$data" --dt 0.5 --seconds 1000000 --seed "$round" >"$dir/round.log" 2>&1 &
     pid=$!
     # Killed only once this run has saved, so a slow start (sanitizers, a busy machine) cannot
-    # end the round before its save loop.
-    for _ in $(seq 1200); do
+    # end the round before its save loop; a round that never gets there says why.
+    for _ in $(seq 1800); do
         [ "$(written)" != "$before" ] && break
-        kill -0 "$pid" 2>/dev/null || break
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            echo "round $round: the game ended (code $?) before its first save"; tail -20 "$dir/round.log"; exit 1
+        fi
         sleep 0.1
     done
-    sleep "0.$((RANDOM % 4))"
+    [ "$(written)" != "$before" ] || { kill -KILL "$pid"; echo "round $round: no save within 180 s"; exit 1; }
+    # Somewhere among the next few saves, a write may be under way.
+    sleep "0.$((RANDOM % 10))"
     kill -KILL "$pid"
     wait "$pid" 2>/dev/null
-    if [ -e "$dir/Statistics.json" ]; then
-        /usr/bin/python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert isinstance(d, dict)' \
-            "$dir/Statistics.json" || { echo "round $round: Statistics.json is not whole"; exit 1; }
-        seen=1
-    fi
+    /usr/bin/python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert isinstance(d, dict)' \
+        "$data/Statistics.json" || { echo "round $round: Statistics.json is not whole"; exit 1; }
 done
-[ "${seen:-0}" = 1 ] || { echo "no statistics were ever written"; exit 1; }
-"$game" --headless --data-dir "$dir" --seconds 1 >/dev/null || { echo "the next start failed"; exit 1; }
-echo "statistics whole after 5 kills: $(cat "$dir/Statistics.json" | tr -d '\n ' | cut -c1-80)"
+"$game" --headless --data-dir "$data" --seconds 1 >/dev/null || { echo "the next start failed"; exit 1; }
+echo "statistics whole after 5 kills: $(cat "$data/Statistics.json" | tr -d '\n ' | cut -c1-80)"
