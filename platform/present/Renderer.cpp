@@ -21,6 +21,11 @@ void applyColor(SDL_Texture* texture, Color color) {
     SDL_SetTextureAlphaMod(texture, color.a);
 }
 
+// A canvas whose red, green and blue sit where a baked sprite's do.
+bool sameChannels(const SDL_Surface& s) {
+    return s.format->format == SDL_PIXELFORMAT_ARGB8888 || s.format->format == SDL_PIXELFORMAT_RGB888;
+}
+
 constexpr size_t kNoDim = SIZE_MAX;
 
 SDL_Rect sdlRect(const PixelBox& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
@@ -192,11 +197,18 @@ void Renderer::drawSprite(const DrawItem& item) {
     if (item.rotationDeg == 0) {
         const PixelBox b = upright(item.x, item.y, item.w, item.h);
         const int w = b.x1 - b.x0, h = b.y1 - b.y0;
-        SDL_Texture* texture = w > 0 && h > 0 ? sprites_->get(*image, w, h, item.flipX) : nullptr;
-        if (!texture)
+        const SpriteBakery::Baking* baking = w > 0 && h > 0 ? sprites_->get(*image, w, h, item.flipX) : nullptr;
+        if (!baking)
             return;
         // The visible part is the left part on screen; the baking is mirrored already.
         const int shown = std::max(1, int(std::lround(w * fill)));
+        if (canvas_ && baking->runs && sameChannels(*canvas_) && item.color == Color{}) {
+            // What is queued lands first; the sprite goes straight onto the pixels.
+            SDL_RenderFlush(sdl_);
+            baking->runs->drawOnto(*canvas_, b.x0, b.y0, shown);
+            return;
+        }
+        SDL_Texture* texture = baking->texture;
         const SDL_Rect src{0, 0, shown, h}, dst{b.x0, b.y0, shown, h};
         applyColor(texture, item.color);
         SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -31,23 +31,29 @@ SpriteBakery::SpriteBakery(SDL_Renderer* renderer, uint32_t keepFrames) : render
 
 SpriteBakery::~SpriteBakery() {
     for (auto& [key, entry] : entries_)
-        SDL_DestroyTexture(entry.texture);
+        release(entry.baking);
 }
 
-SDL_Texture* SpriteBakery::get(const Image& image, int w, int h, bool flipX) {
+// The runs go with their entry; they never read the pixels on the way.
+void SpriteBakery::release(const Baking& baking) {
+    SDL_DestroyTexture(baking.texture);
+    SDL_FreeSurface(baking.pixels);
+}
+
+const SpriteBakery::Baking* SpriteBakery::get(const Image& image, int w, int h, bool flipX) {
     Key key{&image, w, h, flipX};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        SDL_Texture* texture = bake(image, w, h, flipX);
-        if (!texture)
+        Baking baking;
+        if (!bake(baking, image, w, h, flipX))
             return nullptr;
-        it = entries_.emplace(key, Entry{texture, 0}).first;
+        it = entries_.emplace(key, Entry{std::move(baking), 0}).first;
     }
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return &it->second.baking;
 }
 
-SDL_Texture* SpriteBakery::bake(const Image& image, int w, int h, bool flipX) {
+bool SpriteBakery::bake(Baking& out, const Image& image, int w, int h, bool flipX) {
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
     if (scaled && (w == image.width && h == image.height ? SDL_BlitSurface(image.pixels, nullptr, scaled, nullptr)
@@ -56,19 +62,27 @@ SDL_Texture* SpriteBakery::bake(const Image& image, int w, int h, bool flipX) {
             mirror(scaled);
         texture = SDL_CreateTextureFromSurface(renderer_, scaled);
     }
-    if (texture)
-        SDL_SetTextureBlendMode(texture, image.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    else
+    if (!texture) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "sprite at %d x %d: %s", w, h, SDL_GetError());
-    SDL_FreeSurface(scaled);
-    return texture;
+        SDL_FreeSurface(scaled);
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture, image.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    out.texture = texture;
+    if (image.opaque) {
+        SDL_FreeSurface(scaled);
+    } else {
+        out.pixels = scaled;
+        out.runs = std::make_unique<AlphaRuns>(*scaled);
+    }
+    return true;
 }
 
 void SpriteBakery::endFrame() {
     std::erase_if(entries_, [this](auto& entry) {
         if (frame_ - entry.second.lastUsed < keepFrames_)
             return false;
-        SDL_DestroyTexture(entry.second.texture);
+        release(entry.second.baking);
         return true;
     });
     ++frame_;

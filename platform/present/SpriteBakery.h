@@ -2,9 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
+#include "platform/present/AlphaRuns.h"
+
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace present {
@@ -22,8 +26,16 @@ public:
     SpriteBakery(const SpriteBakery&) = delete;
     SpriteBakery& operator=(const SpriteBakery&) = delete;
 
+    // A sprite at its size on screen: the texture, and for a translucent image its pixels cut
+    // into runs, for a target whose pixels can be written directly.
+    struct Baking {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;
+        std::unique_ptr<AlphaRuns> runs;
+    };
+
     // The image at w × h pixels (both above 0), nullptr when it cannot be made (logged).
-    SDL_Texture* get(const Image& image, int w, int h, bool flipX);
+    const Baking* get(const Image& image, int w, int h, bool flipX);
     void endFrame();
 
     size_t size() const { return entries_.size(); }
@@ -39,10 +51,11 @@ private:
         size_t operator()(const Key& k) const;
     };
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        Baking baking;
         uint64_t lastUsed = 0;
     };
-    SDL_Texture* bake(const Image& image, int w, int h, bool flipX);
+    static void release(const Baking& baking);
+    bool bake(Baking& out, const Image& image, int w, int h, bool flipX);
 
     SDL_Renderer* renderer_;
     uint32_t keepFrames_;

@@ -1,0 +1,68 @@
+#include "platform/present/AlphaRuns.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace present {
+
+namespace {
+
+const uint32_t* row(const SDL_Surface& s, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch);
+}
+
+// SDL's per-pixel alpha blend, term by term, so a sprite looks the same whichever path drew it.
+uint32_t blend(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24, keep = 255 - a;
+    uint32_t out = (((s >> 24) * 255 >> 8) + ((d >> 24) * keep >> 8)) << 24;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= ((((s >> shift) & 255) * a >> 8) + (((d >> shift) & 255) * keep >> 8)) << shift;
+    return out;
+}
+
+} // namespace
+
+AlphaRuns::AlphaRuns(const SDL_Surface& picture) : picture_(picture) {
+    rowStart_.reserve(size_t(picture.h) + 1);
+    for (int y = 0; y < picture.h; ++y) {
+        rowStart_.push_back(uint32_t(runs_.size()));
+        const uint32_t* p = row(picture, y);
+        for (int x = 0; x < picture.w;) {
+            const uint32_t a = p[x] >> 24;
+            const Kind kind = a == 0 ? Kind::Clear : a == 255 ? Kind::Solid : Kind::Blend;
+            int end = x + 1;
+            while (end < picture.w && (kind == Kind::Clear   ? p[end] >> 24 == 0
+                                       : kind == Kind::Solid ? p[end] >> 24 == 255
+                                                             : (p[end] >> 24) - 1 < 254))
+                ++end;
+            if (kind != Kind::Clear)
+                runs_.push_back({kind, x, end});
+            x = end;
+        }
+    }
+    rowStart_.push_back(uint32_t(runs_.size()));
+}
+
+void AlphaRuns::drawOnto(SDL_Surface& target, int x, int y, int shown) const {
+    const int left = std::max(0, -x), right = std::min({shown, picture_.w, target.w - x});
+    const int top = std::max(0, -y), bottom = std::min(picture_.h, target.h - y);
+    for (int py = top; py < bottom; ++py) {
+        const uint32_t* src = row(picture_, py);
+        auto* dst = const_cast<uint32_t*>(row(target, y + py)) + x;
+        for (uint32_t r = rowStart_[py]; r < rowStart_[py + 1]; ++r) {
+            const Run& run = runs_[r];
+            const int x0 = std::max(run.x0, left), x1 = std::min(run.x1, right);
+            if (x0 >= x1)
+                continue;
+            if (run.kind == Kind::Solid)
+                std::memcpy(dst + x0, src + x0, size_t(x1 - x0) * 4);
+            else
+                for (int px = x0; px < x1; ++px)
+                    dst[px] = blend(src[px], dst[px]);
+        }
+    }
+}
+
+} // namespace present
