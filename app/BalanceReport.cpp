@@ -1,9 +1,9 @@
 #include "app/BalanceReport.h"
 
 #include "economy/BigInteger.h"
-#include "economy/DataValueUtils.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
+#include "economy/DataValueUtils.h"
 #include "platform/engine/ProgramRun.h"
 
 #include <cstdio>
@@ -41,7 +41,8 @@ void BalanceReport::observe(double simulatedSeconds, const std::vector<std::stri
     // The boss takes every zone and leaves the region as it was; a new region clears them too.
     if (zonesNow_ > 0 && zones == 0 && region == regionNow_) handOvers_.push_back(simulatedSeconds);
     if (region > regionNow_) regionReached_.emplace(region, simulatedSeconds);
-    if (zones > 0 && !zoneReached_.count(zones + 9 * region)) zoneReached_.emplace(zones + 9 * region, simulatedSeconds);
+    if (zones > 0 && !zoneReached_.count(zones + 9 * region))
+        zoneReached_.emplace(zones + 9 * region, simulatedSeconds);
     zonesNow_ = zones;
     regionNow_ = region;
     if (simulatedSeconds >= nextRow_) {
@@ -53,7 +54,14 @@ void BalanceReport::observe(double simulatedSeconds, const std::vector<std::stri
 void BalanceReport::addRow(double simulatedSeconds) {
     const DataGame& g = *DataGame::Use;
     const int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
-    Row row{simulatedSeconds, BigIntegerToText(g.curMoney), 0, 0, 0, long(g.moneyGangsters.ValMoneyGangsters()), region, {}};
+    Row row{simulatedSeconds,
+            BigIntegerToText(g.curMoney),
+            0,
+            0,
+            0,
+            long(g.moneyGangsters.ValMoneyGangsters()),
+            region,
+            {}};
     for (const auto& [zone, record] : g.zoneBuildingDict) {
         if (!record.onBildingZone) continue;
         ++row.zones;
@@ -91,7 +99,8 @@ bool BalanceReport::write(double simulatedSeconds, std::string& error) {
     for (const auto& [key, at] : zoneReached_)
         out << "region " << (key - 1) / 9 << ", zone " << (key - 1) % 9 + 1 << ": " << Clock(at) << '\n';
     if (zoneReached_.empty()) out << "no zone bought\n";
-    for (std::size_t i = 0; i < handOvers_.size(); ++i) out << "hand-over " << i + 1 << ": " << Clock(handOvers_[i]) << '\n';
+    for (std::size_t i = 0; i < handOvers_.size(); ++i)
+        out << "hand-over " << i + 1 << ": " << Clock(handOvers_[i]) << '\n';
     if (handOvers_.empty()) out << "no hand-over to the boss\n";
     for (const auto& [region, at] : regionReached_) out << "region " << region << ": " << Clock(at) << '\n';
     if (regionReached_.empty()) out << "no new region\n";

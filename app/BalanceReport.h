@@ -34,7 +34,7 @@ private:
 
     std::string dir_;
     std::vector<Row> rows_;
-    std::vector<std::string> offers_;   // since the last row
+    std::vector<std::string> offers_; // since the last row
     double nextRow_ = 0;
     std::map<int, double> zoneReached_; // zones owned → first time
     std::vector<double> handOvers_;

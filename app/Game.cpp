@@ -16,13 +16,13 @@
 #include "economy/DataValue.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/engine/AssetError.h"
-#include "platform/files/Log.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Reachability.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptTypes.h"
+#include "platform/files/Log.h"
 #include "platform/localization/DeviceLanguage.h"
 #include "platform/present/AssetPaths.h"
 #include "platform/present/SystemClipboard.h"
@@ -132,12 +132,8 @@ T& Game::MakeInSession(Args&&... args) {
 }
 
 Game::Game(const Options& options, engine::AudioSink* audio)
-    : session_(),
-      options_(options),
-      assetDir_(present::assetDir()),
-      content_(LoadContent(assetDir_)),
-      loop_(GameWorld()),
-      clock_(MakeClock(options)),
+    : session_(), options_(options), assetDir_(present::assetDir()), content_(LoadContent(assetDir_)),
+      loop_(GameWorld()), clock_(MakeClock(options)),
       engineRandom_(options.seed ? *options.seed : std::random_device{}()) {
     // The data folder is made only once everything the game reads has been found good.
     dataDir_ = OpenDataFolder(options.dataDir);
@@ -163,10 +159,14 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     const bool syncWrites = options.bot.empty();
     DataStatistics::Use->syncWrites = syncWrites;
     StaticInternet::networkMode = ReadNetworkMode(*settings_);
-    if (options.headless) opener_ = &MakeInSession<engine::AddressOpener, engine::RecordingAddressOpener>();
-    else opener_ = &MakeInSession<engine::AddressOpener, engine::SystemAddressOpener>();
-    if (options.headless) clipboard_ = std::make_unique<engine::InProcessClipboard>();
-    else clipboard_ = std::make_unique<present::SystemClipboard>();
+    if (options.headless)
+        opener_ = &MakeInSession<engine::AddressOpener, engine::RecordingAddressOpener>();
+    else
+        opener_ = &MakeInSession<engine::AddressOpener, engine::SystemAddressOpener>();
+    if (options.headless)
+        clipboard_ = std::make_unique<engine::InProcessClipboard>();
+    else
+        clipboard_ = std::make_unique<present::SystemClipboard>();
     ID::clipboard = clipboard_.get();
     AdsServices::SetOutcome(ViewerOutcome(options.ads));
     SocialServices::SetOutcome(NetworkOutcome(options.social));
@@ -207,12 +207,14 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     l10n.loadFolder(assetDir_ / "i18n");
     // The language the player picked stands for the device's, unless the command line names one.
     const std::string& picked = DataPlayerSettings::Use->language;
-    if (options.language.empty() && !picked.empty() && l10n.hasLanguage(picked)) l10n.setDeviceLanguage(picked);
-    else l10n.setDeviceLanguage(loc::deviceLanguage(options.language));
+    if (options.language.empty() && !picked.empty() && l10n.hasLanguage(picked))
+        l10n.setDeviceLanguage(picked);
+    else
+        l10n.setDeviceLanguage(loc::deviceLanguage(options.language));
     l10n.setRemoteSource({dataDir_ / "remote_terms.json", assetDir_ / "i18n" / "remote" / "terms.json"});
     l10n.pollRemote();
-    // The session's package starts in English; the loading screen already speaks the device's language when we ship it, and the level's language widget
-    // confirms the choice once the remote terms are in.
+    // The session's package starts in English; the loading screen already speaks the device's language when we ship it,
+    // and the level's language widget confirms the choice once the remote terms are in.
     const std::optional<std::string>& device = l10n.deviceLanguage();
     if (device && *device != loc::kEnglish && l10n.hasLanguage(*device)) l10n.setLanguage(*device);
     UseGameLocalizationForMoneyText();

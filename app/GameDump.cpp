@@ -2,8 +2,8 @@
 
 #include "app/Game.h"
 #include "core/ProcessorAI.h"
-#include "core/input/ScreenView.h"
 #include "core/UtilityChief.h"
+#include "core/input/ScreenView.h"
 #include "economy/BigInteger.h"
 #include "economy/DataGame.h"
 #include "economy/DataPlayerSettings.h"
@@ -30,26 +30,46 @@ struct DumpMembers {
     json& out;
 
     template <class M>
-    void Bool(const M& m, bool) { Put(m); }
+    void Bool(const M& m, bool) {
+        Put(m);
+    }
     template <class M>
-    void Int32(const M& m, IntLimits) { Put(m); }
+    void Int32(const M& m, IntLimits) {
+        Put(m);
+    }
     template <class M>
-    void Int64(const M& m, IntLimits) { Put(m); }
+    void Int64(const M& m, IntLimits) {
+        Put(m);
+    }
     template <class M>
-    void Float(const M& m, FloatLimits) { Put(m); }
+    void Float(const M& m, FloatLimits) {
+        Put(m);
+    }
     template <class M>
-    void Flags(const M& m, std::size_t) { Put(m); }
+    void Flags(const M& m, std::size_t) {
+        Put(m);
+    }
     template <class M>
-    void Floats(const M& m, std::size_t, double, double) { Put(m); }
+    void Floats(const M& m, std::size_t, double, double) {
+        Put(m);
+    }
     template <class M>
-    void Counters(const M& m) { Put(m); }
+    void Counters(const M& m) {
+        Put(m);
+    }
     template <class M>
-    void Text(const M& m) { Put(m); }
+    void Text(const M& m) {
+        Put(m);
+    }
     // Money as decimal text.
     template <class M>
-    void Money(const M& m) { out[m.name] = BigIntegerToText(Get(in, m.live)); }
+    void Money(const M& m) {
+        out[m.name] = BigIntegerToText(Get(in, m.live));
+    }
     template <class M, class Text>
-    void MoneyWrittenOnly(const M& m, Text) { Money(m); }
+    void MoneyWrittenOnly(const M& m, Text) {
+        Money(m);
+    }
     template <class M>
     void States(const M& m) {
         json states = json::array();
@@ -57,23 +77,33 @@ struct DumpMembers {
         out[m.name] = states;
     }
     template <class M, class Table>
-    void Document(const M& m, Outside, Table table) { out[m.name] = Nested(Get(in, m.live), table); }
+    void Document(const M& m, Outside, Table table) {
+        out[m.name] = Nested(Get(in, m.live), table);
+    }
     template <class ZonesMember, class MoneyMember>
     void Zones(const ZonesMember& zones, const MoneyMember&) {
         Keyed(zones.name, Get(in, zones.live), [](auto& a) { ZoneMembers(a); });
     }
     template <class M>
-    void Events(const M& m) { Keyed(m.name, Get(in, m.live), [](auto& a) { SingleEventMembers(a); }); }
+    void Events(const M& m) {
+        Keyed(m.name, Get(in, m.live), [](auto& a) { SingleEventMembers(a); });
+    }
     template <class Field>
     void Time(const char*, Field) {}
     template <class Field>
-    void Live(const char* name, Field field) { out[name] = Value(Get(in, field)); }
+    void Live(const char* name, Field field) {
+        out[name] = Value(Get(in, field));
+    }
 
 private:
     template <class M>
-    void Put(const M& m) { out[m.name] = Get(in, m.live); }
+    void Put(const M& m) {
+        out[m.name] = Get(in, m.live);
+    }
     template <class T>
-    static json Value(const T& value) { return value; }
+    static json Value(const T& value) {
+        return value;
+    }
     // The record read at the start, by its money only.
     static json Value(const std::optional<DataSave>& saved) {
         return saved ? json{{"curMoneyBigIntString", saved->curMoneyBigIntString}} : json(nullptr);
@@ -107,7 +137,8 @@ json Objects(const engine::Scene& scene) {
     scene.forEach(
         [&](engine::SceneObject& o) {
             const engine::Vec2 at = view.worldToView(o.position());
-            json entry = {{"path", o.path()}, {"name", o.name}, {"view", {at.x, at.y}}, {"visible", engine::isShown(o)}};
+            json entry = {
+                {"path", o.path()}, {"name", o.name}, {"view", {at.x, at.y}}, {"visible", engine::isShown(o)}};
             if (o.text) entry["text"] = o.text->text;
             objects.push_back(std::move(entry));
         },
@@ -126,7 +157,8 @@ json DumpGame(const app::Game& game) {
     dump["onWorkStarter"] = ProcessorAI::onWorkStarter.get();
     dump["deviceTime"] = engine::formatLocalDateTime(game.clock().nowLocal());
     dump["game"] = DataGame::Use ? Record(*DataGame::Use, [](auto& a) { GameRecordMembers(a); }) : json(nullptr);
-    dump["region"] = DataRegion::Use ? Record(*DataRegion::Use, [](auto& a) { RegionRecordMembers(a); }) : json(nullptr);
+    dump["region"] =
+        DataRegion::Use ? Record(*DataRegion::Use, [](auto& a) { RegionRecordMembers(a); }) : json(nullptr);
     if (const DataPlayerSettings* p = DataPlayerSettings::Use.get()) dump["player"] = PlayerSettingsFile::Section(*p);
     dump["clipboard"] = game.clipboard().text().value_or("");
     dump["objects"] = Objects(game.scene());

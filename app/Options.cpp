@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <regex>
 #include <ctime>
 #include <iomanip>
+#include <regex>
 #include <sstream>
 
 namespace app {
@@ -21,8 +21,7 @@ std::string CheckLocalTime(const std::string& text) {
     std::tm tm{};
     std::istringstream in(text);
     in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%S");
-    if (in.fail() || in.peek() != EOF || text.size() != 19)
-        return "expected YYYY-MM-DDTHH:MM:SS, got " + text;
+    if (in.fail() || in.peek() != EOF || text.size() != 19) return "expected YYYY-MM-DDTHH:MM:SS, got " + text;
     std::tm check = tm;
     check.tm_isdst = -1;
     if (std::mktime(&check) == -1 || check.tm_mday != tm.tm_mday || check.tm_mon != tm.tm_mon)
@@ -63,33 +62,37 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
 
     cli.add_option("--data-dir", o.dataDir, "Folder for saves and logs (default: $XDG_DATA_HOME/turf-tycoon)")
         ->check([](const std::string& s) {
-            return s.empty() ? std::string("an empty folder name; leave --data-dir out for the default folder") : std::string();
+            return s.empty() ? std::string("an empty folder name; leave --data-dir out for the default folder")
+                             : std::string();
         });
     cli.add_flag("--headless", o.headless, "Run without a window, on a fixed frame delta, as fast as possible");
-    cli.add_option("--dt", o.dt, "Frame delta of the headless run, in seconds")
-        ->check(CLI::Range(1e-4, 1.0));
+    cli.add_option("--dt", o.dt, "Frame delta of the headless run, in seconds")->check(CLI::Range(1e-4, 1.0));
     auto* secondsOpt = cli.add_option("--seconds", seconds, "Run this many seconds of game time, then quit")
-        ->check([](const std::string& s) { return CheckSeconds(s); });
+                           ->check([](const std::string& s) { return CheckSeconds(s); });
     cli.add_option("--script", o.scriptFile, "Run a script of actions, then quit")->check(CLI::ExistingFile);
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of both random sources");
     auto* nowOpt = cli.add_option("--now", now, "Local device time at start, YYYY-MM-DDTHH:MM:SS")
-        ->check([](const std::string& s) { return CheckLocalTime(s); });
+                       ->check([](const std::string& s) { return CheckLocalTime(s); });
     cli.add_option("--ads", ads, "How adverts end: watched, closed or unavailable")
         ->check(CLI::IsMember({"simulated", "watched", "closed", "unavailable"}));
     cli.add_option("--social", social, "How sign-ins and shares end: signed-in, cancelled, error or post-id")
         ->check(CLI::IsMember({"simulated", "signed-in", "cancelled", "error", "post-id"}));
-    cli.add_option("--language", o.language, "Language of the texts, e.g. English or Russian, or a locale such as ru_RU.UTF-8")
+    cli.add_option("--language", o.language,
+                   "Language of the texts, e.g. English or Russian, or a locale such as ru_RU.UTF-8")
         ->check([](const std::string& s) { return CheckLanguage(s); });
     cli.add_option("--dump", o.dumpFile, "Write a JSON snapshot of the game at quit");
     cli.add_option("--screenshot", o.screenshotFile, "Write the last frame as PNG at quit");
     cli.add_flag("--dev", o.dev, "Developer keys");
-    auto* exportOpt = cli.add_option("--export", o.exportFile, "Write the saved game to FILE as one line of text, and exit");
+    auto* exportOpt =
+        cli.add_option("--export", o.exportFile, "Write the saved game to FILE as one line of text, and exit");
     cli.add_option("--import", o.importFile, "Make the game in FILE (a line --export wrote) the saved game, and exit")
         ->excludes(exportOpt);
     cli.add_option("--bot", o.bot, "A simulated player plays through the game's input: eager or casual")
         ->check(CLI::IsMember({"eager", "casual"}));
-    auto* reportOpt = cli.add_option("--report", o.reportDir, "With --bot: write the balance report (CSV, plot, milestones) to this folder");
-    cli.add_flag("--verbose", o.verbose, "Debug lines (services, loading) on the console too, not only in the log file");
+    auto* reportOpt = cli.add_option("--report", o.reportDir,
+                                     "With --bot: write the balance report (CSV, plot, milestones) to this folder");
+    cli.add_flag("--verbose", o.verbose,
+                 "Debug lines (services, loading) on the console too, not only in the log file");
 
     ParseResult result;
     try {
@@ -120,13 +123,20 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     }
     if (*seedOpt) o.seed = seed;
     if (*nowOpt) o.now = now;
-    if (ads == "watched") o.ads = AdsOutcome::Watched;
-    else if (ads == "closed") o.ads = AdsOutcome::Closed;
-    else if (ads == "unavailable") o.ads = AdsOutcome::Unavailable;
-    if (social == "signed-in") o.social = SocialAnswer::SignedIn;
-    else if (social == "cancelled") o.social = SocialAnswer::Cancelled;
-    else if (social == "error") o.social = SocialAnswer::Error;
-    else if (social == "post-id") o.social = SocialAnswer::PostId;
+    if (ads == "watched")
+        o.ads = AdsOutcome::Watched;
+    else if (ads == "closed")
+        o.ads = AdsOutcome::Closed;
+    else if (ads == "unavailable")
+        o.ads = AdsOutcome::Unavailable;
+    if (social == "signed-in")
+        o.social = SocialAnswer::SignedIn;
+    else if (social == "cancelled")
+        o.social = SocialAnswer::Cancelled;
+    else if (social == "error")
+        o.social = SocialAnswer::Error;
+    else if (social == "post-id")
+        o.social = SocialAnswer::PostId;
     result.options = o;
     return result;
 }

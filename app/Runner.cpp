@@ -2,8 +2,8 @@
 
 #include "app/BalanceReport.h"
 #include "app/Game.h"
-#include "app/SimulatedPlayer.h"
 #include "app/GameDump.h"
+#include "app/SimulatedPlayer.h"
 #include "characters/levelchief/DeveloperKeys.h"
 #include "core/input/ScreenView.h"
 #include "platform/engine/Button.h"
@@ -108,7 +108,11 @@ bool Runner::perform(const ScriptAction& action, int lineNumber) {
                    },
                    [&](const action::Press& a) {
                        engine::SceneObject* o = nullptr;
-                       scene.forEach([&](engine::SceneObject& s) { if (!o && s.name == a.name && s.button) o = &s; }, true);
+                       scene.forEach(
+                           [&](engine::SceneObject& s) {
+                               if (!o && s.name == a.name && s.button) o = &s;
+                           },
+                           true);
                        if (!o) {
                            ok = fail(lineNumber, "no active button named " + a.name);
                            return;
@@ -182,9 +186,12 @@ int Runner::run() {
             dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxWindowDelta);
             last = now;
         }
-        if (touch_.active) feedTouch(dt);
-        else if (window_) game_.pointer().Feed(events.touch);
-        else game_.pointer().Clear();
+        if (touch_.active)
+            feedTouch(dt);
+        else if (window_)
+            game_.pointer().Feed(events.touch);
+        else
+            game_.pointer().Clear();
         waitLeft_ -= dt;
 
         game_.frame(dt);

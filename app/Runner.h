@@ -39,7 +39,7 @@ public:
     int run();
 
 private:
-    bool startActions();   // instant actions until a timed one; false on an error
+    bool startActions(); // instant actions until a timed one; false on an error
     bool perform(const ScriptAction& action, int lineNumber);
     double simulated() const; // game time and the absences of a simulated player
     void feedTouch(float dt);
@@ -52,8 +52,8 @@ private:
     Options options_;
     Script script_;
     bool window_;
-    std::size_t next_ = 0;        // the next script line to start
-    double waitLeft_ = 0;         // of a running wait
+    std::size_t next_ = 0; // the next script line to start
+    double waitLeft_ = 0;  // of a running wait
     struct Touching {
         bool active = false;
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -23,17 +23,17 @@ namespace app {
 
 namespace {
 
-constexpr double kSession = 300;           // a casual player's visit
-constexpr double kBetweenSessions = 10800; // from one visit to the next
+constexpr double kSession = 300;             // a casual player's visit
+constexpr double kBetweenSessions = 10800;   // from one visit to the next
 constexpr float kTabletAbove = 40.0f / 1280; // the level-up tablet over a lot
 constexpr float kNearButton = 0.08f;
-constexpr float kNearZone = 0.12f;            // a cursor this near a zone's place points at it
+constexpr float kNearZone = 0.12f; // a cursor this near a zone's place points at it
 constexpr float kSamePlace = 0.02f;
-constexpr double kCursorPatience = 20;         // seconds before a cursor at the same place is followed again
+constexpr double kCursorPatience = 20; // seconds before a cursor at the same place is followed again
 constexpr double kVisitGap = 60;
-constexpr double kGlance = 0.25;           // an eager player's pause between two actions
-constexpr int kTapsBeforeClosing = 6;      // a banner that does not go away after this many yeses
-constexpr double kShopGap = 10;            // between two looks into the shop for money upgrades
+constexpr double kGlance = 0.25;      // an eager player's pause between two actions
+constexpr int kTapsBeforeClosing = 6; // a banner that does not go away after this many yeses
+constexpr double kShopGap = 10;       // between two looks into the shop for money upgrades
 // Saving with every zone non-stop, the player puts the phone down until the pile pays for what it
 // waits for: not for less than a minute, and back after an hour to see the visitors and the boss.
 constexpr double kShortestAway = 60;
@@ -94,7 +94,8 @@ int Region() { return DataRegion::Use ? DataRegion::Use->iRegion : 0; }
 // Income a second of one zone at its level, with every bonus.
 double ZoneIncome(int zone) {
     const DataGame& game = *DataGame::Use;
-    return BigIntegerToDouble(DataConstants::GetProductionMoneyToThisLevelBilding(game, *DataRegion::Use, zone, Region())) *
+    return BigIntegerToDouble(
+               DataConstants::GetProductionMoneyToThisLevelBilding(game, *DataRegion::Use, zone, Region())) *
            DataConstants::GetSpeedProductionZone(game, zone, Region());
 }
 
@@ -104,10 +105,12 @@ std::optional<engine::Vec2> CursorTarget(const std::vector<Seen>& seen, const Da
         if (s.path == "Model Cursor") cursor = &s;
         if (!cursor || !s.shown || s.root != "Model Cursor") continue;
         for (const Seen& b : seen)
-            if (b.button && b.root != "Model Cursor" && std::hypot(b.at.x - cursor->at.x, b.at.y - cursor->at.y) < kNearButton)
+            if (b.button && b.root != "Model Cursor" &&
+                std::hypot(b.at.x - cursor->at.x, b.at.y - cursor->at.y) < kNearButton)
                 return b.at;
         for (const auto& [zone, record] : data.zoneBuildingDict)
-            if (const Seen* lot = Lot(seen, zone); lot && std::hypot(lot->at.x - cursor->at.x, lot->at.y - cursor->at.y) < kNearZone)
+            if (const Seen* lot = Lot(seen, zone);
+                lot && std::hypot(lot->at.x - cursor->at.x, lot->at.y - cursor->at.y) < kNearZone)
                 return lot->at;
         return cursor->at;
     }
@@ -161,7 +164,8 @@ ScriptAction SimulatedPlayer::next(Game& game, double simulatedSeconds) {
     if (leaving_) {
         // The visit ends in plain play: windows closed, level-up mode left, a hand-over finished.
         const std::vector<Seen> seen = Look(game.scene());
-        const bool windowOpen = std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.button && IsBanner(s.root); });
+        const bool windowOpen =
+            std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.button && IsBanner(s.root); });
         if (!windowOpen && UtilityChief::StateGame() == int(GameState::None)) {
             sessionStart_ += kBetweenSessions;
             return action::Away{sessionStart_ - simulated_};
@@ -293,7 +297,8 @@ ScriptAction SimulatedPlayer::play(Game& game) {
     // A hold that raised nothing is not tried on that zone again for a while.
     if (heldZone_) {
         const auto held = data->zoneBuildingDict.find(heldZone_);
-        if (held != data->zoneBuildingDict.end() && held->second.levelZone <= heldLevel_) nextLevelUp_[heldZone_] = simulated_ + kVisitGap;
+        if (held != data->zoneBuildingDict.end() && held->second.levelZone <= heldLevel_)
+            nextLevelUp_[heldZone_] = simulated_ + kVisitGap;
         heldZone_ = 0;
     }
 

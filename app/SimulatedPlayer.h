@@ -40,18 +40,18 @@ private:
     double sessionStart_ = 0;
     std::vector<std::string> offers_;
     std::string lastBanner_;
-    std::string lastVisitor_; // the one whose offer a banner shows
+    std::string lastVisitor_;                  // the one whose offer a banner shows
     std::string pendingOffer_, pendingButton_; // a yes to a visitor's offer, until its button goes
-    bool wantsUpgrades_ = false;              // the shop was opened for its money upgrades
+    bool wantsUpgrades_ = false;               // the shop was opened for its money upgrades
     double nextShop_ = 0;
     std::map<std::string, double> nextVisit_;
-    std::map<int, double> nextLevelUp_;   // zone → when a level-up is tried there again
-    int heldZone_ = 0;                    // the zone of the last hold, and its level then
+    std::map<int, double> nextLevelUp_; // zone → when a level-up is tried there again
+    int heldZone_ = 0;                  // the zone of the last hold, and its level then
     uint64_t heldLevel_ = 0;
     int sameBannerTaps_ = 0;
     double simulated_ = 0;
-    bool touched_ = false;   // the last action was a touch
-    bool leaving_ = false;   // a casual visit is over: out of every window, then away
+    bool touched_ = false;                   // the last action was a touch
+    bool leaving_ = false;                   // a casual visit is over: out of every window, then away
     std::optional<engine::Vec2> lastCursor_; // where the tutorial's cursor was last followed
     double lastCursorTime_ = 0;
 };

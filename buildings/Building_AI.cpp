@@ -38,8 +38,8 @@
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
-#include "services/offline/OnOffLine_Actor.h"
 #include "services/analytics/DataMetrica.h"
+#include "services/offline/OnOffLine_Actor.h"
 #include "services/social/FacebookScript.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoPng.h"
@@ -120,7 +120,8 @@ bool Flying(ecs::Entity e) { return W().has<ComponentMoveBezier>(e); }
 // Whether the coin's sprite shows (the coin hides in the level-up and friends modes).
 bool CoinShown(ecs::Entity coin) {
     const ComponentAnimKinet* kinet = W().get<ComponentAnimKinet>(coin);
-    engine::SceneObject* sprite = kinet && kinet->rendererSr && Level::scene ? Level::scene->find(kinet->rendererSr) : nullptr;
+    engine::SceneObject* sprite =
+        kinet && kinet->rendererSr && Level::scene ? Level::scene->find(kinet->rendererSr) : nullptr;
     return sprite && sprite->sprite && sprite->sprite->enabled;
 }
 
@@ -153,7 +154,6 @@ void SetAnswers(ecs::Entity banner, Legat ok, Legat cancel) {
     if (MonoUIButtonNoSignals* b = labels->Ok()) b->legat = std::move(ok);
     if (MonoUIButtonNoSignals* b = labels->Cancel()) b->legat = std::move(cancel);
 }
-
 
 ecs::Routine WaitFrames() {
     for (;;) co_await ecs::NextFrame{};
@@ -198,18 +198,15 @@ void Building_AI::AddBehaviours(ComponentAI& cAI) {
     UtilsProcessor::AddBehaviour(cAI,
                                  Record(T::AI_AccumulationCoins, trig(TriggerAccumulation), beh(Accumulation), true));
     UtilsProcessor::AddBehaviour(cAI, Record(T::AI_TapAndGetCoins, {}, beh(TapAndGetCoins), false));
-    UtilsProcessor::AddBehaviour(cAI,
-                                 Record(T::AI_OnUpgradeLevel, trig(TriggerUpgradeMode), beh(UpgradeMode), true));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnUpgradeLevel, trig(TriggerUpgradeMode), beh(UpgradeMode), true));
     UtilsProcessor::AddBehaviour(cAI, Record(T::AI_TapUpgradeLevel, {}, beh(TapUpgradeLevel), false));
     UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnFriendsBilding, {}, beh(FriendsMode), true));
     UtilsProcessor::AddBehaviour(cAI, Record(T::AI_TAP_FriendsBilding, {}, beh(ShareTap), false));
     UtilsProcessor::AddBehaviour(cAI, Record(T::GlobalState_OffAllBeh, {}, beh(Idle), true));
     UtilsProcessor::AddBehaviour(cAI, Record(T::AI_BuyZoneEnd, {}, beh(BuyZoneEnd), false));
-    UtilsProcessor::AddBehaviour(cAI,
-                                 Record(T::AI_OnPauseHighBehavior, trig(TriggerBossAtWork), beh(PauseHigh), true));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnPauseHighBehavior, trig(TriggerBossAtWork), beh(PauseHigh), true));
     UtilsProcessor::AddBehaviour(cAI, Record(T::AI_TapAndGetBildings, {}, beh(HandOverTap), false));
-    UtilsProcessor::AddBehaviour(cAI,
-                                 Record(T::AI_GlobalState_OnAllBeh, trig(TriggerPlayResumes), beh(Resume), false));
+    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_GlobalState_OnAllBeh, trig(TriggerPlayResumes), beh(Resume), false));
 }
 
 void Building_AI::SubscribeStates() {
@@ -325,7 +322,8 @@ void Building_AI::CoinNumberUp(float delta) {
 
 void Building_AI::BarGetCoinGreen() {
     int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
-    bool green = Param().onAutoHarvest && DataConstants::GetSpeedProductionZone(*DataGame::Use, actor->typeActor, region) >= 3;
+    bool green =
+        Param().onAutoHarvest && DataConstants::GetSpeedProductionZone(*DataGame::Use, actor->typeActor, region) >= 3;
     actor->monoBuilding->SetBarGreen(green);
 }
 
@@ -420,7 +418,8 @@ ecs::Routine Building_AI::PurchaseBanner(Building_AI* self) {
         co_return;
     }
     BannerParts::ShowImageAt(labels->spriteLebelsArr, size_t(z - 1));
-    if (MonoTxt* txt = BannerParts::Of(ID::entBildingBannerBuySelf).txt) BannerParts::ShowTextAt(txt->headers, size_t(z - 1));
+    if (MonoTxt* txt = BannerParts::Of(ID::entBildingBannerBuySelf).txt)
+        BannerParts::ShowTextAt(txt->headers, size_t(z - 1));
     // The banner's price board: what the player is about to pay.
     if (engine::SceneObject* banner = EntityObjects::Object(ID::entBildingBannerBuySelf))
         if (engine::SceneObject* price = banner->find("Price/Text"); price && price->text)
@@ -609,8 +608,7 @@ ecs::Routine Building_AI::TapUpgradeLevel(Building_AI* self) {
                        answer([self, e] {
                            if (!ID::actorOnOffLine_Ads) return SetState(Tag::GlobalState_OnAllBeh);
                            UtilsProcessor::EnableBeh(ID::actorOnOffLine_Ads->entity(),
-                                                     TypeEnumAI::ADSChief_AI_ShowRewardedAd, ecs::kNoEntity,
-                                                     [self, e] {
+                                                     TypeEnumAI::ADSChief_AI_ShowRewardedAd, ecs::kNoEntity, [self, e] {
                                                          if (W().exists(e)) self->RewardTenLevels();
                                                      });
                        }),

@@ -10,9 +10,7 @@
 
 const bool registered = engine::registerScript<MonoFriendsBilding>("MonoFriendsBilding");
 
-void MonoFriendsBilding::configure(const engine::Fields& fields) {
-    fields.object("textNumFriends", textNumFriends);
-}
+void MonoFriendsBilding::configure(const engine::Fields& fields) { fields.object("textNumFriends", textNumFriends); }
 
 void MonoFriendsBilding::ObserverUI(ecs::Entity entity, const ParamsZoneBuilding* param) {
     GameWorld().watch([param] { return param->OnNumFriends(); },
@@ -20,6 +18,6 @@ void MonoFriendsBilding::ObserverUI(ecs::Entity entity, const ParamsZoneBuilding
                           if (!GameWorld().exists(entity)) return;
                           if (!textNumFriends || !textNumFriends->text) return;
                           textNumFriends->text->text = DataValueUtils::BigIntToString(n) + "/" +
-                                                 std::to_string(DataConstants::constFriendsMaxNum);
+                                                       std::to_string(DataConstants::constFriendsMaxNum);
                       });
 }

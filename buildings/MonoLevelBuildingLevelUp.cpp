@@ -67,8 +67,7 @@ void MonoLevelBuildingLevelUp::ObserverUI(ecs::Entity entity, int z) {
         [this, entity, z](double) {
             if (GameWorld().exists(entity)) Redraw(z, true);
         });
-    w.watch(UtilityChief::StateGame,
-            [this, entity, z](int) {
-                if (GameWorld().exists(entity)) Redraw(z, false);
-            });
+    w.watch(UtilityChief::StateGame, [this, entity, z](int) {
+        if (GameWorld().exists(entity)) Redraw(z, false);
+    });
 }

@@ -23,6 +23,7 @@ void MonoPriceZone::ObserverUI(int typeActor) {
     // The sign is destroyed with the level, and the world's watchers are cleared with it.
     GameWorld().watch([] { return DataRegion::Use ? DataRegion::Use->iRegion : 0; },
                       [this, typeActor](int) {
-                          if (coinText && coinText->text) DataValueUtils::WriteMoneyText(Price(typeActor), coinText->text->text);
+                          if (coinText && coinText->text)
+                              DataValueUtils::WriteMoneyText(Price(typeActor), coinText->text->text);
                       });
 }

@@ -20,7 +20,9 @@ std::array<ProcessorFactory, kRows>& Factories() {
 
 } // namespace
 
-void Provide(ProcessorRow row, ProcessorFactory factory) { Factories()[std::size_t(int(row) - 1)] = std::move(factory); }
+void Provide(ProcessorRow row, ProcessorFactory factory) {
+    Factories()[std::size_t(int(row) - 1)] = std::move(factory);
+}
 
 bool Register(ecs::World& world, ProcessorRow row) {
     const ProcessorFactory& f = Factories()[std::size_t(int(row) - 1)];

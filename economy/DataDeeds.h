@@ -16,6 +16,6 @@ struct DataDeeds {
 };
 
 // Adds one to a count of DataDeeds::Use, when there is one.
-inline void CountDeed(std::uint64_t DataDeeds::* count) {
+inline void CountDeed(std::uint64_t DataDeeds::*count) {
     if (DataDeeds::Use) ++(*DataDeeds::Use.*count);
 }

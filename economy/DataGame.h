@@ -20,65 +20,65 @@
 // subsystem reads and writes directly on the main thread; code that changes lasting state saves
 // right after (OnOffLineAutoSave_Mono::Save).
 struct DataGame {
-  bool tempOnStartGame = true;
-  double tempOfflineSeconds = 0;
-  std::optional<DataSave> tempDataSave;
-  int coefficient_ratio100 = 100;
-  bool txt_boss_reminderOn = false;
-  bool FBLoggedInOn = false;
-  bool popUpLikeOn = false;
-  bool trainingOff = false;
-  std::vector<bool> trainingLessons;
-  double limitOfflineSeconds = 0;
-  BigInteger curMoney = 0;
-  int shopMultiMoneyX5 = 1;
-  std::uint64_t curCrystal = 150;
-  MoneyGangsters moneyGangsters{0.02f};
-  // Zones 1 to 9. The records keep their addresses for the life of the object.
-  std::map<int, ParamsZoneBuilding> zoneBuildingDict;
-  std::vector<std::vector<int>> saveShopBuyItems;
-  int multiGlobalMafiosoSpeedX2 = 1;
-  int multiGlobalProfitX3 = 1;
-  int dailyReward_CurGetOn = 0;
-  float dailyReward_timerToNextDailyReward = 0;
-  float dailyReward_moneyGetXMulti = 1;
-  float dailyReward_gangsterGetXMulti = 1;
-  bool onBunnerFriendsInfo = false;
-  Roulette roulette;
-  std::map<int, SingleEvent> buildingSingle;
+    bool tempOnStartGame = true;
+    double tempOfflineSeconds = 0;
+    std::optional<DataSave> tempDataSave;
+    int coefficient_ratio100 = 100;
+    bool txt_boss_reminderOn = false;
+    bool FBLoggedInOn = false;
+    bool popUpLikeOn = false;
+    bool trainingOff = false;
+    std::vector<bool> trainingLessons;
+    double limitOfflineSeconds = 0;
+    BigInteger curMoney = 0;
+    int shopMultiMoneyX5 = 1;
+    std::uint64_t curCrystal = 150;
+    MoneyGangsters moneyGangsters{0.02f};
+    // Zones 1 to 9. The records keep their addresses for the life of the object.
+    std::map<int, ParamsZoneBuilding> zoneBuildingDict;
+    std::vector<std::vector<int>> saveShopBuyItems;
+    int multiGlobalMafiosoSpeedX2 = 1;
+    int multiGlobalProfitX3 = 1;
+    int dailyReward_CurGetOn = 0;
+    float dailyReward_timerToNextDailyReward = 0;
+    float dailyReward_moneyGetXMulti = 1;
+    float dailyReward_gangsterGetXMulti = 1;
+    bool onBunnerFriendsInfo = false;
+    Roulette roulette;
+    std::map<int, SingleEvent> buildingSingle;
 
-  // Seconds of watchman presence left, clamped to [0, 86400].
-  float WatchmanTimer() const { return watchmanTimer; }
-  void WatchmanTimer(float value) { watchmanTimer = std::clamp(value, 0.0f, 86400.0f); }
-  // Seconds until the auditor may come, clamped to [0, +inf).
-  float AuditorTimer() const { return auditorTimer; }
-  void AuditorTimer(float value) { auditorTimer = std::max(value, 0.0f); }
+    // Seconds of watchman presence left, clamped to [0, 86400].
+    float WatchmanTimer() const { return watchmanTimer; }
+    void WatchmanTimer(float value) { watchmanTimer = std::clamp(value, 0.0f, 86400.0f); }
+    // Seconds until the auditor may come, clamped to [0, +inf).
+    float AuditorTimer() const { return auditorTimer; }
+    void AuditorTimer(float value) { auditorTimer = std::max(value, 0.0f); }
 
-  // Defaults, the shop counters, the saved game record (as read for this start, if any) and the
-  // absence since it; then the gangsters still owed from a hand-over. Runs once per level start,
-  // after DataRegion's and DataValue's.
-  void Setup(const SavePlace& place, std::optional<DataSave> record);
-  // Rebuilds the shop catalogue and its counters (lists 1 to 3 from the last save).
-  void ShopSet();
-  void ShopSet(const std::optional<DataSave>& saved);
-  // Restores the saved game record, if any, and applies the absence since it was written.
-  void DataLoadFull(std::optional<DataSave> record);
-  // Pays the buildings for a span of time.
-  void GetTimeProfit(double offlineSeconds);
-  // A time skip bought or won: the watchman's time runs down and the buildings pay.
-  void ItemTimeUp(float inputFuture);
-  // Applies the absence `tempOfflineSeconds` to the timers and pays it out (capped at 10 hours).
-  void DataOfflineRelevantSave(const DataSave& dataSave);
+    // Defaults, the shop counters, the saved game record (as read for this start, if any) and the
+    // absence since it; then the gangsters still owed from a hand-over. Runs once per level start,
+    // after DataRegion's and DataValue's.
+    void Setup(const SavePlace& place, std::optional<DataSave> record);
+    // Rebuilds the shop catalogue and its counters (lists 1 to 3 from the last save).
+    void ShopSet();
+    void ShopSet(const std::optional<DataSave>& saved);
+    // Restores the saved game record, if any, and applies the absence since it was written.
+    void DataLoadFull(std::optional<DataSave> record);
+    // Pays the buildings for a span of time.
+    void GetTimeProfit(double offlineSeconds);
+    // A time skip bought or won: the watchman's time runs down and the buildings pay.
+    void ItemTimeUp(float inputFuture);
+    // Applies the absence `tempOfflineSeconds` to the timers and pays it out (capped at 10 hours).
+    void DataOfflineRelevantSave(const DataSave& dataSave);
 
-  // The record written by a save at the given moment.
-  DataSave MakeSave(DeviceTime now) const;
+    // The record written by a save at the given moment.
+    DataSave MakeSave(DeviceTime now) const;
 
-  // Where this game's saves live.
-  SavePlace place;
+    // Where this game's saves live.
+    SavePlace place;
 
-  static constexpr SessionOwned<DataGame> Use{};
+    static constexpr SessionOwned<DataGame> Use{};
 
- private:
-  float watchmanTimer = 0;
-  float auditorTimer = 0;
+private:
+    float watchmanTimer = 0;
+    float auditorTimer = 0;
 };

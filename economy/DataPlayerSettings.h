@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/session/SessionAccess.h"
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include "platform/session/SessionAccess.h"
 
 #include "economy/RecordMembers.h"
 
@@ -22,11 +22,11 @@ std::optional<MoneyNotation> NotationNamed(std::string_view name);
 // that never set it, where everything behaves as the defaults.
 struct DataPlayerSettings {
     bool sound = true;
-    float soundVolume = 1;   // 0 to 1
+    float soundVolume = 1; // 0 to 1
     bool music = true;
     float musicVolume = 0.5f; // 0 to 1
     MoneyNotation notation = MoneyNotation::Short;
-    std::string language;    // a shipped language, or empty for the device's
+    std::string language;         // a shipped language, or empty for the device's
     std::filesystem::path folder; // the data folder whose settings.json keeps them; empty: not kept
 
     // The factor every sound effect's own volume is played at: 0 when muted.

@@ -10,20 +10,20 @@
 // The current region (0 to 5), its income multiplier, the state of every region on the world map,
 // the social-share timer and the length of the last absence. One shared object (DataRegion::Use).
 struct DataRegion {
-  int iRegion = 0;
-  int valueMulti = 1;
-  std::vector<StateRegion> listStateRegion;
-  float timerFBsharing = 0;
-  double tempOfflineSeconds = 0;
+    int iRegion = 0;
+    int valueMulti = 1;
+    std::vector<StateRegion> listStateRegion;
+    float timerFBsharing = 0;
+    double tempOfflineSeconds = 0;
 
-  // Defaults, then the region record, then the absence since the game record (read once per
-  // start by the caller, and handed on to DataGame::Setup). Runs first of the data objects at
-  // level start.
-  void Setup(const SavePlace& place, const std::optional<DataSave>& gameRecord);
-  // Measures the absence since the record and runs the share timer down by it.
-  void DataOfflineRelevantSave(const DataSave& dataSave, DeviceTime now);
+    // Defaults, then the region record, then the absence since the game record (read once per
+    // start by the caller, and handed on to DataGame::Setup). Runs first of the data objects at
+    // level start.
+    void Setup(const SavePlace& place, const std::optional<DataSave>& gameRecord);
+    // Measures the absence since the record and runs the share timer down by it.
+    void DataOfflineRelevantSave(const DataSave& dataSave, DeviceTime now);
 
-  DataSaveStateRegion MakeSave() const;
+    DataSaveStateRegion MakeSave() const;
 
-  static constexpr SessionOwned<DataRegion> Use{};
+    static constexpr SessionOwned<DataRegion> Use{};
 };

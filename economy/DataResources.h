@@ -1,18 +1,18 @@
 #pragma once
+#include "platform/session/SessionAccess.h"
 #include <memory>
 #include <string>
 #include <vector>
-#include "platform/session/SessionAccess.h"
 
 // Names of the assets that the camera overlay uses (loaded through the platform by name).
 struct DataResources {
-  std::string material = "overlayMaterial";
-  std::string mask = "overlayMask";
-  std::string shader = "overlayShader";
-  std::vector<std::string> sprites;
+    std::string material = "overlayMaterial";
+    std::string mask = "overlayMask";
+    std::string shader = "overlayShader";
+    std::vector<std::string> sprites;
 
-  // Nothing to restore: the object has no saved state.
-  void Setup() {}
+    // Nothing to restore: the object has no saved state.
+    void Setup() {}
 
-  static constexpr SessionOwned<DataResources> Use{};
+    static constexpr SessionOwned<DataResources> Use{};
 };

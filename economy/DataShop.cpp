@@ -15,141 +15,156 @@ namespace {
 BigInteger Pow1000(int k) { return StructPriceBigInteger{1, k}.Price(); }
 
 const std::array<BigInteger, 9>& BaseUp0() {
-  static const std::array<BigInteger, 9> bases = {
-      BigInteger("500000"), BigInteger("500000"), BigInteger("750000"),
-      BigInteger("25000000"), BigInteger("100000000000"), BigInteger("1570000000000000"),
-      BigInteger("100000000000000000"), BigInteger("999000000000000000") * 2300000,
-      BigInteger("10000000000000000000") * 34500000};
-  return bases;
+    static const std::array<BigInteger, 9> bases = {BigInteger("500000"),
+                                                    BigInteger("500000"),
+                                                    BigInteger("750000"),
+                                                    BigInteger("25000000"),
+                                                    BigInteger("100000000000"),
+                                                    BigInteger("1570000000000000"),
+                                                    BigInteger("100000000000000000"),
+                                                    BigInteger("999000000000000000") * 2300000,
+                                                    BigInteger("10000000000000000000") * 34500000};
+    return bases;
 }
 
 const std::array<BigInteger, 9>& BaseUp1() {
-  static const std::array<BigInteger, 9> bases = {
-      BigInteger("2500000000"), BigInteger("5000000000"), BigInteger("7500000000"),
-      BigInteger("10000000000"), BigInteger("125000000000"), BigInteger("15000000000") * 100,
-      BigInteger("157000000000") * 1000, BigInteger("678000000000") * 230000000,
-      BigInteger("4000000000000") * BigInteger("78900000000")};
-  return bases;
+    static const std::array<BigInteger, 9> bases = {BigInteger("2500000000"),
+                                                    BigInteger("5000000000"),
+                                                    BigInteger("7500000000"),
+                                                    BigInteger("10000000000"),
+                                                    BigInteger("125000000000"),
+                                                    BigInteger("15000000000") * 100,
+                                                    BigInteger("157000000000") * 1000,
+                                                    BigInteger("678000000000") * 230000000,
+                                                    BigInteger("4000000000000") * BigInteger("78900000000")};
+    return bases;
 }
 
 DataGame& Game() { return *DataGame::Use; }
 ParamsZoneBuilding& Zone(int z) { return Game().zoneBuildingDict.at(z); }
 
-ShopItem Item(int buyLevelUp, int header, int icon, BigInteger price, int description,
-              std::function<void()> action, std::string metrica = {}) {
-  return {buyLevelUp, header, icon, std::move(price), description, std::move(action), std::move(metrica)};
+ShopItem Item(int buyLevelUp, int header, int icon, BigInteger price, int description, std::function<void()> action,
+              std::string metrica = {}) {
+    return {buyLevelUp, header, icon, std::move(price), description, std::move(action), std::move(metrica)};
 }
 
 void InitList0(int r) {
-  auto& list = DataShop::list0.get();
-  list.clear();
-  for (int z = 1; z <= DataConstants::zoneCount; ++z) {
-    list.push_back(Item(0, 0, z, DataConstants::GetShopPriceAutoHarvest(z, r), 0, [z] { Zone(z).onAutoHarvest = true; }));
-    list.push_back(Item(0, 0, z, DataShop::GetShopPrice_BildingUp0(z, r), 3,
-                        [z] { Zone(z).multiZoneCountMoneyToOneTimeX *= 3; }));
-    list.push_back(Item(0, 0, z, DataShop::GetShopPrice_BildingUp1(z, r), 3,
-                        [z] { Zone(z).multiZoneCountMoneyToOneTimeX *= 3; }));
-  }
-  auto zonePrice = [r](int k) { return DataConstants::pricesForZone[r][k].Price(); };
-  auto speed = [] { Game().multiGlobalMafiosoSpeedX2 *= 2; };
-  auto profit = [] { Game().multiGlobalProfitX3 *= 3; };
-  list.push_back(Item(0, 1, 0, 20 * zonePrice(3), 1, speed));
-  list.push_back(Item(0, 1, 0, 30 * zonePrice(5), 1, speed));
-  list.push_back(Item(0, 1, 0, 40 * zonePrice(6), 1, speed));
-  list.push_back(Item(0, 1, 0, 30 * zonePrice(3), 2, profit));
-  list.push_back(Item(0, 1, 0, 40 * zonePrice(5), 2, profit));
-  list.push_back(Item(0, 1, 0, 50 * zonePrice(6), 2, profit));
+    auto& list = DataShop::list0.get();
+    list.clear();
+    for (int z = 1; z <= DataConstants::zoneCount; ++z) {
+        list.push_back(
+            Item(0, 0, z, DataConstants::GetShopPriceAutoHarvest(z, r), 0, [z] { Zone(z).onAutoHarvest = true; }));
+        list.push_back(Item(0, 0, z, DataShop::GetShopPrice_BildingUp0(z, r), 3,
+                            [z] { Zone(z).multiZoneCountMoneyToOneTimeX *= 3; }));
+        list.push_back(Item(0, 0, z, DataShop::GetShopPrice_BildingUp1(z, r), 3,
+                            [z] { Zone(z).multiZoneCountMoneyToOneTimeX *= 3; }));
+    }
+    auto zonePrice = [r](int k) { return DataConstants::pricesForZone[r][k].Price(); };
+    auto speed = [] { Game().multiGlobalMafiosoSpeedX2 *= 2; };
+    auto profit = [] { Game().multiGlobalProfitX3 *= 3; };
+    list.push_back(Item(0, 1, 0, 20 * zonePrice(3), 1, speed));
+    list.push_back(Item(0, 1, 0, 30 * zonePrice(5), 1, speed));
+    list.push_back(Item(0, 1, 0, 40 * zonePrice(6), 1, speed));
+    list.push_back(Item(0, 1, 0, 30 * zonePrice(3), 2, profit));
+    list.push_back(Item(0, 1, 0, 40 * zonePrice(5), 2, profit));
+    list.push_back(Item(0, 1, 0, 50 * zonePrice(6), 2, profit));
 }
 
 void InitList1() {
-  auto& list = DataShop::list1.get();
-  list.clear();
-  list.push_back(Item(0, 3, 18, 10, 5, [] { Game().moneyGangsters.powerMoneyGangsters += 0.02f; }));
-  for (int price : {150, 300, 500, 1000}) list.push_back(Item(0, 1, 0, price, 2, [] { Game().multiGlobalProfitX3 *= 3; }));
-  const std::array<int, 9> zonePrices = {15, 30, 50, 75, 100, 150, 200, 250, 300};
-  for (int z = 1; z <= 9; ++z)
-    list.push_back(Item(0, 0, z, zonePrices[z - 1], 3, [z] { Zone(z).multiZoneCountMoneyToOneTimeX *= 3; }));
+    auto& list = DataShop::list1.get();
+    list.clear();
+    list.push_back(Item(0, 3, 18, 10, 5, [] { Game().moneyGangsters.powerMoneyGangsters += 0.02f; }));
+    for (int price : {150, 300, 500, 1000})
+        list.push_back(Item(0, 1, 0, price, 2, [] { Game().multiGlobalProfitX3 *= 3; }));
+    const std::array<int, 9> zonePrices = {15, 30, 50, 75, 100, 150, 200, 250, 300};
+    for (int z = 1; z <= 9; ++z)
+        list.push_back(Item(0, 0, z, zonePrices[z - 1], 3, [z] { Zone(z).multiZoneCountMoneyToOneTimeX *= 3; }));
 }
 
 void InitList2And3() {
-  if (!DataShop::list2->empty()) return;
-  auto skip = [](float seconds) { return [seconds] { Game().ItemTimeUp(seconds); }; };
-  DataShop::list2 = {
-      Item(1, 2, 11, 100, 4, skip(14400), "multi_shop_buyForCrystals_rewindTime4"),
-      Item(1, 2, 11, 300, 6, skip(86400), "multi_shop_buyForCrystals_rewindTime24"),
-      Item(1, 4, 19, 350, 7,
-           [] { Game().moneyGangsters.ValMoneyGangsters(Game().moneyGangsters.ValMoneyGangsters() + 1000); },
-           "multi_shop_buyForCrystals_getGangsters"),
-      Item(0, 5, 20, 550, 8, [] { Game().shopMultiMoneyX5 += 4; }, "multi_shop_buyForCrystals_MultiMoneyX2"),
-      Item(1, 2, 11, 1200, 9, skip(604800), "multi_shop_buyForCrystals_rewindTime168"),
-  };
-  // The shop screen pays this one out after the advertisement (crystals and counter).
-  DataShop::list3 = {Item(1, 6, 21, 6, 10, [] {}, "multi_shop_getCrystals_free")};
+    if (!DataShop::list2->empty()) return;
+    auto skip = [](float seconds) { return [seconds] { Game().ItemTimeUp(seconds); }; };
+    DataShop::list2 = {
+        Item(1, 2, 11, 100, 4, skip(14400), "multi_shop_buyForCrystals_rewindTime4"),
+        Item(1, 2, 11, 300, 6, skip(86400), "multi_shop_buyForCrystals_rewindTime24"),
+        Item(
+            1, 4, 19, 350, 7,
+            [] { Game().moneyGangsters.ValMoneyGangsters(Game().moneyGangsters.ValMoneyGangsters() + 1000); },
+            "multi_shop_buyForCrystals_getGangsters"),
+        Item(
+            0, 5, 20, 550, 8, [] { Game().shopMultiMoneyX5 += 4; }, "multi_shop_buyForCrystals_MultiMoneyX2"),
+        Item(1, 2, 11, 1200, 9, skip(604800), "multi_shop_buyForCrystals_rewindTime168"),
+    };
+    // The shop screen pays this one out after the advertisement (crystals and counter).
+    DataShop::list3 = {Item(
+        1, 6, 21, 6, 10, [] {}, "multi_shop_getCrystals_free")};
 }
 
 int Counter(int list, int item) { return Game().saveShopBuyItems.at(list).at(item); }
 
-}  // namespace
+} // namespace
 
 void DataShop::InitAllShopItemsVersion() {
-  const DataRegion& region = *DataRegion::Use;
-  files::LogDebug("valueMulti == " + std::to_string(region.valueMulti) + " || indexRegion == " + std::to_string(region.iRegion));
-  InitList0(region.iRegion);
-  InitList1();
-  InitList2And3();
+    const DataRegion& region = *DataRegion::Use;
+    files::LogDebug("valueMulti == " + std::to_string(region.valueMulti) +
+                    " || indexRegion == " + std::to_string(region.iRegion));
+    InitList0(region.iRegion);
+    InitList1();
+    InitList2And3();
 }
 
 BigInteger DataShop::GetShopPrice_BildingUp0(int indexZone, int indexRegion) {
-  if (indexZone < 1 || indexZone > 9) return 0;
-  int m = indexRegion != 0 ? indexRegion : 1;
-  return BaseUp0()[indexZone - 1] * m * Pow1000(m);
+    if (indexZone < 1 || indexZone > 9) return 0;
+    int m = indexRegion != 0 ? indexRegion : 1;
+    return BaseUp0()[indexZone - 1] * m * Pow1000(m);
 }
 
 BigInteger DataShop::GetShopPrice_BildingUp1(int indexZone, int indexRegion) {
-  if (indexZone < 1 || indexZone > 9) return 0;
-  int factor = indexRegion >= 2 ? indexRegion - 1 : 1;
-  return BaseUp1()[indexZone - 1] * factor * Pow1000(indexRegion);
+    if (indexZone < 1 || indexZone > 9) return 0;
+    int factor = indexRegion >= 2 ? indexRegion - 1 : 1;
+    return BaseUp1()[indexZone - 1] * factor * Pow1000(indexRegion);
 }
 
 int DataShop::CurrencyOfList(int list) {
-  static constexpr std::array<int, 4> currency = {0, 2, 1, 4};
-  return currency.at(list);
+    static constexpr std::array<int, 4> currency = {0, 2, 1, 4};
+    return currency.at(list);
 }
 
 BigInteger DataShop::CurrentPrice(int list, int item) {
-  const ShopItem& entry = allShopItemsVersion->at(list)->at(item);
-  int counter = Counter(list, item);
-  return counter > 1 ? BigInteger(entry.price * counter) : entry.price;
+    const ShopItem& entry = allShopItemsVersion->at(list)->at(item);
+    int counter = Counter(list, item);
+    return counter > 1 ? BigInteger(entry.price * counter) : entry.price;
 }
 
 std::vector<int> DataShop::SetItem(int list) {
-  const std::vector<ShopItem>& items = *allShopItemsVersion->at(list);
-  const DataGame& game = Game();
-  std::vector<ItemPrice> offer;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (Counter(list, static_cast<int>(i)) < 1) continue;
-    if (list == 0) {
-      auto zone = game.zoneBuildingDict.find(items[i].idIcon);
-      if (zone != game.zoneBuildingDict.end() && !zone->second.onBildingZone) continue;
+    const std::vector<ShopItem>& items = *allShopItemsVersion->at(list);
+    const DataGame& game = Game();
+    std::vector<ItemPrice> offer;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (Counter(list, static_cast<int>(i)) < 1) continue;
+        if (list == 0) {
+            auto zone = game.zoneBuildingDict.find(items[i].idIcon);
+            if (zone != game.zoneBuildingDict.end() && !zone->second.onBildingZone) continue;
+        }
+        offer.push_back({static_cast<int>(i), items[i].price});
     }
-    offer.push_back({static_cast<int>(i), items[i].price});
-  }
-  std::stable_sort(offer.begin(), offer.end(), [](const ItemPrice& a, const ItemPrice& b) { return a.price < b.price; });
-  std::vector<int> indices;
-  for (const ItemPrice& entry : offer) indices.push_back(entry.index);
-  return indices;
+    std::stable_sort(offer.begin(), offer.end(),
+                     [](const ItemPrice& a, const ItemPrice& b) { return a.price < b.price; });
+    std::vector<int> indices;
+    for (const ItemPrice& entry : offer) indices.push_back(entry.index);
+    return indices;
 }
 
 std::optional<int> DataShopOnButtonLegat::BuyAndNext(int list, int item, OnOffLineAutoSave_Mono& autoSave) {
-  const BigInteger price = DataShop::CurrentPrice(list, item);
-  const int currency = DataShop::CurrencyOfList(list);
-  if (!Ut::CanBuy(price, currency)) return std::nullopt;
-  const ShopItem& entry = DataShop::allShopItemsVersion->at(list)->at(item);
-  // The effect never changes the currency it is paid in, so paying after it pays the price checked.
-  if (entry.action) entry.action();
-  Ut::Buy(price, currency);
-  int& counter = Game().saveShopBuyItems.at(list).at(item);
-  counter *= entry.buyLevelUp;
-  autoSave.Save();
-  return counter;
+    const BigInteger price = DataShop::CurrentPrice(list, item);
+    const int currency = DataShop::CurrencyOfList(list);
+    if (!Ut::CanBuy(price, currency)) return std::nullopt;
+    const ShopItem& entry = DataShop::allShopItemsVersion->at(list)->at(item);
+    // The effect never changes the currency it is paid in, so paying after it pays the price checked.
+    if (entry.action) entry.action();
+    Ut::Buy(price, currency);
+    int& counter = Game().saveShopBuyItems.at(list).at(item);
+    counter *= entry.buyLevelUp;
+    autoSave.Save();
+    return counter;
 }

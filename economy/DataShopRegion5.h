@@ -8,10 +8,10 @@
 
 // A data asset kept for the start-up order; nothing in the game reads its lists.
 struct DataShopRegion5 {
-  std::vector<std::string> listS;
-  std::vector<ShopItem> list0Region5;
+    std::vector<std::string> listS;
+    std::vector<ShopItem> list0Region5;
 
-  void Setup() {}
+    void Setup() {}
 
-  static constexpr SessionOwned<DataShopRegion5> Use{};
+    static constexpr SessionOwned<DataShopRegion5> Use{};
 };

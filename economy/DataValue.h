@@ -9,35 +9,35 @@
 
 // One row of the suffix table: the key shown after the number and the row's magnitude.
 struct AZ {
-  std::string key;
-  BigInteger value;
+    std::string key;
+    BigInteger value;
 };
 
 // The suffix table of money texts: 682 rows, row i of magnitude 1000^i. Rows 1 to 5 hold
 // localisation keys, rows 6 and up the letter pairs "aa" to "zz" shown as they are.
 struct DataValue {
-  static constexpr std::size_t rowCount = 682;
+    static constexpr std::size_t rowCount = 682;
 
-  // "a" to "z".
-  static const std::vector<std::string> alphabet;
+    // "a" to "z".
+    static const std::vector<std::string> alphabet;
 
-  std::vector<std::string> azList;
-  std::vector<AZ> azBigInteger;
-  // By bit length n of a value: the last row whose magnitude has at most n bits (index 0 gives 0).
-  std::vector<std::uint16_t> rowOfBitLength;
-  // Row magnitude / 100 for every row from 6 on (index = row): a text shows value / this.
-  std::vector<BigInteger> hundredthOfRow;
-  // 1 / hundredthOfRow[row] ≈ mantissa × 2^-shift, the mantissa's top bit set (rows from 6 on), so
-  // the digits of a text come from the value's top 64 bits and one multiplication.
-  struct Reciprocal {
-    std::uint64_t mantissa = 0;
-    long shift = 0;
-  };
-  std::vector<Reciprocal> reciprocalOfHundredth;
+    std::vector<std::string> azList;
+    std::vector<AZ> azBigInteger;
+    // By bit length n of a value: the last row whose magnitude has at most n bits (index 0 gives 0).
+    std::vector<std::uint16_t> rowOfBitLength;
+    // Row magnitude / 100 for every row from 6 on (index = row): a text shows value / this.
+    std::vector<BigInteger> hundredthOfRow;
+    // 1 / hundredthOfRow[row] ≈ mantissa × 2^-shift, the mantissa's top bit set (rows from 6 on), so
+    // the digits of a text come from the value's top 64 bits and one multiplication.
+    struct Reciprocal {
+        std::uint64_t mantissa = 0;
+        long shift = 0;
+    };
+    std::vector<Reciprocal> reciprocalOfHundredth;
 
-  // Builds the table; runs once per level start, before DataGame's set-up.
-  void Setup();
+    // Builds the table; runs once per level start, before DataGame's set-up.
+    void Setup();
 
-  // The live object of the level; set before Setup runs.
-  static constexpr SessionOwned<DataValue> Use{};
+    // The live object of the level; set before Setup runs.
+    static constexpr SessionOwned<DataValue> Use{};
 };

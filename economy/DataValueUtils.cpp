@@ -20,21 +20,23 @@ constexpr std::string_view sizeTag = "<size=70%>";
 constexpr std::array<double, 6> rowDivisor = {1, 1e3, 1e6, 1e9, 1e12, 1e15};
 
 struct MoneyTranslator {
-  std::function<std::string(std::string_view)> translate;
+    std::function<std::string(std::string_view)> translate;
 };
 
-std::function<std::string(std::string_view)>& Translator() { return Session::Current().Get<MoneyTranslator>().translate; }
+std::function<std::string(std::string_view)>& Translator() {
+    return Session::Current().Get<MoneyTranslator>().translate;
+}
 
 // The table of the level, or one built here when no level has set it up (tools, tests).
 const DataValue& Table() {
-  // One look into the session: a money text reads the table once and hands it on.
-  if (const DataValue* table = DataValue::Use.get()) return *table;
-  static const DataValue fallback = [] {
-    DataValue table;
-    table.Setup();
-    return table;
-  }();
-  return fallback;
+    // One look into the session: a money text reads the table once and hands it on.
+    if (const DataValue* table = DataValue::Use.get()) return *table;
+    static const DataValue fallback = [] {
+        DataValue table;
+        table.Setup();
+        return table;
+    }();
+    return fallback;
 }
 
 // The limbs of a value, low first. GMP's inline functions read them so too; mpz_limbs_read is a
@@ -44,8 +46,8 @@ const mp_limb_t* Limbs(mpz_srcptr v) { return v->_mp_d; }
 // Bits of a positive value, read from its top limb (no library call: this runs for every money
 // text on screen).
 std::size_t BitLength(mpz_srcptr v) {
-  const std::size_t size = mpz_size(v);
-  return 64 * size - static_cast<std::size_t>(std::countl_zero(Limbs(v)[size - 1]));
+    const std::size_t size = mpz_size(v);
+    return 64 * size - static_cast<std::size_t>(std::countl_zero(Limbs(v)[size - 1]));
 }
 
 // Limbs of the largest hundredth of a row (10^2041).
@@ -55,18 +57,18 @@ constexpr std::size_t maxRowLimbs = 107;
 // many zero low bits, so the value's limbs below them cannot decide and are skipped; the rest is
 // one pass of GMP's multiply-and-subtract over a copy of the value's limbs.
 bool AtLeastMultipleOfHundredth(mpz_srcptr value, std::size_t row, const DataValue& table, std::uint64_t multiple) {
-  const std::size_t zeroLimbs = (3 * row - 2) / 64;
-  const mpz_srcptr hundredth = table.hundredthOfRow[row].get_mpz_t();
-  const std::size_t hSize = mpz_size(hundredth) - zeroLimbs;
-  const std::size_t vSize = mpz_size(value) - zeroLimbs;
-  if (vSize < hSize) return false;
-  std::array<mp_limb_t, maxRowLimbs> difference;
-  std::memcpy(difference.data(), Limbs(value) + zeroLimbs, hSize * sizeof(mp_limb_t));
-  const mp_limb_t borrow =
-      mpn_submul_1(difference.data(), Limbs(hundredth) + zeroLimbs, static_cast<mp_size_t>(hSize), multiple);
-  // The value's remaining limbs against what the low ones borrowed.
-  if (vSize - hSize >= 2) return true;
-  return (vSize > hSize ? Limbs(value)[hSize + zeroLimbs] : 0) >= borrow;
+    const std::size_t zeroLimbs = (3 * row - 2) / 64;
+    const mpz_srcptr hundredth = table.hundredthOfRow[row].get_mpz_t();
+    const std::size_t hSize = mpz_size(hundredth) - zeroLimbs;
+    const std::size_t vSize = mpz_size(value) - zeroLimbs;
+    if (vSize < hSize) return false;
+    std::array<mp_limb_t, maxRowLimbs> difference;
+    std::memcpy(difference.data(), Limbs(value) + zeroLimbs, hSize * sizeof(mp_limb_t));
+    const mp_limb_t borrow =
+        mpn_submul_1(difference.data(), Limbs(hundredth) + zeroLimbs, static_cast<mp_size_t>(hSize), multiple);
+    // The value's remaining limbs against what the low ones borrowed.
+    if (vSize - hSize >= 2) return true;
+    return (vSize > hSize ? Limbs(value)[hSize + zeroLimbs] : 0) >= borrow;
 }
 
 // Hundredths of the suffix unit, value / (magnitude / 100) truncated, for a value of a row from 6
@@ -74,200 +76,200 @@ bool AtLeastMultipleOfHundredth(mpz_srcptr value, std::size_t row, const DataVal
 // false for a longer number.
 bool HundredthsFromTopBits(const BigInteger& value, std::size_t row, const DataValue& table,
                            std::uint64_t& hundredths) {
-  const mpz_srcptr v = value.get_mpz_t();
-  if (row + 1 == table.azBigInteger.size() && mpz_sizeinbase(v, 10) > 3 * row + 3) return false;
-  // t = the top 64 bits, so value = t × 2^s + (less than 2^s).
-  const std::size_t size = mpz_size(v);
-  const mp_limb_t* limbs = Limbs(v);
-  const int leadingZeros = std::countl_zero(limbs[size - 1]);
-  std::uint64_t t = limbs[size - 1] << leadingZeros;
-  if (leadingZeros > 0 && size > 1) t |= limbs[size - 2] >> (64 - leadingZeros);
-  const long s = 64 * static_cast<long>(size) - leadingZeros - 64;
-  // x' = t × mantissa × 2^(s - shift) falls short of x = value / hundredth by less than x × 2^-62,
-  // under 2^-45 for x below 10^5; the shift is then between 110 and 122.
-  const DataValue::Reciprocal& reciprocal = table.reciprocalOfHundredth[row];
-  const long shift = reciprocal.shift - s;
-  const unsigned __int128 product = static_cast<unsigned __int128>(t) * reciprocal.mantissa;
-  hundredths = static_cast<std::uint64_t>(product >> shift);
-  const unsigned __int128 fraction = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
-  const unsigned __int128 nearWhole = (static_cast<unsigned __int128>(1) << shift) -
-                                      (static_cast<unsigned __int128>(1) << (shift - 45));
-  // x may have reached the next whole number (a value on a whole hundredth always lands here):
-  // settled exactly.
-  if (fraction >= nearWhole && AtLeastMultipleOfHundredth(v, row, table, hundredths + 1)) ++hundredths;
-  return true;
+    const mpz_srcptr v = value.get_mpz_t();
+    if (row + 1 == table.azBigInteger.size() && mpz_sizeinbase(v, 10) > 3 * row + 3) return false;
+    // t = the top 64 bits, so value = t × 2^s + (less than 2^s).
+    const std::size_t size = mpz_size(v);
+    const mp_limb_t* limbs = Limbs(v);
+    const int leadingZeros = std::countl_zero(limbs[size - 1]);
+    std::uint64_t t = limbs[size - 1] << leadingZeros;
+    if (leadingZeros > 0 && size > 1) t |= limbs[size - 2] >> (64 - leadingZeros);
+    const long s = 64 * static_cast<long>(size) - leadingZeros - 64;
+    // x' = t × mantissa × 2^(s - shift) falls short of x = value / hundredth by less than x × 2^-62,
+    // under 2^-45 for x below 10^5; the shift is then between 110 and 122.
+    const DataValue::Reciprocal& reciprocal = table.reciprocalOfHundredth[row];
+    const long shift = reciprocal.shift - s;
+    const unsigned __int128 product = static_cast<unsigned __int128>(t) * reciprocal.mantissa;
+    hundredths = static_cast<std::uint64_t>(product >> shift);
+    const unsigned __int128 fraction = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    const unsigned __int128 nearWhole =
+        (static_cast<unsigned __int128>(1) << shift) - (static_cast<unsigned __int128>(1) << (shift - 45));
+    // x may have reached the next whole number (a value on a whole hundredth always lands here):
+    // settled exactly.
+    if (fraction >= nearWhole && AtLeastMultipleOfHundredth(v, row, table, hundredths + 1)) ++hundredths;
+    return true;
 }
 
 // The text of a letter row from the digits of its hundredths (at least three): the integer part,
 // then ".", the tenth and the hundredth unless they are trailing zeros, the tag and the letters.
 // Writes at most digits + 1 + tag + letters characters; returns the end.
 char* WriteLetterText(std::string_view digits, std::string_view letters, char* out) {
-  const std::size_t integerLength = digits.size() - 2;
-  const char tenth = digits[integerLength];
-  const char last = digits[integerLength + 1];
-  for (std::size_t i = 0; i < integerLength; ++i) *out++ = digits[i];
-  if (last != '0' || tenth != '0') {
-    *out++ = '.';
-    *out++ = tenth;
-    if (last != '0') *out++ = last;
-  }
-  std::memcpy(out, sizeTag.data(), sizeTag.size());
-  out += sizeTag.size();
-  for (char letter : letters) *out++ = letter;
-  return out;
+    const std::size_t integerLength = digits.size() - 2;
+    const char tenth = digits[integerLength];
+    const char last = digits[integerLength + 1];
+    for (std::size_t i = 0; i < integerLength; ++i) *out++ = digits[i];
+    if (last != '0' || tenth != '0') {
+        *out++ = '.';
+        *out++ = tenth;
+        if (last != '0') *out++ = last;
+    }
+    std::memcpy(out, sizeTag.data(), sizeTag.size());
+    out += sizeTag.size();
+    for (char letter : letters) *out++ = letter;
+    return out;
 }
 
-}  // namespace
+} // namespace
 
-void SetTranslator(std::function<std::string(std::string_view key)> translate) {
-  Translator() = std::move(translate);
-}
+void SetTranslator(std::function<std::string(std::string_view key)> translate) { Translator() = std::move(translate); }
 
 namespace {
 
 // The row of a value in the table (RowOf).
 std::size_t RowIn(const DataValue& table, const BigInteger& value) {
-  if (sgn(value) <= 0) return 0;
-  const std::size_t bits = BitLength(value.get_mpz_t());
-  if (bits >= table.rowOfBitLength.size()) return table.azBigInteger.size() - 1;
-  std::size_t row = table.rowOfBitLength[bits];
-  // A magnitude of the same bit length may still be above the value (same limb count: compared
-  // from the top limb down, inline).
-  if (row > 0 && table.rowOfBitLength[bits - 1] != row &&
-      mpn_cmp(Limbs(table.azBigInteger[row].value.get_mpz_t()), Limbs(value.get_mpz_t()),
-              static_cast<mp_size_t>(mpz_size(value.get_mpz_t()))) > 0)
-    --row;
-  return row;
+    if (sgn(value) <= 0) return 0;
+    const std::size_t bits = BitLength(value.get_mpz_t());
+    if (bits >= table.rowOfBitLength.size()) return table.azBigInteger.size() - 1;
+    std::size_t row = table.rowOfBitLength[bits];
+    // A magnitude of the same bit length may still be above the value (same limb count: compared
+    // from the top limb down, inline).
+    if (row > 0 && table.rowOfBitLength[bits - 1] != row &&
+        mpn_cmp(Limbs(table.azBigInteger[row].value.get_mpz_t()), Limbs(value.get_mpz_t()),
+                static_cast<mp_size_t>(mpz_size(value.get_mpz_t()))) > 0)
+        --row;
+    return row;
 }
 
 // The text of a value in its row (TextInRow), written over `text`.
 void WriteTextInRow(const DataValue& table, const BigInteger& value, std::size_t row, std::string& text) {
-  if (row == 0) {
-    text.resize(mpz_sizeinbase(value.get_mpz_t(), 10) + 2);
-    mpz_get_str(text.data(), 10, value.get_mpz_t());
-    text.resize(std::char_traits<char>::length(text.data()));
-    text += sizeTag;
-    return;
-  }
-  if (row < 6) {
-    // Round half to even on the scaled double, as the platform's one-decimal rounding does.
-    double scaled = std::nearbyint(BigIntegerToDouble(value) / rowDivisor[row] * 10) / 10;
-    char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, scaled).ptr;
-    text.assign(buffer, end);
-    text += sizeTag;
-    if (const auto& translate = Translator()) text += translate(table.azList[row]);
-    return;
-  }
-  std::uint64_t hundredths = 0;
-  if (HundredthsFromTopBits(value, row, table, hundredths)) {
-    char digits[8];
-    char* first = std::end(digits);
-    do {
-      *--first = static_cast<char>('0' + hundredths % 10);
-      hundredths /= 10;
-    } while (hundredths != 0);
-    char buffer[32];
-    char* end = WriteLetterText(std::string_view(first, std::end(digits)), table.azList[row], buffer);
-    text.assign(buffer, end);
-    return;
-  }
-  // Beyond the table the number has any length: a full division.
-  thread_local BigInteger quotient;
-  thread_local std::string digits;
-  mpz_tdiv_q(quotient.get_mpz_t(), value.get_mpz_t(), table.hundredthOfRow[row].get_mpz_t());
-  digits.resize(mpz_sizeinbase(quotient.get_mpz_t(), 10) + 2);
-  mpz_get_str(digits.data(), 10, quotient.get_mpz_t());
-  const std::size_t length = std::char_traits<char>::length(digits.data());
-  text.resize(length + 1 + sizeTag.size() + table.azList[row].size());
-  char* end = WriteLetterText(std::string_view(digits.data(), length), table.azList[row], text.data());
-  text.resize(static_cast<std::size_t>(end - text.data()));
+    if (row == 0) {
+        text.resize(mpz_sizeinbase(value.get_mpz_t(), 10) + 2);
+        mpz_get_str(text.data(), 10, value.get_mpz_t());
+        text.resize(std::char_traits<char>::length(text.data()));
+        text += sizeTag;
+        return;
+    }
+    if (row < 6) {
+        // Round half to even on the scaled double, as the platform's one-decimal rounding does.
+        double scaled = std::nearbyint(BigIntegerToDouble(value) / rowDivisor[row] * 10) / 10;
+        char buffer[32];
+        auto end = std::to_chars(buffer, buffer + sizeof buffer, scaled).ptr;
+        text.assign(buffer, end);
+        text += sizeTag;
+        if (const auto& translate = Translator()) text += translate(table.azList[row]);
+        return;
+    }
+    std::uint64_t hundredths = 0;
+    if (HundredthsFromTopBits(value, row, table, hundredths)) {
+        char digits[8];
+        char* first = std::end(digits);
+        do {
+            *--first = static_cast<char>('0' + hundredths % 10);
+            hundredths /= 10;
+        } while (hundredths != 0);
+        char buffer[32];
+        char* end = WriteLetterText(std::string_view(first, std::end(digits)), table.azList[row], buffer);
+        text.assign(buffer, end);
+        return;
+    }
+    // Beyond the table the number has any length: a full division.
+    thread_local BigInteger quotient;
+    thread_local std::string digits;
+    mpz_tdiv_q(quotient.get_mpz_t(), value.get_mpz_t(), table.hundredthOfRow[row].get_mpz_t());
+    digits.resize(mpz_sizeinbase(quotient.get_mpz_t(), 10) + 2);
+    mpz_get_str(digits.data(), 10, quotient.get_mpz_t());
+    const std::size_t length = std::char_traits<char>::length(digits.data());
+    text.resize(length + 1 + sizeTag.size() + table.azList[row].size());
+    char* end = WriteLetterText(std::string_view(digits.data(), length), table.azList[row], text.data());
+    text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
-}  // namespace
+} // namespace
 
 std::size_t RowOf(const BigInteger& value) { return RowIn(Table(), value); }
 
 std::string TextInRow(const BigInteger& value, std::size_t row) {
-  std::string text;
-  WriteTextInRow(Table(), value, row, text);
-  return text;
+    std::string text;
+    WriteTextInRow(Table(), value, row, text);
+    return text;
 }
 
 void WriteMoneyText(const BigInteger& value, MoneyNotation notation, std::string& text) {
-  const DataValue& table = Table();
-  const std::size_t row = RowIn(table, value);
-  if (notation == MoneyNotation::Short || row == 0) return WriteTextInRow(table, value, row, text);
-  thread_local std::string digits;
-  digits.resize(mpz_sizeinbase(value.get_mpz_t(), 10) + 2);
-  mpz_get_str(digits.data(), 10, value.get_mpz_t());
-  const std::size_t length = std::char_traits<char>::length(digits.data());
-  const std::size_t exponent = length - 1;
-  const std::size_t whole = notation == MoneyNotation::Engineering ? exponent % 3 + 1 : 1;
-  text.assign(digits.data(), whole);
-  std::size_t decimals = std::min<std::size_t>(2, length - whole);
-  while (decimals > 0 && digits[whole + decimals - 1] == '0') --decimals;
-  if (decimals > 0) {
-    text += '.';
-    text.append(digits.data() + whole, decimals);
-  }
-  text += sizeTag;
-  text += 'e';
-  char buffer[24];
-  text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, exponent - (whole - 1)).ptr);
+    const DataValue& table = Table();
+    const std::size_t row = RowIn(table, value);
+    if (notation == MoneyNotation::Short || row == 0) return WriteTextInRow(table, value, row, text);
+    thread_local std::string digits;
+    digits.resize(mpz_sizeinbase(value.get_mpz_t(), 10) + 2);
+    mpz_get_str(digits.data(), 10, value.get_mpz_t());
+    const std::size_t length = std::char_traits<char>::length(digits.data());
+    const std::size_t exponent = length - 1;
+    const std::size_t whole = notation == MoneyNotation::Engineering ? exponent % 3 + 1 : 1;
+    text.assign(digits.data(), whole);
+    std::size_t decimals = std::min<std::size_t>(2, length - whole);
+    while (decimals > 0 && digits[whole + decimals - 1] == '0') --decimals;
+    if (decimals > 0) {
+        text += '.';
+        text.append(digits.data() + whole, decimals);
+    }
+    text += sizeTag;
+    text += 'e';
+    char buffer[24];
+    text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, exponent - (whole - 1)).ptr);
 }
 
 std::string MoneyText(const BigInteger& value, MoneyNotation notation) {
-  std::string text;
-  WriteMoneyText(value, notation, text);
-  return text;
+    std::string text;
+    WriteMoneyText(value, notation, text);
+    return text;
 }
 
 namespace {
 MoneyNotation PlayersNotation() {
-  const DataPlayerSettings* settings = DataPlayerSettings::Use.get();
-  return settings ? settings->notation : MoneyNotation::Short;
+    const DataPlayerSettings* settings = DataPlayerSettings::Use.get();
+    return settings ? settings->notation : MoneyNotation::Short;
 }
-}  // namespace
+} // namespace
 
 std::string BigIntToString(const BigInteger& curBigInteger) { return MoneyText(curBigInteger, PlayersNotation()); }
 
 void WriteMoneyText(const BigInteger& value, std::string& text) { WriteMoneyText(value, PlayersNotation(), text); }
 
 BigInteger GetProfitAllBuildingSumm(const BigInteger& seconds) {
-  const DataGame& game = *DataGame::Use;
-  BigInteger sum = 0;
-  int built = 0;
-  for (const auto& [zone, state] : game.zoneBuildingDict) {
-    if (!state.onBildingZone) continue;
-    ++built;
-    sum += DataConstants::GetProductionMoneyToThisLevelBilding(game, *DataRegion::Use, zone, DataRegion::Use->iRegion) * seconds;
-  }
-  if (built >= 4 && built <= 9) {
-    int factor = built == 4 ? 15 : built == 5 ? 25 : built <= 7 ? 5 : 10;
-    int watchman = game.WatchmanTimer() > 0 ? 2 : 1;
-    BigInteger step = seconds * factor;
-    mpz_tdiv_q_ui(step.get_mpz_t(), step.get_mpz_t(), watchman);
-    sum += sum * step;
-  }
-  const BigInteger coinMin = 15000;
-  return sum < coinMin ? coinMin : sum;
+    const DataGame& game = *DataGame::Use;
+    BigInteger sum = 0;
+    int built = 0;
+    for (const auto& [zone, state] : game.zoneBuildingDict) {
+        if (!state.onBildingZone) continue;
+        ++built;
+        sum += DataConstants::GetProductionMoneyToThisLevelBilding(game, *DataRegion::Use, zone,
+                                                                   DataRegion::Use->iRegion) *
+               seconds;
+    }
+    if (built >= 4 && built <= 9) {
+        int factor = built == 4 ? 15 : built == 5 ? 25 : built <= 7 ? 5 : 10;
+        int watchman = game.WatchmanTimer() > 0 ? 2 : 1;
+        BigInteger step = seconds * factor;
+        mpz_tdiv_q_ui(step.get_mpz_t(), step.get_mpz_t(), watchman);
+        sum += sum * step;
+    }
+    const BigInteger coinMin = 15000;
+    return sum < coinMin ? coinMin : sum;
 }
 
 BigInteger IncomePerSecond() {
-  constexpr unsigned long kScale = 1000000000;
-  BigInteger sum = 0;
-  if (!DataGame::Use || !DataRegion::Use) return sum;
-  const DataGame& game = *DataGame::Use;
-  const int region = DataRegion::Use->iRegion;
-  for (const auto& [zone, state] : game.zoneBuildingDict) {
-    if (!state.onBildingZone) continue;
-    const auto speed =
-        static_cast<unsigned long>(std::llround(double(DataConstants::GetSpeedProductionZone(game, zone, region)) * kScale));
-    sum += DataConstants::GetProductionMoneyToThisLevelBilding(game, *DataRegion::Use, zone, region) * speed;
-  }
-  mpz_tdiv_q_ui(sum.get_mpz_t(), sum.get_mpz_t(), kScale);
-  return sum;
+    constexpr unsigned long kScale = 1000000000;
+    BigInteger sum = 0;
+    if (!DataGame::Use || !DataRegion::Use) return sum;
+    const DataGame& game = *DataGame::Use;
+    const int region = DataRegion::Use->iRegion;
+    for (const auto& [zone, state] : game.zoneBuildingDict) {
+        if (!state.onBildingZone) continue;
+        const auto speed = static_cast<unsigned long>(
+            std::llround(double(DataConstants::GetSpeedProductionZone(game, zone, region)) * kScale));
+        sum += DataConstants::GetProductionMoneyToThisLevelBilding(game, *DataRegion::Use, zone, region) * speed;
+    }
+    mpz_tdiv_q_ui(sum.get_mpz_t(), sum.get_mpz_t(), kScale);
+    return sum;
 }
 
-}  // namespace DataValueUtils
+} // namespace DataValueUtils

@@ -44,4 +44,4 @@ BigInteger GetProfitAllBuildingSumm(const BigInteger& seconds);
 // second (to a billionth of a cycle). Reads DataGame::Use and DataRegion::Use.
 BigInteger IncomePerSecond();
 
-}  // namespace DataValueUtils
+} // namespace DataValueUtils

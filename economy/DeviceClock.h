@@ -12,5 +12,5 @@ using DeviceClock = std::function<DeviceTime()>;
 
 // The device's own clock.
 inline DeviceTime SystemDeviceTime() {
-  return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
 }

@@ -14,60 +14,59 @@
 enum class Outside { fallback, clamp, lost };
 
 struct IntLimits {
-  std::int64_t fallback, low, high;
-  Outside outside;
+    std::int64_t fallback, low, high;
+    Outside outside;
 };
 
 struct FloatLimits {
-  float fallback;
-  double low, high;
-  Outside outside;
+    float fallback;
+    double low, high;
+    Outside outside;
 };
 
 // A member behind a getter and a setter that keeps it in range.
 template <class R, class T>
 struct Property {
-  T (R::*get)() const;
-  void (R::*set)(T);
+    T (R::*get)() const;
+    void (R::*set)(T);
 };
 
 template <class R, class T>
 const T& Get(const R& r, T R::*field) {
-  return r.*field;
+    return r.*field;
 }
 template <class R, class T>
 T Get(const R& r, Property<R, T> p) {
-  return (r.*p.get)();
+    return (r.*p.get)();
 }
 template <class R, class T, class V>
 void Set(R& r, T R::*field, V&& value) {
-  r.*field = std::forward<V>(value);
+    r.*field = std::forward<V>(value);
 }
 template <class R, class T, class V>
 void Set(R& r, Property<R, T> p, V&& value) {
-  (r.*p.set)(std::forward<V>(value));
+    (r.*p.set)(std::forward<V>(value));
 }
 
 // One member: its key and field in the saved record, its name and field in the live one.
 template <class SavedField, class LiveField>
 struct Member {
-  const char* key;
-  SavedField saved;
-  const char* name;
-  LiveField live;
+    const char* key;
+    SavedField saved;
+    const char* name;
+    LiveField live;
 };
 
 // A member of a record that is the same in play and in the file.
 template <class Field>
 Member<Field, Field> Own(const char* key, Field field) {
-  return {key, field, key, field};
+    return {key, field, key, field};
 }
 template <class S, class L>
 Member<S, L> Pair(const char* key, S saved, L live) {
-  return {key, saved, key, live};
+    return {key, saved, key, live};
 }
 template <class S, class L>
 Member<S, L> Pair(const char* key, S saved, const char* name, L live) {
-  return {key, saved, name, live};
+    return {key, saved, name, live};
 }
-

@@ -3,19 +3,19 @@
 namespace StaticRoulette {
 
 void AuditSaveRoulette(Roulette& roulette, double offlineSeconds) {
-  double remaining = offlineSeconds;
-  auto& queue = roulette.listTimeToNewrotation;
-  while (remaining > 0 && !queue.empty()) {
-    float before = queue.front();
-    float after = static_cast<float>(before - remaining);
-    if (after <= 0) {
-      queue.erase(queue.begin());
-      roulette.numFreeRotat(roulette.numFreeRotat() + 1);
-    } else {
-      queue.front() = after;
+    double remaining = offlineSeconds;
+    auto& queue = roulette.listTimeToNewrotation;
+    while (remaining > 0 && !queue.empty()) {
+        float before = queue.front();
+        float after = static_cast<float>(before - remaining);
+        if (after <= 0) {
+            queue.erase(queue.begin());
+            roulette.numFreeRotat(roulette.numFreeRotat() + 1);
+        } else {
+            queue.front() = after;
+        }
+        remaining -= before;
     }
-    remaining -= before;
-  }
 }
 
-}  // namespace StaticRoulette
+} // namespace StaticRoulette

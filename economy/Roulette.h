@@ -3,27 +3,27 @@
 
 // Roulette constants.
 struct DataRoulette {
-  static constexpr float roulette_time = 3600.0f;
-  static constexpr int numFreeRotatMaxDefault = 3;
-  static constexpr double costRotatCristal = 10.0;
+    static constexpr float roulette_time = 3600.0f;
+    static constexpr int numFreeRotatMaxDefault = 3;
+    static constexpr double costRotatCristal = 10.0;
 };
 
 // The roulette's free spins and the queue of timers that bring used spins back (oldest first;
 // only the first counts down).
 struct Roulette {
-  std::vector<float> listTimeToNewrotation;
+    std::vector<float> listTimeToNewrotation;
 
-  int numFreeRotat() const { return freeRotat; }
-  void numFreeRotat(int value) { freeRotat = value < 0 ? 0 : value; }
+    int numFreeRotat() const { return freeRotat; }
+    void numFreeRotat(int value) { freeRotat = value < 0 ? 0 : value; }
 
-  bool operator==(const Roulette&) const = default;
+    bool operator==(const Roulette&) const = default;
 
- private:
-  int freeRotat = DataRoulette::numFreeRotatMaxDefault;
+private:
+    int freeRotat = DataRoulette::numFreeRotatMaxDefault;
 };
 
 namespace StaticRoulette {
 // Runs the queue down by an absence: expired entries give their spin back, the rest of the
 // absence goes on to the next entry. A non-positive absence changes nothing.
 void AuditSaveRoulette(Roulette& roulette, double offlineSeconds);
-}  // namespace StaticRoulette
+} // namespace StaticRoulette

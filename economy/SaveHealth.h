@@ -8,20 +8,20 @@
 // is told once, by the save notice), which current file read with defaulted members (it never
 // pushes the good backup out), and which current files are the game's own.
 struct SaveHealth {
-  // A damaged file of a record that was moved aside, and what was used in its place.
-  struct SetAside {
-    std::string movedTo;      // the damaged file's new path, in full
-    bool backupUsed = false;  // false: no usable file was left, that record starts afresh
-  };
+    // A damaged file of a record that was moved aside, and what was used in its place.
+    struct SetAside {
+        std::string movedTo;     // the damaged file's new path, in full
+        bool backupUsed = false; // false: no usable file was left, that record starts afresh
+    };
 
-  // The first write that failed in this run (the old file was kept).
-  bool writeFailed = false;
-  // The first damaged file moved aside in this run.
-  std::optional<SetAside> setAside;
-  // Records (by save name) whose current file loaded with defaulted members: a save replaces
-  // that file without keeping it as the backup.
-  std::set<std::string> readWithDefaults;
-  // Records (by save name) whose current file is a regular file that this run read whole or wrote,
-  // so that a save moves it to the backup without looking at it first.
-  std::set<std::string, std::less<>> currentIsOwn;
+    // The first write that failed in this run (the old file was kept).
+    bool writeFailed = false;
+    // The first damaged file moved aside in this run.
+    std::optional<SetAside> setAside;
+    // Records (by save name) whose current file loaded with defaulted members: a save replaces
+    // that file without keeping it as the backup.
+    std::set<std::string> readWithDefaults;
+    // Records (by save name) whose current file is a regular file that this run read whole or wrote,
+    // so that a save moves it to the backup without looking at it first.
+    std::set<std::string, std::less<>> currentIsOwn;
 };

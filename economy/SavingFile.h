@@ -13,13 +13,13 @@
 // Where saves live and what time it is: the persistent data folder (given by the engine) and
 // the device clock.
 struct SavePlace {
-  std::filesystem::path folder;
-  DeviceClock clock = SystemDeviceTime;
-  // Flush every write to the disk before it replaces the old file. Only throw-away data folders
-  // (simulations, benchmarks) turn this off.
-  bool syncWrites = true;
-  // Shared by every copy of the place: what went wrong with the saves in this run.
-  std::shared_ptr<SaveHealth> health = std::make_shared<SaveHealth>();
+    std::filesystem::path folder;
+    DeviceClock clock = SystemDeviceTime;
+    // Flush every write to the disk before it replaces the old file. Only throw-away data folders
+    // (simulations, benchmarks) turn this off.
+    bool syncWrites = true;
+    // Shared by every copy of the place: what went wrong with the saves in this run.
+    std::shared_ptr<SaveHealth> health = std::make_shared<SaveHealth>();
 };
 
 // Whole-file saves that are never lost. A record named N lives in "N.dat" in the folder:
@@ -49,4 +49,4 @@ bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std
 bool Load(const SavePlace& place, std::string_view nameSave,
           const std::function<bool(std::span<const std::uint8_t>, std::string& why)>& accept);
 
-}  // namespace SavingFile
+} // namespace SavingFile

@@ -17,4 +17,4 @@ bool Buy(double price, int indexMoney);
 bool Buy(std::uint64_t price, int indexMoney);
 bool Buy(const BigInteger& price, int indexMoney);
 
-}  // namespace Ut
+} // namespace Ut

@@ -14,4 +14,4 @@ double GetOfflineSeconds(const DataSave& dataSave, DeviceTime now);
 // The paid part of an absence: clamped to [0, constSecondsMax] in single precision.
 double GetLimitOfflineSeconds(const DataSave& dataSave, double offlineSeconds);
 
-}  // namespace Ut
+} // namespace Ut

@@ -9,62 +9,62 @@ namespace {
 
 // True when the step completed the segment.
 bool SegmentStep(ParamsZoneBuilding& zone) {
-  zone.curSegmentNumer = std::min(DataConstants::segmentUpgradeNumerMax, zone.curSegmentNumer + 1);
-  if (zone.curSegmentNumer != DataConstants::segmentUpgradeNumerMax) return false;
-  zone.multiZoneSpeedX *= 2;
-  zone.curSegmentNumer = 0;
-  return true;
+    zone.curSegmentNumer = std::min(DataConstants::segmentUpgradeNumerMax, zone.curSegmentNumer + 1);
+    if (zone.curSegmentNumer != DataConstants::segmentUpgradeNumerMax) return false;
+    zone.multiZoneSpeedX *= 2;
+    zone.curSegmentNumer = 0;
+    return true;
 }
 
 } // namespace
 
 void Collect(ParamsZoneBuilding& zone, BigInteger& money) {
-  money += zone.coinAccrued;
-  zone.coinAccrued = 0;
+    money += zone.coinAccrued;
+    zone.coinAccrued = 0;
 }
 
 bool Buy(ParamsZoneBuilding& zone, BigInteger& money, const BigInteger& price) {
-  if (zone.onBildingZone || money < price) return false;
-  money -= price;
-  zone.onBildingZone = true;
-  return true;
+    if (zone.onBildingZone || money < price) return false;
+    money -= price;
+    zone.onBildingZone = true;
+    return true;
 }
 
 LevelStep LevelUp(ParamsZoneBuilding& zone, BigInteger& money, const BigInteger& price) {
-  if (money < price) return {};
-  money -= price;
-  zone.pricesUpgrade = price;
-  const bool doubled = SegmentStep(zone);
-  zone.levelZone += 1;
-  return {true, doubled};
+    if (money < price) return {};
+    money -= price;
+    zone.pricesUpgrade = price;
+    const bool doubled = SegmentStep(zone);
+    zone.levelZone += 1;
+    return {true, doubled};
 }
 
 void TenFreeLevels(ParamsZoneBuilding& zone) {
-  zone.levelZone += 10;
-  for (int i = 0; i < 10; ++i) {
-    zone.pricesUpgrade = DataConstants::GetPricesNextUpgradeBilding(zone);
-    SegmentStep(zone);
-  }
+    zone.levelZone += 10;
+    for (int i = 0; i < 10; ++i) {
+        zone.pricesUpgrade = DataConstants::GetPricesNextUpgradeBilding(zone);
+        SegmentStep(zone);
+    }
 }
 
 void Forfeit(ParamsZoneBuilding& zone) { zone.coinAccrued = 0; }
 
 void HandOver(MoneyGangsters& gangsters, std::uint64_t share) {
-  gangsters.ValMoneyGangsters(gangsters.ValMoneyGangsters() + share);
-  const std::uint64_t owed = gangsters.TempMoneyGangstersBossWork();
-  gangsters.TempMoneyGangstersBossWork(owed > share ? owed - share : 0);
+    gangsters.ValMoneyGangsters(gangsters.ValMoneyGangsters() + share);
+    const std::uint64_t owed = gangsters.TempMoneyGangstersBossWork();
+    gangsters.TempMoneyGangstersBossWork(owed > share ? owed - share : 0);
 }
 
 void Reset(ParamsZoneBuilding& zone, int indexZone, int indexRegion) {
-  zone.onBildingZone = false;
-  zone.curProgressBar = 0;
-  zone.pricesUpgrade = DataConstants::GetParamsZone(indexZone, indexRegion).pricesUpgrade;
-  zone.levelZone = 1;
-  zone.curSegmentNumer = 1;
-  zone.OnNumFriends(0);
-  zone.onAutoHarvest = false;
-  zone.multiZoneCountMoneyToOneTimeX = 1;
-  zone.multiZoneSpeedX = 1;
+    zone.onBildingZone = false;
+    zone.curProgressBar = 0;
+    zone.pricesUpgrade = DataConstants::GetParamsZone(indexZone, indexRegion).pricesUpgrade;
+    zone.levelZone = 1;
+    zone.curSegmentNumer = 1;
+    zone.OnNumFriends(0);
+    zone.onAutoHarvest = false;
+    zone.multiZoneCountMoneyToOneTimeX = 1;
+    zone.multiZoneSpeedX = 1;
 }
 
 } // namespace ZoneEconomy

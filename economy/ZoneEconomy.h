@@ -18,11 +18,11 @@ namespace ZoneEconomy {
 // dear and most frames complete none.
 template <class Production>
 bool Produce(ParamsZoneBuilding& zone, float delta, float speed, Production production) {
-  zone.curProgressBar = std::min(1.0f, delta * speed + zone.curProgressBar);
-  if (zone.curProgressBar != 1) return false;
-  if (zone.onAutoHarvest) zone.curProgressBar = 0;
-  zone.coinAccrued += production();
-  return true;
+    zone.curProgressBar = std::min(1.0f, delta * speed + zone.curProgressBar);
+    if (zone.curProgressBar != 1) return false;
+    if (zone.onAutoHarvest) zone.curProgressBar = 0;
+    zone.coinAccrued += production();
+    return true;
 }
 
 // The waiting coins go into `money`.
@@ -33,8 +33,8 @@ bool Buy(ParamsZoneBuilding& zone, BigInteger& money, const BigInteger& price);
 
 // What a level-up did.
 struct LevelStep {
-  bool paid = false;         // false: not enough money, nothing changed
-  bool speedDoubled = false; // the level completed a segment of segmentUpgradeNumerMax levels
+    bool paid = false;         // false: not enough money, nothing changed
+    bool speedDoubled = false; // the level completed a segment of segmentUpgradeNumerMax levels
 };
 // One level for `price` when `money` covers it: paid, the price kept as the zone's last, one
 // level more, one segment step (a full segment doubles the zone's speed and starts a new one).

@@ -7,18 +7,18 @@
 #include "economy/DataSaveBson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::span<const std::uint8_t> bytes(data, size);
-  std::vector<std::string> repaired;
-  DataSave game;
-  if (DecodeDataSave(bytes, game, repaired)) {
-    DataSave again;
-    if (!DecodeDataSave(EncodeDataSave(game), again, repaired) || !(again == game)) std::abort();
-  }
-  DataSaveStateRegion region;
-  if (DecodeDataSaveStateRegion(bytes, region, repaired)) {
-    DataSaveStateRegion again;
-    if (!DecodeDataSaveStateRegion(EncodeDataSaveStateRegion(region), again, repaired) || !(again == region))
-      std::abort();
-  }
-  return 0;
+    std::span<const std::uint8_t> bytes(data, size);
+    std::vector<std::string> repaired;
+    DataSave game;
+    if (DecodeDataSave(bytes, game, repaired)) {
+        DataSave again;
+        if (!DecodeDataSave(EncodeDataSave(game), again, repaired) || !(again == game)) std::abort();
+    }
+    DataSaveStateRegion region;
+    if (DecodeDataSaveStateRegion(bytes, region, repaired)) {
+        DataSaveStateRegion again;
+        if (!DecodeDataSaveStateRegion(EncodeDataSaveStateRegion(region), again, repaired) || !(again == region))
+            std::abort();
+    }
+    return 0;
 }

@@ -20,7 +20,6 @@ void ModelShopActor::configure(const engine::Fields& fields) {
     if (storeContent.empty()) fields.fail("storeContent", "at least the scrolling list");
 }
 
-
 void ModelShopActor::onDestroy() {
     if (ID::ActorModelShop == this) ID::ActorModelShop = nullptr;
 }

@@ -101,8 +101,9 @@ void ButtonShop(ecs::Entity e) {
 // The main-screen crystal button: the shop on its free-crystal tab.
 void ButtonShopMoney(ecs::Entity e) {
     IDForTraining::entButtonShopMoney = e;
-    MenuWindowButton::Bind(e, {"Model Shop", "Shop", [](ecs::Entity panel) { W().run(OpenFreeCrystalTab(panel), panel); },
-                               BindShopMoneyClose});
+    MenuWindowButton::Bind(e,
+                           {"Model Shop", "Shop", [](ecs::Entity panel) { W().run(OpenFreeCrystalTab(panel), panel); },
+                            BindShopMoneyClose});
 }
 
 // The shop panel: its tabs on objects 1 to 5 of its object list.

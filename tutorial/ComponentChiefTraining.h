@@ -15,7 +15,5 @@ struct ComponentChiefTraining {
     ecs::Entity cursorSecond;          // lesson 7's second cursor (the first shelf place)
 
     // The next lesson: one saved flag per completed lesson.
-    static std::size_t GetIndexCurrentLesson() {
-        return DataGame::Use ? DataGame::Use->trainingLessons.size() : 0;
-    }
+    static std::size_t GetIndexCurrentLesson() { return DataGame::Use ? DataGame::Use->trainingLessons.size() : 0; }
 };

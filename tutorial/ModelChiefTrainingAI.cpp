@@ -22,8 +22,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "services/ServiceLog.h"
-#include "services/social/Facebook_Actor.h"
 #include "services/analytics/DataMetrica.h"
+#include "services/social/Facebook_Actor.h"
 #include "tutorial/ComponentChiefTraining.h"
 #include "tutorial/TrainingBalloon.h"
 #include "ui/banners/BannerParts.h"
@@ -41,8 +41,8 @@
 namespace {
 
 using T = TypeEnumAI;
-using Visitor::State;
 using engine::Vec2;
+using Visitor::State;
 
 constexpr const char* kBannerPolitics = "monoBannerPolitics";
 constexpr const char* kFront = "front";
@@ -57,7 +57,7 @@ constexpr Vec2 kShelfFirst{0.3f, 0.32f};
 constexpr Vec2 kDailyReward{0.93f, 0.32f};
 constexpr Vec2 kRoulette{0.93f, 0.39f};
 constexpr double kAfterTap = 0.5;
-constexpr double kReadLonger = 7.1;   // lessons 4 and 8 give their first balloon longer
+constexpr double kReadLonger = 7.1; // lessons 4 and 8 give their first balloon longer
 constexpr double kReadFinal = 6.1;
 constexpr double kPoliticsClose = 0.16;
 constexpr double kShortWait = 0.05;
@@ -110,9 +110,7 @@ bool Interactable(ecs::Entity button) {
            b->monoUIButton->button->interactable;
 }
 
-engine::SceneObject* Controller() {
-    return ID::controllerMouseActor ? &ID::controllerMouseActor->object() : nullptr;
-}
+engine::SceneObject* Controller() { return ID::controllerMouseActor ? &ID::controllerMouseActor->object() : nullptr; }
 
 // ---- the first zone
 
@@ -190,8 +188,7 @@ void AddMarkerOnZone1(ecs::Entity e) {
 }
 
 void ReleaseAll(std::vector<ecs::Entity>& list) {
-    for (ecs::Entity& one : list)
-        ReleaseIfExists(one);
+    for (ecs::Entity& one : list) ReleaseIfExists(one);
     list.clear();
 }
 
@@ -215,8 +212,7 @@ void Complete(ecs::Entity e) {
 }
 
 ecs::Routine Until(std::function<bool()> condition) {
-    while (!condition())
-        co_await ecs::NextFrame{};
+    while (!condition()) co_await ecs::NextFrame{};
 }
 
 ecs::Routine WaitForTap(ecs::Entity e) {
@@ -242,8 +238,9 @@ void HideForLesson(std::size_t a) {
         Visitor::ShowObject(IDForTraining::entWatchman, 3, true);
     }
     if (a <= kLessonWatchman) SetShown(IDForTraining::entAuditor, false);
-    for (ecs::Entity button : std::initializer_list<ecs::Entity>{IDForTraining::entButtonShopMoney,
-             IDForTraining::entButtonMoneyQuestion, IDForTraining::entButtonFriends, IDForTraining::entButtonWorld})
+    for (ecs::Entity button :
+         std::initializer_list<ecs::Entity>{IDForTraining::entButtonShopMoney, IDForTraining::entButtonMoneyQuestion,
+                                            IDForTraining::entButtonFriends, IDForTraining::entButtonWorld})
         SetShown(button, false);
     if (a <= kLessonAuditor) SetShown(IDForTraining::entButtonShop, false);
     if (a <= kLessonShop) {
@@ -277,9 +274,11 @@ ecs::Routine WaitPolicyAccepted(ecs::Entity e) {
         if (!accept) return;
         accept->legat = [e, banner](ecs::Entity, ecs::Entity) {
             BannerParts pressed = BannerParts::Of(banner);
-            if (MonoUIButtonNoSignals* once = pressed.button ? pressed.button->NoSignals(0) : nullptr) once->legat = nullptr;
+            if (MonoUIButtonNoSignals* once = pressed.button ? pressed.button->NoSignals(0) : nullptr)
+                once->legat = nullptr;
             if (ComponentAI* cAI = W().get<ComponentAI>(e)) cAI->continue_ = true;
-            W().delay(kPoliticsClose, [banner] { StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds); });
+            W().delay(kPoliticsClose,
+                      [banner] { StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds); });
         };
     });
     co_await Until([e] {
@@ -466,8 +465,8 @@ ecs::Routine Lesson9(ecs::Entity e) {
     co_await ecs::WaitSeconds{0.5};
     DataMetrica::SendSocialAppEvent("fb_mobile_tutorial_completion");
     co_await ReadThenTap(e, "txt_training_lessons_092", kReadFinal);
-    for (ecs::Entity button : std::initializer_list<ecs::Entity>{IDForTraining::entButtonFriends,
-             IDForTraining::entButtonShopMoney, IDForTraining::entButtonMoneyQuestion})
+    for (ecs::Entity button : std::initializer_list<ecs::Entity>{
+             IDForTraining::entButtonFriends, IDForTraining::entButtonShopMoney, IDForTraining::entButtonMoneyQuestion})
         SetShown(button, true);
     RevealWorldButton();
 }
@@ -504,8 +503,7 @@ ecs::Routine TriggerAction(ecs::Entity e) {
     co_await ecs::NextFrame{};
     co_await Until([] { return Game() && Game()->trainingOff; });
     if (Game()->txt_boss_reminderOn)
-        for (;;)
-            co_await ecs::NextFrame{};
+        for (;;) co_await ecs::NextFrame{};
     co_await Until([] { return Game() && Game()->curMoney >= ReminderMoney(); });
     UtilsProcessor::EnableBeh(e, T::AI_Action);
 }

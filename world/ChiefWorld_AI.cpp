@@ -177,8 +177,8 @@ void ChiefWorld_AI::OpenMap() {
             SetText(At(txt->descriptions, 2), "x" + DataValueUtils::BigIntToString(DataConstants::arrMultiToProfit[i]));
             txt->Show(true);
         }
-        c.regionWorld.push_back({int(i), panel ? panel->script<MonoPng>() : nullptr,
-                                 ChiefWorld_Const::shelfScrollbarPos[i]});
+        c.regionWorld.push_back(
+            {int(i), panel ? panel->script<MonoPng>() : nullptr, ChiefWorld_Const::shelfScrollbarPos[i]});
     }
 
     const ecs::Entity e = entity;
@@ -202,9 +202,8 @@ void ChiefWorld_AI::BindButtons() {
         for (MonoButtonTrue* b : map->monoButtons->buttons)
             if (b) b->action = nullptr;
         UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh, e);
-        StaticBanners::ShrinkAndRelease(map->eBunner, StaticBanners::kGrowSeconds, [e] {
-            UtilsProcessor::EnableBeh(e, T::AI_Release);
-        });
+        StaticBanners::ShrinkAndRelease(map->eBunner, StaticBanners::kGrowSeconds,
+                                        [e] { UtilsProcessor::EnableBeh(e, T::AI_Release); });
     });
     bind(kBuy, [e] { UtilsProcessor::EnableBeh(e, T::AI_Buy); });
     auto step = [this, e](int by) {
@@ -235,13 +234,13 @@ void ChiefWorld_AI::WatchButtons() {
             if (MonoButtonTrue* b = ButtonAt(*map, kNext)) b->Interactable(i + 1 != int(map->regionWorld.size()));
     }));
     // The buy button follows the balance while the map is open.
-    c.watchers.push_back(W().watch(
-        [] { return DataGame::Use ? DataGame::Use->curMoney : BigInteger(0); },
-        [this](const BigInteger&) {
-            if (ComponentChiefWorld* map = Map(); map && !map->regionWorld.empty())
-                SetUpdRegion(map->regionWorld[std::size_t(map->Index())]);
-        },
-        [](const BigInteger& a, const BigInteger& b) { return EqualityBigInteger::Equals(a, b); }));
+    c.watchers.push_back(
+        W().watch([] { return DataGame::Use ? DataGame::Use->curMoney : BigInteger(0); },
+                  [this](const BigInteger&) {
+                      if (ComponentChiefWorld* map = Map(); map && !map->regionWorld.empty())
+                          SetUpdRegion(map->regionWorld[std::size_t(map->Index())]);
+                  },
+                  [](const BigInteger& a, const BigInteger& b) { return EqualityBigInteger::Equals(a, b); }));
 }
 
 // ---- panels and points ----
@@ -263,8 +262,7 @@ void ChiefWorld_AI::SetUpdRegion(const RegionWorld& region) {
     // what it once cost.
     const bool owned = state == StateRegion::enable;
     SetText(At(c->monoTxtTrue->txtButtons, 0),
-            owned ? Tr("txt_region_owned")
-                  : DataValueUtils::BigIntToString(DataConstants::arrCostRegion[i].Price()));
+            owned ? Tr("txt_region_owned") : DataValueUtils::BigIntToString(DataConstants::arrCostRegion[i].Price()));
     if (buy && buy->iconInButton) WidgetParts::SetImageEnabled(*buy->iconInButton, !owned);
     std::string stateText;
     switch (state) {

@@ -27,7 +27,8 @@ void ChiefWorld_Actor::configure(const engine::Fields& fields) {
 void ChiefWorld_Actor::Setup() {
     std::copy(backs_.begin(), backs_.end(), goRegionBack.begin());
     monoButtonTrue = button_->script<MonoButtonTrue>();
-    if (!DataRegion::Use) throw engine::AssetError(object().origin, "ChiefWorld_Actor", "the region data is not loaded");
+    if (!DataRegion::Use)
+        throw engine::AssetError(object().origin, "ChiefWorld_Actor", "the region data is not loaded");
     if (!monoButtonTrue) throw engine::AssetError(object().origin, "monoButtonTrue", "needs a MonoButtonTrue");
     IDForTraining::entButtonWorld = entity();
     GameWorld().add<ComponentAI>(entity());

@@ -11,11 +11,11 @@
 // The city's traffic ("MonoCityLife" on the object whose children are the movers; fields "car",
 // "walker": the children's names). Now and then a car drives along the top street, the one every
 // region has, and one coming from the left waits at the crossing with the right-hand avenue; now
-// and then a passer-by (one of two kinds, each its walk clip) walks the bottom pavement. Long still stretches lie between, so the
-// window has nothing to redraw most of the time. The flights are the movement processor's, the
-// walker's steps a clip; all of it runs on game time, so it stops with the game. While a window
-// holds the city (OffAllBeh) the movers leave and none set out. They have no colliders: taps
-// pass through them. Now and then the neon of one working building flickers for a moment.
+// and then a passer-by (one of two kinds, each its walk clip) walks the bottom pavement. Long still stretches lie
+// between, so the window has nothing to redraw most of the time. The flights are the movement processor's, the walker's
+// steps a clip; all of it runs on game time, so it stops with the game. While a window holds the city (OffAllBeh) the
+// movers leave and none set out. They have no colliders: taps pass through them. Now and then the neon of one working
+// building flickers for a moment.
 class MonoCityLife : public engine::Script {
 public:
     void configure(const engine::Fields& fields) override;

@@ -3,8 +3,8 @@
 #include "core/ID.h"
 #include "core/LoadGame1.h"
 #include "platform/ecs/Routine.h"
-#include "platform/engine/Script.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Script.h"
 
 #include <string>
 

@@ -49,7 +49,8 @@ void LevelFrames(benchmark::State& state) {
         game.start();
         while (!ProcessorAI::onWorkStarter) game.frame(kDt);
         for (auto _ : state) game.frame(kDt);
-        state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["frames_per_second"] =
+            benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     }
     fs::remove_all(data);
 }

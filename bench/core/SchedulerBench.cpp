@@ -68,7 +68,9 @@ ecs::Routine WaitFrames() {
     for (;;) co_await ecs::NextFrame{};
 }
 
-ecs::Routine WaitCondition(const bool& flag) { co_await ecs::WaitUntil{[&flag] { return flag; }}; }
+ecs::Routine WaitCondition(const bool& flag) {
+    co_await ecs::WaitUntil{[&flag] { return flag; }};
+}
 
 constexpr int kRoutines = 10000;
 

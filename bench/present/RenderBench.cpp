@@ -22,8 +22,7 @@ std::unique_ptr<present::FrameTarget> openTarget(benchmark::State& state, const 
     // A frame with missing art would be cheaper than the real one: refuse to time it.
     std::set<std::string> images;
     for (const auto& item : frame.items)
-        if (item.kind == present::DrawItem::Kind::Sprite)
-            images.insert(item.image);
+        if (item.kind == present::DrawItem::Kind::Sprite) images.insert(item.image);
     for (const auto& image : images)
         if (!target->loadImage(image, error)) {
             state.SkipWithError(error.c_str());
@@ -34,8 +33,7 @@ std::unique_ptr<present::FrameTarget> openTarget(benchmark::State& state, const 
 
 void countItems(benchmark::State& state, const present::DrawList& list) {
     int sprites = 0, texts = 0;
-    for (const auto& item : list.items)
-        (item.kind == present::DrawItem::Kind::Text ? texts : sprites) += 1;
+    for (const auto& item : list.items) (item.kind == present::DrawItem::Kind::Text ? texts : sprites) += 1;
     state.counters["sprites"] = sprites;
     state.counters["texts"] = texts;
 }
@@ -43,8 +41,7 @@ void countItems(benchmark::State& state, const present::DrawList& list) {
 // The same list every frame, after a first one that loads and bakes what it needs.
 void timeUnchangedFrames(benchmark::State& state, const present::DrawList& list) {
     auto target = openTarget(state, list);
-    if (!target)
-        return;
+    if (!target) return;
     target->draw(list);
     for (auto _ : state) {
         target->draw(list);
@@ -60,8 +57,7 @@ BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->Report
 // The money texts and bars change every frame, as they do while buildings produce.
 void BM_RenderFrameChangingMoney(benchmark::State& state) {
     auto target = openTarget(state, representativeFrame(0));
-    if (!target)
-        return;
+    if (!target) return;
     int tick = 0;
     for (auto _ : state) {
         state.PauseTiming();

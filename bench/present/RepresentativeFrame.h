@@ -50,8 +50,7 @@ inline present::DrawList representativeFrame(int tick) {
         sprite("button_levelup", x + 75, y + 40, 56, 56);
         sprite("worker_" + std::to_string(zone % 2 + 1), x - 60, y + 60, 48, 60);
         sprite("worker_" + std::to_string((zone + 1) % 2 + 1), x + 50, y + 70, 48, 60);
-        for (int star = 0; star < 5; ++star)
-            sprite("icon_star", x - 40 + float(star) * 20, y + 132, 18, 18);
+        for (int star = 0; star < 5; ++star) sprite("icon_star", x - 40 + float(star) * 20, y + 132, 18, 18);
         text(money(zone), x, y + 150, 200, 26, present::TextAlign::Center);
         text("Lv " + std::to_string(zone + 3), x - 70, y - 70, 80, 22, present::TextAlign::Center);
     }
@@ -64,10 +63,9 @@ inline present::DrawList representativeFrame(int tick) {
         sprite(counters[i], 60 + float(i) * 240, 50, 56, 56);
         text(money(20 + i), 160 + float(i) * 240, 50, 150, 34, present::TextAlign::Left);
     }
-    const char* buttons[] = {"button_shop", "button_map", "button_daily", "button_roulette", "button_friends",
-                             "button_settings"};
-    for (int i = 0; i < 6; ++i)
-        sprite(buttons[i], 70 + float(i) * 116, 1230, 96, 96);
+    const char* buttons[] = {"button_shop",     "button_map",     "button_daily",
+                             "button_roulette", "button_friends", "button_settings"};
+    for (int i = 0; i < 6; ++i) sprite(buttons[i], 70 + float(i) * 116, 1230, 96, 96);
 
     // An open banner over the dimmed city.
     DrawItem dim;
@@ -83,10 +81,8 @@ inline present::DrawList representativeFrame(int tick) {
         float x = 165 + float(card % 4) * 130, y = 420 + float(card / 4) * 120;
         sprite(card < 6 ? "daily_card_claimed" : card == 6 ? "daily_card_today" : "daily_card", x, y, 110, 112);
         sprite(card % 2 ? "icon_crystal" : "icon_money", x, y - 10, 44, 44);
-        if (card < 9)
-            text(money(card) , x, y + 36, 100, 20, present::TextAlign::Center);
-        if (card >= 6 && card < 8)
-            sprite("icon_check", x + 36, y - 36, 30, 30);
+        if (card < 9) text(money(card), x, y + 36, 100, 20, present::TextAlign::Center);
+        if (card >= 6 && card < 8) sprite("icon_check", x + 36, y - 36, 30, 30);
     }
     sprite("button_green", 360, 985, 260, 90);
     text("<color=\"green\">Take</color> x2", 360, 985, 240, 36, present::TextAlign::Center);

@@ -7,8 +7,8 @@
 struct ComponentAnimator {
     AnimatorGuide* guide = &AnimatorGuide::Default();
     const sequences* map = nullptr;
-    int frame = 0;     // the next frame to show
-    int animNext = 0;  // key of the current sequence
+    int frame = 0;    // the next frame to show
+    int animNext = 0; // key of the current sequence
     int animPlayCount = 0;
     float totalTimeThisOneAnim = 0; // seconds
     float anim_speedMulti = 1;      // frame-time multiplier

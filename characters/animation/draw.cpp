@@ -20,9 +20,7 @@ struct StartFrames {
 
 std::minstd_rand& RandomSource() { return Session::Current().Get<StartFrames>().source; }
 
-engine::SceneObject* Find(engine::ObjectId id) {
-    return (Level::scene && id != 0) ? Level::scene->find(id) : nullptr;
-}
+engine::SceneObject* Find(engine::ObjectId id) { return (Level::scene && id != 0) ? Level::scene->find(id) : nullptr; }
 
 } // namespace
 

@@ -44,7 +44,7 @@ constexpr const char* kInfoTimer = "InfoTimer";
 constexpr const char* kWeapon = "Model AnimWeapon";
 constexpr const char* kWeaponTemplate = "AnimWeapon";
 
-constexpr int kAuditSteps = 8;          // the countdown's steps of about a second
+constexpr int kAuditSteps = 8; // the countdown's steps of about a second
 constexpr double kSecondCompletion = 0.5;
 // What the offer and the result switch on in the universal banner.
 constexpr size_t kOfferLabel = 2, kOfferHeader = 2, kOfferDescriptionBig = 0, kOfferOk = 2;
@@ -143,11 +143,14 @@ ecs::Routine BuyZoneStart(ecs::Entity e) {
     }
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [e, banner] {
         if (!Alive(banner)) return;
-        BindOkCancel(banner, Answer(banner, {}, [e] {
-                         ShowRewardedAd(StartAudit);
-                         SetContinue(e);
-                     }),
-                     Answer(banner, [] { SetState(Tag::GlobalState_OnAllBeh); }, [e] { SetContinue(e); }));
+        BindOkCancel(banner,
+                     Answer(banner, {},
+                            [e] {
+                                ShowRewardedAd(StartAudit);
+                                SetContinue(e);
+                            }),
+                     Answer(
+                         banner, [] { SetState(Tag::GlobalState_OnAllBeh); }, [e] { SetContinue(e); }));
     });
     SetState(Tag::GlobalState_AuditorOnWork);
     co_await WaitContinue(e);
@@ -249,11 +252,13 @@ ecs::Routine WorkDefault(ecs::Entity e) {
     ShowResult(banner, gain * 2);
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [banner] {
         if (!Alive(banner)) return;
-        BindOkCancel(banner, Answer(banner, {}, [banner] {
-                         MonoUI_bannerPurchaseSmall* labels = BannerParts::Of(banner).labels;
-                         if (labels && labels->goCancelActorView) labels->goCancelActorView->setActive(true);
-                         SetState(Tag::GlobalState_OnAllBeh);
-                     }),
+        BindOkCancel(banner,
+                     Answer(banner, {},
+                            [banner] {
+                                MonoUI_bannerPurchaseSmall* labels = BannerParts::Of(banner).labels;
+                                if (labels && labels->goCancelActorView) labels->goCancelActorView->setActive(true);
+                                SetState(Tag::GlobalState_OnAllBeh);
+                            }),
                      nullptr);
     });
     SetState(Tag::GlobalState_OffAllBeh);
@@ -261,7 +266,8 @@ ecs::Routine WorkDefault(ecs::Entity e) {
 
     const float seconds = Rand::rnd.NextFloat(0.4f, 0.6f);
     if (MonoGo* go = BannerParts::Of(banner).go)
-        if (engine::SceneObject* child = At(go->goList, 0)) Ut::AddBufferResizeObjectDown(child, kResultChildScale, seconds);
+        if (engine::SceneObject* child = At(go->goList, 0))
+            Ut::AddBufferResizeObjectDown(child, kResultChildScale, seconds);
     const int count = Rand::rnd.NextInt(20, 30);
     const Vec3 from = U::PosViewConvertingToPosWorld(kBurstView);
     for (int i = 0; i < count; ++i) ThrowWeapon(from, seconds);
@@ -278,8 +284,8 @@ void ModelAuditorAI(ecs::Entity entity) {
     UtilsProcessor::AddBehaviour(cAI, Record(
                                           T::AI_canUse, [](ecs::Entity e, T) { return TriggerCanBuy(e); },
                                           [](ecs::Entity e, ecs::Entity, T) { return Tappable(e); }, StopAndAgree));
-    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnTriggerEnter, {},
-                                             [](ecs::Entity e, ecs::Entity, T) { return BuyZoneStart(e); }));
+    UtilsProcessor::AddBehaviour(
+        cAI, Record(T::AI_OnTriggerEnter, {}, [](ecs::Entity e, ecs::Entity, T) { return BuyZoneStart(e); }));
     UtilsProcessor::AddBehaviour(cAI, Record(
                                           T::AI_WorkDefault, [](ecs::Entity e, T) { return TriggerWorkDefault(e); },
                                           [](ecs::Entity e, ecs::Entity, T) { return WorkDefault(e); }));

@@ -38,9 +38,9 @@ namespace {
 
 using T = TypeEnumAI;
 using Visitor::Alive;
+using Visitor::SetState;
 using Visitor::ShowPicture;
 using Visitor::State;
-using Visitor::SetState;
 
 constexpr const char* kBannerBoss = "Model BannerStartBoss";
 constexpr const char* kBalloon = "monoBalloonTxt";
@@ -64,7 +64,8 @@ bool TrainingOff() { return DataGame::Use && DataGame::Use->trainingOff; }
 
 void ShowWorkHint(ecs::Entity boss, bool show) {
     const ComponentBossShared* shared = W().get<ComponentBossShared>(boss);
-    engine::SceneObject* o = (shared && shared->workHint && Level::scene) ? Level::scene->find(shared->workHint) : nullptr;
+    engine::SceneObject* o =
+        (shared && shared->workHint && Level::scene) ? Level::scene->find(shared->workHint) : nullptr;
     if (o) o->setActive(show);
 }
 
@@ -95,7 +96,9 @@ void ShowText(engine::SceneObject* text, std::string value) {
     WidgetParts::SetTextEnabled(text, true);
 }
 
-std::string GangstersText(std::uint64_t n) { return GameLocalization().translate("txt_des_boss_end") + " +" + std::to_string(n); }
+std::string GangstersText(std::uint64_t n) {
+    return GameLocalization().translate("txt_des_boss_end") + " +" + std::to_string(n);
+}
 
 // "Model BannerStartBoss" with the boss's medallion, its image hidden.
 ecs::Entity CreateBossBanner(BannerParts& parts) {
@@ -168,8 +171,8 @@ ecs::Routine BuyZoneStart(ecs::Entity boss) {
     // reset the city and then resume play in the middle of the hand-over.
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [boss, banner] {
         if (!Alive(banner)) return;
-        Legat cancel = Visitor::Answer(banner, [] { SetState(Tag::GlobalState_OnAllBeh); },
-                                       [boss] { Visitor::SetContinue(boss); });
+        Legat cancel = Visitor::Answer(
+            banner, [] { SetState(Tag::GlobalState_OnAllBeh); }, [boss] { Visitor::SetContinue(boss); });
         Legat ok = Visitor::Answer(banner, {}, [boss] {
             DataMetrica::SendMultiEvent("multi_boss");
             CountDeed(&DataDeeds::handOvers);
@@ -226,11 +229,14 @@ ecs::Routine WorkDefault(ecs::Entity boss) {
     }
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [banner] {
         if (!Alive(banner)) return;
-        Visitor::BindOkCancel(banner, Visitor::Answer(banner, {}, [banner] {
-                                  MonoUI_bannerPurchaseSmall* labels = BannerParts::Of(banner).labels;
-                                  if (labels && labels->goCancelActorView) labels->goCancelActorView->setActive(true);
-                                  SetState(Tag::GlobalState_OnAllBeh);
-                              }),
+        Visitor::BindOkCancel(banner,
+                              Visitor::Answer(banner, {},
+                                              [banner] {
+                                                  MonoUI_bannerPurchaseSmall* labels = BannerParts::Of(banner).labels;
+                                                  if (labels && labels->goCancelActorView)
+                                                      labels->goCancelActorView->setActive(true);
+                                                  SetState(Tag::GlobalState_OnAllBeh);
+                                              }),
                               nullptr);
     });
 }
@@ -348,8 +354,8 @@ void ModelBossAI(ecs::Entity entity) {
     ComponentAI& cAI = w.add<ComponentAI>(entity);
     cAI.handleStarter = w.run(Starter(entity), entity);
     using Visitor::Record;
-    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_canUse, Trigger(TriggerCanBuy), Routine(Visitor::Tappable),
-                                             Visitor::StopAndAgree));
+    UtilsProcessor::AddBehaviour(
+        cAI, Record(T::AI_canUse, Trigger(TriggerCanBuy), Routine(Visitor::Tappable), Visitor::StopAndAgree));
     UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnTriggerEnter, {}, Routine(BuyZoneStart)));
     UtilsProcessor::AddBehaviour(cAI, Record(T::GlobalState_OffAllBeh, {}, Routine(OffAllBeh), Visitor::StopAndAgree));
     UtilsProcessor::AddBehaviour(cAI, Record(T::AI_WorkDefault, {}, Routine(WorkDefault)));

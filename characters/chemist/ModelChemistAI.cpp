@@ -28,9 +28,9 @@ using UtilsProcessor::EnableBeh;
 using namespace Visitor;
 
 constexpr const char* kBanner = "monoBannerChemist";
-constexpr double kAppearanceStep = 15;     // seconds of play between two chances to appear
-constexpr float kAppearanceChance = 0.5f;  // a draw above it waits another step
-constexpr size_t kClose = 1, kWatch = 0;   // the banner's buttons
+constexpr double kAppearanceStep = 15;    // seconds of play between two chances to appear
+constexpr float kAppearanceChance = 0.5f; // a draw above it waits another step
+constexpr size_t kClose = 1, kWatch = 0;  // the banner's buttons
 // Child objects of his object list.
 constexpr size_t kAbsentLooks[] = {0, 4};
 constexpr size_t kPresentLooks[] = {2, 3, 1};
@@ -117,7 +117,9 @@ ecs::Routine OnTriggerEnter(ecs::Entity e) {
     parts.button->Show(true);
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [e, banner, valueBonus] {
         if (!Alive(banner)) return;
-        BindButton(banner, kClose, Answer(banner, [] { SetState(Tag::GlobalState_OnAllBeh); }, [e] { SetContinue(e); }));
+        BindButton(banner, kClose,
+                   Answer(
+                       banner, [] { SetState(Tag::GlobalState_OnAllBeh); }, [e] { SetContinue(e); }));
         BindButton(banner, kWatch, Answer(banner, {}, [e, valueBonus] {
                        ShowRewardedAd([valueBonus] { Pay(valueBonus); });
                        SetContinue(e);
@@ -155,8 +157,8 @@ void ModelChemistAI(ecs::Entity entity) {
                                               DisableSelf(e);
                                               return StopAndAgree(e, name);
                                           }));
-    UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnTriggerEnter, {},
-                                             [](ecs::Entity e, ecs::Entity, T) { return OnTriggerEnter(e); }));
+    UtilsProcessor::AddBehaviour(
+        cAI, Record(T::AI_OnTriggerEnter, {}, [](ecs::Entity e, ecs::Entity, T) { return OnTriggerEnter(e); }));
     UtilsProcessor::AddBehaviour(cAI, Record(
                                           T::AI_OnPauseCoroutine,
                                           [](ecs::Entity e, T) { return TriggerOnPauseCoroutine(e); },

@@ -20,7 +20,8 @@ ecs::Routine Drag(ecs::Entity cursor, engine::Vec2 from, engine::Vec2 to) {
         for (double t = 0; t < StaticCursor::kDragGlideSeconds; t += GameWorld().time().delta) {
             const float u = float(t / StaticCursor::kDragGlideSeconds);
             const float eased = u * u * (3 - 2 * u);
-            if (engine::SceneObject* moving = EntityObjects::Object(cursor)) moving->setPosition(from + (to - from) * eased);
+            if (engine::SceneObject* moving = EntityObjects::Object(cursor))
+                moving->setPosition(from + (to - from) * eased);
             co_await ecs::NextFrame{};
         }
         if (engine::SceneObject* end = EntityObjects::Object(cursor)) end->setPosition(to);

@@ -62,8 +62,7 @@ void FaceTheWay(ecs::Entity e, float dx) {
 
 void ShowAllChildren(ecs::Entity e) {
     engine::SceneObject* o = EntityObjects::Object(e);
-    for (size_t i = 0; o && i < o->childCount(); ++i)
-        o->child(i)->setActive(true);
+    for (size_t i = 0; o && i < o->childCount(); ++i) o->child(i)->setActive(true);
 }
 
 ecs::Routine Starter(ecs::Entity e) {
@@ -84,8 +83,7 @@ ecs::Routine Wander(ecs::Entity e) {
         const Vec3 direction = U::RandomDirection();
         const float force = U::RandomRange(kForceMin, kForceMax);
         co_await ecs::NextFrame{};
-        while (W().has<ComponentMoveRbImpulse>(e))
-            co_await ecs::NextFrame{};
+        while (W().has<ComponentMoveRbImpulse>(e)) co_await ecs::NextFrame{};
         FaceTheWay(e, direction.x);
         // No time limit: the push keeps its velocity until something it meets turns it.
         W().add<ComponentMoveRbImpulse>(e).ComponentInit(force, direction, std::numeric_limits<float>::infinity(), [e] {

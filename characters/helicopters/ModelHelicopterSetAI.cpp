@@ -39,15 +39,13 @@ void Simulate(ecs::Entity set, bool on) {
 }
 
 ecs::Routine CountDown(double seconds) {
-    for (double left = seconds; left > 0; left -= W().time().delta)
-        co_await ecs::NextFrame{};
+    for (double left = seconds; left > 0; left -= W().time().delta) co_await ecs::NextFrame{};
 }
 
 int AutoHarvestZones() {
     int n = 0;
     if (DataGame::Use)
-        for (const auto& [zone, params] : DataGame::Use->zoneBuildingDict)
-            n += params.onAutoHarvest ? 1 : 0;
+        for (const auto& [zone, params] : DataGame::Use->zoneBuildingDict) n += params.onAutoHarvest ? 1 : 0;
     return n;
 }
 
@@ -78,8 +76,7 @@ ecs::Routine Wander(ecs::Entity set) {
 ecs::Routine TriggerWorkDefault(ecs::Entity set) {
     co_await ecs::WaitSeconds{1};
     co_await ecs::NextFrame{};
-    while (Alive(Current(set)))
-        co_await ecs::NextFrame{};
+    while (Alive(Current(set))) co_await ecs::NextFrame{};
     while (DataGame::Use && !DataGame::Use->trainingOff && AutoHarvestZones() <= kTrainingAutoZones)
         co_await ecs::NextFrame{};
     for (;;) {
@@ -97,8 +94,7 @@ ecs::Routine WorkDefault(ecs::Entity set) {
     // The object comes from its pool with a new entity each time; the template builds that one.
     const ecs::Entity heli = EntityObjects::Spawn(AI::kHelicopterId, at.xy(), true, "Helicopter");
     if (engine::SceneObject* o = EntityObjects::Object(heli)) {
-        for (size_t i = 0; i < o->childCount(); ++i)
-            o->child(i)->setActive(true);
+        for (size_t i = 0; i < o->childCount(); ++i) o->child(i)->setActive(true);
         // The pool keeps the last flight's speed.
         if (o->rigidBody) o->rigidBody->velocity = {};
     }

@@ -15,7 +15,8 @@ void ComponentGridWorker::Build(engine::Vec2 boxCentre, engine::Vec2 boxSize, fl
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             engine::Vec2 min{corner.x + c * sector, corner.y + r * sector};
-            engine::Vec2 max{std::min(min.x + sector, corner.x + boxSize.x), std::min(min.y + sector, corner.y + boxSize.y)};
+            engine::Vec2 max{std::min(min.x + sector, corner.x + boxSize.x),
+                             std::min(min.y + sector, corner.y + boxSize.y)};
             sectors.push_back({min, max});
         }
 }

@@ -28,7 +28,8 @@ void LevelChief(ecs::Entity e) {
     ComponentChief& chief = w.add<ComponentChief>(e);
     chief.actionAddWorker = [](ecs::Entity) {};
     chief.legatStart = [](ecs::Entity self) {
-        if (ComponentChief* c = GameWorld().get<ComponentChief>(self); c && c->actionAddWorker) c->actionAddWorker(self);
+        if (ComponentChief* c = GameWorld().get<ComponentChief>(self); c && c->actionAddWorker)
+            c->actionAddWorker(self);
     };
     AI::ModelLevelChiefAI(e);
 }

@@ -77,7 +77,6 @@ void ResumeAfterRating(ecs::Entity chief) {
     if (!WelcomeBackWaits(chief)) SetState(Tag::GlobalState_OnAllBeh);
 }
 
-
 void ReleaseCursor(ecs::Entity chief) {
     ComponentLevelChiefShared* shared = W().get<ComponentLevelChiefShared>(chief);
     if (!shared) return;
@@ -213,7 +212,9 @@ ecs::Routine CanEnable(ecs::Entity chief) {
         if (zones && zones->left_trigger && zones->left_trigger->onTrigger) {
             for (MonoBannerPopUpLikeTrigger* zone : {zones->left_trigger, zones->right_trigger})
                 if (zone->object().collider) zone->object().collider->enabled = false;
-            if (open.txt) SetText(At(open.txt->descriptionsSmall, 0), GameLocalization().translate("txt_BannerPopUpLike_badRating"));
+            if (open.txt)
+                SetText(At(open.txt->descriptionsSmall, 0),
+                        GameLocalization().translate("txt_BannerPopUpLike_badRating"));
             ReleaseCursor(chief);
             break;
         }
@@ -252,8 +253,9 @@ void BindWelcomeBackButtons(ecs::Entity chief, ecs::Entity banner) {
             W().delay(StaticBanners::kButtonDelay, [chief, banner] {
                 StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [chief] {
                     if (ID::actorOnOffLine_Ads)
-                        UtilsProcessor::EnableBeh(ID::actorOnOffLine_Ads->entity(), TypeEnumAI::ADSChief_AI_ShowRewardedAd,
-                                                  ecs::kNoEntity, DoubleWaitingCoins);
+                        UtilsProcessor::EnableBeh(ID::actorOnOffLine_Ads->entity(),
+                                                  TypeEnumAI::ADSChief_AI_ShowRewardedAd, ecs::kNoEntity,
+                                                  DoubleWaitingCoins);
                     else
                         SetState(Tag::GlobalState_OnAllBeh);
                     SetContinue(chief);
@@ -276,7 +278,8 @@ void BindWelcomeBackButtons(ecs::Entity chief, ecs::Entity banner) {
 std::string Duration(double seconds) {
     const long total = std::lround(std::max(seconds, 0.0) / 60);
     const long hours = total / 60, minutes = total % 60;
-    const std::string h = GameLocalization().translate("txt_hourText"), m = GameLocalization().translate("txt_minutText");
+    const std::string h = GameLocalization().translate("txt_hourText"),
+                      m = GameLocalization().translate("txt_minutText");
     if (hours == 0) return std::to_string(minutes) + "\u00a0" + m;
     std::string text = std::to_string(hours) + "\u00a0" + h;
     if (minutes) text += " " + std::string(minutes < 10 ? "0" : "") + std::to_string(minutes) + "\u00a0" + m;
@@ -286,7 +289,8 @@ std::string Duration(double seconds) {
 // How long the player was away and whether the ten-hour cap cut the pay-out.
 std::string AwayLine(double away, double paid) {
     const bool capped = away - paid >= 60;
-    std::string line = GameLocalization().translate(capped ? "txt_banner_inputGame_awayCapped" : "txt_banner_inputGame_away");
+    std::string line =
+        GameLocalization().translate(capped ? "txt_banner_inputGame_awayCapped" : "txt_banner_inputGame_away");
     auto fill = [&line](const std::string& name, const std::string& value) {
         if (const size_t at = line.find(name); at != std::string::npos) line.replace(at, name.size(), value);
     };
@@ -332,8 +336,8 @@ ecs::Routine BackOnLine(ecs::Entity chief) {
     if (parts.object)
         if (engine::SceneObject* away = parts.object->find("Away"); away && away->text)
             // The game's own count of the absence is spent by now; the region keeps the last one.
-            away->text->text = AwayLine(DataRegion::Use ? DataRegion::Use->tempOfflineSeconds : 0,
-                                        DataGame::Use->limitOfflineSeconds);
+            away->text->text =
+                AwayLine(DataRegion::Use ? DataRegion::Use->tempOfflineSeconds : 0, DataGame::Use->limitOfflineSeconds);
     if (parts.button) parts.button->Show(true);
     if (parts.go) {
         parts.go->ShowAllGO(true);

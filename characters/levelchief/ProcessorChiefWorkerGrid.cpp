@@ -19,8 +19,7 @@ void ProcessorChiefWorkerGrid::onGroupEvents(ecs::Group& g) {
         if (ComponentGridChief* chief = w.get<ComponentGridChief>(ID::entityChief)) chief->workers.push_back(e);
     }
     for (ecs::Entity e : g.removed()) {
-        if (ComponentGridChief* chief = w.get<ComponentGridChief>(ID::entityChief))
-            std::erase(chief->workers, e);
+        if (ComponentGridChief* chief = w.get<ComponentGridChief>(ID::entityChief)) std::erase(chief->workers, e);
     }
 }
 

@@ -37,7 +37,8 @@ bool Zone1Bought() {
 }
 
 void Show(ecs::Entity e, bool show) {
-    if (ComponentUIButtonObj* b = W().get<ComponentUIButtonObj>(e); b && b->monoUIButton) b->monoUIButton->ShowButton(show);
+    if (ComponentUIButtonObj* b = W().get<ComponentUIButtonObj>(e); b && b->monoUIButton)
+        b->monoUIButton->ShowButton(show);
 }
 
 MonoTxt* TextBlock(ecs::Entity e) {
@@ -75,7 +76,8 @@ void OpenFriendsMode(ecs::Entity self) {
 // One watcher for the button's life (not one a tap): the wait, while the text block shows it.
 void WatchTimer(ecs::Entity self) {
     EntityWatchers::Keep(self, W().watch(Timer, [self](float timer) {
-        if (engine::SceneObject* text = Small(self, kCountdown); text && text->text) text->text->text = CountdownText(timer);
+        if (engine::SceneObject* text = Small(self, kCountdown); text && text->text)
+            text->text->text = CountdownText(timer);
     }));
 }
 

@@ -30,9 +30,11 @@ ecs::Routine MiniAnimation(ecs::Entity coin) {
     else
         co_return;
     for (;;) {
-        if (engine::ClipAnimator* animator = CoinAnimator(coin)) animator->play(Anim::ToHash(Anim::animModelCoin_pulsation));
+        if (engine::ClipAnimator* animator = CoinAnimator(coin))
+            animator->play(Anim::ToHash(Anim::animModelCoin_pulsation));
         co_await ecs::WaitSeconds{Rand::rnd.NextFloat(2, 6)};
-        if (engine::ClipAnimator* animator = CoinAnimator(coin)) animator->play(Anim::ToHash(Anim::animModelCoin_rotation));
+        if (engine::ClipAnimator* animator = CoinAnimator(coin))
+            animator->play(Anim::ToHash(Anim::animModelCoin_rotation));
         co_await ecs::WaitSeconds{0.5};
     }
 }
@@ -68,8 +70,10 @@ void ModelCoin(ecs::Entity e) {
     };
 
     TemplateState::ThisStateOn(e, Tag::GlobalState_None, 0, "GlobalState_None", [e] { ShowSprite(e, true); });
-    TemplateState::ThisStateOn(e, Tag::GlobalState_OnUpgradeBilding, 0, "отключение себя", [e] { ShowSprite(e, false); });
-    TemplateState::ThisStateOn(e, Tag::GlobalState_OnFriendsBilding, 0, "отключение себя", [e] { ShowSprite(e, false); });
+    TemplateState::ThisStateOn(e, Tag::GlobalState_OnUpgradeBilding, 0, "отключение себя",
+                               [e] { ShowSprite(e, false); });
+    TemplateState::ThisStateOn(e, Tag::GlobalState_OnFriendsBilding, 0, "отключение себя",
+                               [e] { ShowSprite(e, false); });
 }
 
 const Model::Registration registration{"ModelCoin", ModelCoin};

@@ -34,9 +34,7 @@ engine::SceneObject* FirstText(engine::SceneObject& object) {
     return First(object, [](const engine::SceneObject& o) { return o.text.has_value(); });
 }
 
-void AddObject(ecs::Entity entity) {
-    UtilsComponent::SetCache(GameWorld().add<ComponentObject>(entity), entity);
-}
+void AddObject(ecs::Entity entity) { UtilsComponent::SetCache(GameWorld().add<ComponentObject>(entity), entity); }
 
 void AddObjectWithBody(ecs::Entity entity) {
     ComponentObject& component = GameWorld().add<ComponentObject>(entity);

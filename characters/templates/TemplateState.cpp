@@ -19,13 +19,13 @@ std::function<void()> WhileExists(ecs::Entity entity, std::function<void()> call
 void ThisStateOn(ecs::Entity entity, int stateGame, float timer, std::string_view description,
                  std::function<void()> callback) {
     EntityWatchers::Keep(entity, UtilityChief::ThisStateOn(entity, stateGame, timer, description,
-                                           WhileExists(entity, std::move(callback))));
+                                                           WhileExists(entity, std::move(callback))));
 }
 
 void AnyStateExceptForThis(ecs::Entity entity, int stateGame, float timer, std::string_view description,
                            std::function<void()> callback) {
     EntityWatchers::Keep(entity, UtilityChief::AnyStateExceptForThis(entity, stateGame, timer, description,
-                                                     WhileExists(entity, std::move(callback))));
+                                                                     WhileExists(entity, std::move(callback))));
 }
 
 } // namespace TemplateState

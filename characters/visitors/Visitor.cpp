@@ -37,7 +37,8 @@ engine::SceneObject* First(engine::SceneObject* object, Has has) {
 
 template <class S>
 S* FirstScript(ecs::Entity e) {
-    engine::SceneObject* o = First(EntityObjects::Object(e), [](const engine::SceneObject& s) { return s.script<S>(); });
+    engine::SceneObject* o =
+        First(EntityObjects::Object(e), [](const engine::SceneObject& s) { return s.script<S>(); });
     return o ? o->script<S>() : nullptr;
 }
 

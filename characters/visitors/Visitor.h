@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ecs/Entity.h"
 #include "core/Behaviour.h"
+#include "platform/ecs/Entity.h"
 #include "platform/ecs/Routine.h"
 #include "ui/buttons/Legat.h"
 

@@ -68,8 +68,7 @@ void WatchmanSetActive(ecs::Entity e, bool onDuty) {
 
 void HideAllObjects(ecs::Entity e) {
     if (MonoGo* go = Objects(e))
-        for (std::size_t i = 0; i < go->goList.size(); ++i)
-            ShowObject(e, i, false);
+        for (std::size_t i = 0; i < go->goList.size(); ++i) ShowObject(e, i, false);
 }
 
 ecs::Routine Starter(ecs::Entity e) {
@@ -82,11 +81,9 @@ ecs::Routine Starter(ecs::Entity e) {
 
 ecs::Routine TriggerCanBuy(ecs::Entity e) {
     co_await ecs::NextFrame{};
-    while (Timer() > 0)
-        co_await ecs::NextFrame{};
+    while (Timer() > 0) co_await ecs::NextFrame{};
     if (DataGame::Use && !DataGame::Use->trainingOff) {
-        while (DataGame::Use && DataGame::Use->curMoney < kTrainingMoney)
-            co_await ecs::NextFrame{};
+        while (DataGame::Use && DataGame::Use->curMoney < kTrainingMoney) co_await ecs::NextFrame{};
         UtilsProcessor::EnableBeh(e, T::AI_canUse);
         co_return;
     }
@@ -99,8 +96,7 @@ ecs::Routine CanBuyZone(ecs::Entity e) {
     if (Timer() > 0) co_return;
     SetColl(e, true);
     WatchmanSetActive(e, false);
-    for (;;)
-        co_await ecs::NextFrame{};
+    for (;;) co_await ecs::NextFrame{};
 }
 
 // --- AI_OnTriggerEnter: the offer
@@ -139,8 +135,7 @@ ecs::Routine OnTriggerEnter(ecs::Entity e) {
 // --- AI_WorkDefault: on duty
 
 ecs::Routine TriggerWorkDefault(ecs::Entity e) {
-    while (Timer() <= 0)
-        co_await ecs::NextFrame{};
+    while (Timer() <= 0) co_await ecs::NextFrame{};
     UtilsProcessor::EnableBeh(e, T::AI_WorkDefault);
 }
 
@@ -156,15 +151,13 @@ ecs::Routine WorkDefault(ecs::Entity e) {
 // --- AI_OnPauseCoroutine
 
 ecs::Routine TriggerOnPause(ecs::Entity e) {
-    while (State() == Tag::GlobalState_None)
-        co_await ecs::NextFrame{};
+    while (State() == Tag::GlobalState_None) co_await ecs::NextFrame{};
     UtilsProcessor::EnableBeh(e, T::AI_OnPauseCoroutine);
 }
 
 ecs::Routine OnPause(ecs::Entity e) {
     SetColl(e, false);
-    for (;;)
-        co_await ecs::NextFrame{};
+    for (;;) co_await ecs::NextFrame{};
 }
 
 void Subscribe(ecs::Entity e) {

@@ -15,7 +15,8 @@ struct ComponentMoveRbImpulse {
     float timeToFinish = 0; // infinity: a push that never ends by itself
     std::function<void()> callBack;
 
-    void ComponentInit(float impulseForce_, Vec3 direction_, float timeToFinish_, std::function<void()> callBackAction) {
+    void ComponentInit(float impulseForce_, Vec3 direction_, float timeToFinish_,
+                       std::function<void()> callBackAction) {
         impulseForce = impulseForce_;
         direction = direction_;
         timeToFinish = timeToFinish_;

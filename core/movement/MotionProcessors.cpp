@@ -10,7 +10,8 @@
 
 void ProvideMotionProcessors() {
     ProcessorTable::Provide(ProcessorRow::ProcessorBuffers, [] { return std::make_unique<ProcessorBuffers>(); });
-    ProcessorTable::Provide(ProcessorRow::ProcessorBuffersMove, [] { return std::make_unique<ProcessorBuffersMove>(); });
+    ProcessorTable::Provide(ProcessorRow::ProcessorBuffersMove,
+                            [] { return std::make_unique<ProcessorBuffersMove>(); });
     ProcessorTable::Provide(ProcessorRow::ProcessorMoveBezier, [] { return std::make_unique<ProcessorMoveBezier>(); });
     ProcessorTable::Provide(ProcessorRow::ProcessingMoveRb, [] { return std::make_unique<ProcessingMoveRb>(); });
 }

@@ -9,7 +9,8 @@
 #include "core/utils/ComponentObject.h"
 #include "core/utils/UtilsComponent.h"
 
-ProcessorMoveBezier::ProcessorMoveBezier() : group_(listen(GameWorld().group<ComponentMoveBezier, ComponentObject>())) {}
+ProcessorMoveBezier::ProcessorMoveBezier()
+    : group_(listen(GameWorld().group<ComponentMoveBezier, ComponentObject>())) {}
 
 void ProcessorMoveBezier::Prepare(ComponentMoveBezier& c) {
     Float3x3& p = c.posToMove;
@@ -58,9 +59,8 @@ void ProcessorMoveBezier::step(float dt) {
             continue;
         }
         c->observedDistance += c->velocityToOneSecond * dt;
-        const float t = (c->distanceFull > 0 && c->timeToFinish > 0)
-                            ? std::min(c->observedDistance / c->distanceFull, 1.0f)
-                            : 1.0f;
+        const float t =
+            (c->distanceFull > 0 && c->timeToFinish > 0) ? std::min(c->observedDistance / c->distanceFull, 1.0f) : 1.0f;
         const float u = 1 - t;
         if (c->typeBezier == TypeBezier::n2) {
             pos.x = p.c0.x * u * u + p.c2.x * 2 * t * u + p.c1.x * t * t;

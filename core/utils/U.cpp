@@ -44,7 +44,9 @@ Vec3 RandomPosInCircle(Vec3 posObj, float radius) {
     return {posObj.x + r * std::cos(theta), posObj.y + r * std::sin(theta), posObj.z};
 }
 
-float RandomRange(float a, float b) { return std::uniform_real_distribution<float>(a, std::nextafter(b, b + 1))(Engine()); }
+float RandomRange(float a, float b) {
+    return std::uniform_real_distribution<float>(a, std::nextafter(b, b + 1))(Engine());
+}
 
 void SeedRandom(uint32_t seed) { Engine().seed(seed); }
 

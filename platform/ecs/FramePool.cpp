@@ -28,7 +28,7 @@ void* AllocateFrame(std::size_t size) {
     std::size_t c = ClassOf(size);
     if (c >= kClasses) return ::operator new(size);
     auto& list = ThePool().free[c];
-    if (list.empty()) return ::operator new(c * kGrain);
+    if (list.empty()) return ::operator new(c* kGrain);
     void* p = list.back();
     list.pop_back();
     return p;

@@ -2,9 +2,7 @@
 
 namespace ecs {
 
-bool Group::contains(Entity e) const {
-    return isMember(e.id) && members_[std::size_t(pos_[e.id])] == e;
-}
+bool Group::contains(Entity e) const { return isMember(e.id) && members_[std::size_t(pos_[e.id])] == e; }
 
 void Group::join(Entity e) {
     if (e.id >= pos_.size()) pos_.resize(e.id + 1, -1);

@@ -18,8 +18,7 @@ public:
     template <class S>
     ReceiverId receive(std::function<void(const S&)> handler) {
         ReceiverId id = ++lastId_;
-        listFor(TypeId<S>()).push_back(
-            {id, [h = std::move(handler)](const void* v) { h(*static_cast<const S*>(v)); }});
+        listFor(TypeId<S>()).push_back({id, [h = std::move(handler)](const void* v) { h(*static_cast<const S*>(v)); }});
         return id;
     }
 

@@ -25,8 +25,8 @@ public:
     template <class Select, class Callback, class Equal = std::equal_to<>>
     WatcherId watch(Select select, Callback callback, Equal equal = {}) {
         using V = std::remove_cvref_t<std::invoke_result_t<Select&>>;
-        auto w = std::make_unique<Of<V, Select, Callback, Equal>>(std::move(select), std::move(callback),
-                                                                 std::move(equal));
+        auto w =
+            std::make_unique<Of<V, Select, Callback, Equal>>(std::move(select), std::move(callback), std::move(equal));
         w->id = ++lastId_;
         list_.push_back(std::move(w));
         return lastId_;

@@ -26,8 +26,10 @@ SceneObject* buttonAt(const Scene& scene, Vec2 world) {
             ++sequence;
             if (!o.button || !o.button->enabled || !o.button->interactable) return;
             const Sorting* sorting = nullptr;
-            if (o.image && o.image->enabled && covers(o, o.image->size, world)) sorting = &o.image->sorting;
-            else if (o.sprite && o.sprite->enabled && covers(o, o.sprite->size, world)) sorting = &o.sprite->sorting;
+            if (o.image && o.image->enabled && covers(o, o.image->size, world))
+                sorting = &o.image->sorting;
+            else if (o.sprite && o.sprite->enabled && covers(o, o.sprite->size, world))
+                sorting = &o.sprite->sorting;
             if (!sorting) return;
             const std::tuple<int, int, int> key{scene.layers().index(sorting->layer), sorting->order, sequence};
             if (!best || key > bestKey) {

@@ -40,9 +40,7 @@ Vec2 CameraView::viewToScreen(Vec2 view) const {
     return {sx * static_cast<float>(screenW), (1 - sy) * static_cast<float>(screenH)};
 }
 
-float CameraView::pixelsPerUnit() const {
-    return viewport.h * static_cast<float>(screenH) / (2 * halfHeight);
-}
+float CameraView::pixelsPerUnit() const { return viewport.h * static_cast<float>(screenH) / (2 * halfHeight); }
 
 CameraView cameraView(const SceneObject& object, int width, int height) {
     const Camera& camera = *object.camera;

@@ -14,9 +14,9 @@ class SceneObject;
 
 // What layer 0 of an animator is playing.
 struct AnimatorState {
-    int32_t hash = 0;          // clipHash of the clip's name; 0 with no clip
-    float normalizedTime = 0;  // 0 at the start, 1 at the end (and beyond for a looping clip)
-    float length = 0;          // seconds
+    int32_t hash = 0;         // clipHash of the clip's name; 0 with no clip
+    float normalizedTime = 0; // 0 at the start, 1 at the end (and beyond for a looping clip)
+    float length = 0;         // seconds
     bool loop = false;
 };
 

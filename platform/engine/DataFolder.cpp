@@ -9,9 +9,12 @@ std::string openDataFolder(const std::string& override, std::string& error) {
     std::filesystem::path folder;
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    if (!override.empty()) folder = override;
-    else if (xdg && std::filesystem::path(xdg).is_absolute()) folder = std::filesystem::path(xdg) / "turf-tycoon";
-    else if (home && *home) folder = std::filesystem::path(home) / ".local" / "share" / "turf-tycoon";
+    if (!override.empty())
+        folder = override;
+    else if (xdg && std::filesystem::path(xdg).is_absolute())
+        folder = std::filesystem::path(xdg) / "turf-tycoon";
+    else if (home && *home)
+        folder = std::filesystem::path(home) / ".local" / "share" / "turf-tycoon";
     else {
         error = "no data folder: neither XDG_DATA_HOME nor HOME is set (use --data-dir)";
         return {};

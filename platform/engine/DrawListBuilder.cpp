@@ -38,8 +38,10 @@ public:
     void draw(const Drawable& d) {
         const SceneObject& o = *d.object;
         switch (d.kind) {
-        case Drawable::Kind::Sprite: return box(o, o.sprite->size, o.sprite->sprite, o.sprite->color, o.sprite->flipX, 1);
-        case Drawable::Kind::Image: return box(o, o.image->size, o.image->sprite, o.image->color, false, o.image->fillAmount);
+        case Drawable::Kind::Sprite:
+            return box(o, o.sprite->size, o.sprite->sprite, o.sprite->color, o.sprite->flipX, 1);
+        case Drawable::Kind::Image:
+            return box(o, o.image->size, o.image->sprite, o.image->color, false, o.image->fillAmount);
         case Drawable::Kind::Text: return text(o);
         case Drawable::Kind::Trail: return trail(*o.trail);
         case Drawable::Kind::Particles: return particles(*o.particles);
@@ -194,7 +196,8 @@ present::DrawList buildDrawList(const Scene& scene, int width, int height) {
         bars = view.viewport;
         const ViewRect& r = view.viewport;
         if (camera->camera->background.a > 0)
-            builder.rect(r.x * width, (1 - r.y - r.h) * height, r.w * width, r.h * height, toColor(camera->camera->background));
+            builder.rect(r.x * width, (1 - r.y - r.h) * height, r.w * width, r.h * height,
+                         toColor(camera->camera->background));
         for (const Drawable& d : drawables)
             if (camera->camera->drawsLayer(*d.layerName)) builder.draw(d);
     }

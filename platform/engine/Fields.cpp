@@ -50,7 +50,8 @@ void Fields::requireObject(const std::string& key, SceneObject*& target) const {
 void Fields::objects(const std::string& key, std::vector<SceneObject*>& targets) const {
     std::vector<std::string> paths = get<std::vector<std::string>>(key, {});
     targets.assign(paths.size(), nullptr);
-    if (objects_ && !paths.empty()) objects_->bindings_.push_back({field_ + "." + key, std::move(paths), nullptr, &targets});
+    if (objects_ && !paths.empty())
+        objects_->bindings_.push_back({field_ + "." + key, std::move(paths), nullptr, &targets});
 }
 
 void ObjectFields::resolve(SceneObject& from, const std::string& file) const {
@@ -67,8 +68,10 @@ void ObjectFields::resolve(SceneObject& from, const std::string& file) const {
                                  "no object \"" + b.paths[i] + "\" below \"" + from.path() + "\"");
             found.push_back(o);
         }
-        if (b.one) *b.one = found[0];
-        else *b.many = std::move(found);
+        if (b.one)
+            *b.one = found[0];
+        else
+            *b.many = std::move(found);
     }
 }
 
@@ -87,7 +90,8 @@ template std::string Fields::get<std::string>(const std::string&, std::string) c
 template std::string Fields::require<std::string>(const std::string&) const;
 template std::array<float, 2> Fields::get<std::array<float, 2>>(const std::string&, std::array<float, 2>) const;
 template std::array<float, 2> Fields::require<std::array<float, 2>>(const std::string&) const;
-template std::vector<std::string> Fields::get<std::vector<std::string>>(const std::string&, std::vector<std::string>) const;
+template std::vector<std::string> Fields::get<std::vector<std::string>>(const std::string&,
+                                                                        std::vector<std::string>) const;
 template std::vector<std::string> Fields::require<std::vector<std::string>>(const std::string&) const;
 
 } // namespace engine

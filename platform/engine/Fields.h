@@ -17,8 +17,7 @@ class SceneObject;
 // need not parse the JSON library.
 template <class T>
 concept FieldValue = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, float> ||
-                     std::same_as<T, std::string> || std::same_as<T, std::array<float, 2>> ||
-                     std::same_as<T, std::vector<std::string>>;
+    std::same_as<T, std::string> || std::same_as<T, std::array<float, 2>> || std::same_as<T, std::vector<std::string>>;
 
 // The object fields a script asked for in configure, waiting for its object's tree. The scene
 // fills them in before awake, and the loader checks them against the prototypes.

@@ -2,9 +2,7 @@
 
 namespace engine {
 
-bool isModelAssetName(std::string_view assetName) {
-    return assetName.size() > 6 && assetName.substr(0, 6) == "Model ";
-}
+bool isModelAssetName(std::string_view assetName) { return assetName.size() > 6 && assetName.substr(0, 6) == "Model "; }
 
 std::string modelRoutineName(std::string_view assetName) {
     std::string out;

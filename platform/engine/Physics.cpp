@@ -50,9 +50,10 @@ struct ShapeKey {
     bool trigger = false;
     float bounciness = 0;
     bool operator==(const ShapeKey& o) const {
-        return shape == o.shape && std::fabs(centre.x - o.centre.x) < 1e-5f && std::fabs(centre.y - o.centre.y) < 1e-5f &&
-               std::fabs(angle - o.angle) < 1e-4f && std::fabs(hx - o.hx) < 1e-5f && std::fabs(hy - o.hy) < 1e-5f &&
-               trigger == o.trigger && bounciness == o.bounciness;
+        return shape == o.shape && std::fabs(centre.x - o.centre.x) < 1e-5f &&
+               std::fabs(centre.y - o.centre.y) < 1e-5f && std::fabs(angle - o.angle) < 1e-4f &&
+               std::fabs(hx - o.hx) < 1e-5f && std::fabs(hy - o.hy) < 1e-5f && trigger == o.trigger &&
+               bounciness == o.bounciness;
     }
 };
 
@@ -84,7 +85,7 @@ struct Physics::Impl {
 
     Scene& scene;
     b2World world;
-    b2Body* ground = nullptr; // what hinges hold on to
+    b2Body* ground = nullptr;             // what hinges hold on to
     std::map<ObjectId, Body> bodies;      // by the object whose rigid body (or lone collider) it is
     std::map<ObjectId, Fixture> fixtures; // by the collider's object
     std::set<std::pair<ObjectId, ObjectId>> overlaps;
@@ -232,8 +233,10 @@ struct Physics::Impl {
                 if (!o.collider || !o.collider->enabled) return;
                 SceneObject* owner = bodyOwner(o);
                 if (owner && !owner->rigidBody->simulated) return;
-                if (owner) syncFixture(o, owner->id(), bodies[owner->id()]);
-                else syncFixture(o, o.id(), syncBody(o, nullptr));
+                if (owner)
+                    syncFixture(o, owner->id(), bodies[owner->id()]);
+                else
+                    syncFixture(o, o.id(), syncBody(o, nullptr));
             },
             true);
         for (auto it = fixtures.begin(); it != fixtures.end();) {
@@ -263,7 +266,8 @@ struct Physics::Impl {
             if (b.massDirty && b.body->GetType() == b2_dynamicBody) setMass(b.body, rb.mass, rb.hinged);
             b.massDirty = false;
             if (rb.pendingImpulse != Vec2{}) b.body->ApplyLinearImpulseToCenter(metres(rb.pendingImpulse), true);
-            if (rb.pendingAngularImpulse != 0) b.body->ApplyAngularImpulse(rb.pendingAngularImpulse * kInv * kInv, true);
+            if (rb.pendingAngularImpulse != 0)
+                b.body->ApplyAngularImpulse(rb.pendingAngularImpulse * kInv * kInv, true);
             rb.pendingImpulse = {};
             rb.pendingAngularImpulse = 0;
         }

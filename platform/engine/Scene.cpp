@@ -162,13 +162,21 @@ SceneObject* Scene::find(std::string_view path) const {
 
 SceneObject* Scene::findByName(std::string_view name, bool activeOnly) const {
     SceneObject* found = nullptr;
-    forEach([&](SceneObject& o) { if (!found && o.name == name) found = &o; }, activeOnly);
+    forEach(
+        [&](SceneObject& o) {
+            if (!found && o.name == name) found = &o;
+        },
+        activeOnly);
     return found;
 }
 
 std::vector<SceneObject*> Scene::findWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
-    forEach([&](SceneObject& o) { if (o.tag == tag) out.push_back(&o); }, true);
+    forEach(
+        [&](SceneObject& o) {
+            if (o.tag == tag) out.push_back(&o);
+        },
+        true);
     return out;
 }
 
@@ -213,7 +221,8 @@ void Scene::attach(SceneObject& object, SceneObject* parent) {
         if (o->audio) o->audio->sink = audio_;
         for (const ScriptSpec& scriptSpec : o->scriptSpecs) {
             auto script = types_.make(scriptSpec.type);
-            if (!script) throw AssetError(o->origin, scriptSpec.field + ".type", "no script type \"" + scriptSpec.type + "\"");
+            if (!script)
+                throw AssetError(o->origin, scriptSpec.field + ".type", "no script type \"" + scriptSpec.type + "\"");
             script->object_ = o;
             script->type_ = scriptSpec.type;
             ObjectFields objects;
@@ -269,8 +278,10 @@ void Scene::notifyDisable(SceneObject& object) {
 void Scene::setUpdating(Script& script, bool on) {
     if (on == script.updating_) return;
     script.updating_ = on;
-    if (on) updating_.push_back(&script);
-    else std::replace(updating_.begin(), updating_.end(), &script, static_cast<Script*>(nullptr));
+    if (on)
+        updating_.push_back(&script);
+    else
+        std::replace(updating_.begin(), updating_.end(), &script, static_cast<Script*>(nullptr));
 }
 
 } // namespace engine

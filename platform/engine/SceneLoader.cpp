@@ -74,7 +74,8 @@ struct Node {
         if (!has(key)) return fallback;
         Node n = at(key);
         Color c;
-        if (!n.value.is_string() || !parseColor(n.value.get<std::string>(), c)) n.fail("expected \"#RRGGBB\" or \"#RRGGBBAA\"");
+        if (!n.value.is_string() || !parseColor(n.value.get<std::string>(), c))
+            n.fail("expected \"#RRGGBB\" or \"#RRGGBBAA\"");
         return c;
     }
 };
@@ -86,9 +87,9 @@ public:
         : types_(types), layers_(layers), prefabs_(prefabs), images_(images) {}
 
     std::unique_ptr<SceneObject> object(const Node& n, const Sorting& inherited) {
-        n.expectObject({"name", "prefab", "active", "tag", "model", "keepOnLoad", "position", "scale", "rotation",
-                        "sorting", "sprite", "image", "text", "button", "collider", "rigidbody", "animator",
-                        "audio", "trail", "particles", "camera", "scripts", "children"});
+        n.expectObject({"name",     "prefab",  "active", "tag",       "model",  "keepOnLoad", "position", "scale",
+                        "rotation", "sorting", "sprite", "image",     "text",   "button",     "collider", "rigidbody",
+                        "animator", "audio",   "trail",  "particles", "camera", "scripts",    "children"});
         std::unique_ptr<SceneObject> o;
         if (n.has("prefab")) {
             const std::string id = n.text("prefab", "");
@@ -186,15 +187,18 @@ private:
 
     Text text(const Node& n, const Sorting& sorting) {
         n.expectObject({"text", "fontSize", "color", "align", "bold", "box", "autoSize", "minFontSize", "layer",
-                      "order", "enabled"});
+                        "order", "enabled"});
         Text t;
         t.text = n.text("text", "");
         t.fontSize = n.number("fontSize", t.fontSize);
         t.color = n.color("color", t.color);
         const std::string align = n.text("align", "center");
-        if (align == "left") t.align = TextAlign::Left;
-        else if (align == "right") t.align = TextAlign::Right;
-        else if (align != "center") n.at("align").fail("expected \"left\", \"center\" or \"right\"");
+        if (align == "left")
+            t.align = TextAlign::Left;
+        else if (align == "right")
+            t.align = TextAlign::Right;
+        else if (align != "center")
+            n.at("align").fail("expected \"left\", \"center\" or \"right\"");
         t.bold = n.boolean("bold", false);
         t.box = n.vec2("box", t.box);
         t.autoSize = n.boolean("autoSize", false);
@@ -209,9 +213,12 @@ private:
         n.expectObject({"shape", "radius", "arc", "size", "offset", "trigger", "enabled", "bounciness"});
         Collider c;
         const std::string shape = n.text("shape", "circle");
-        if (shape == "box") c.shape = Collider::Shape::Box;
-        else if (shape == "wedge") c.shape = Collider::Shape::Wedge;
-        else if (shape != "circle") n.at("shape").fail("expected \"circle\", \"box\" or \"wedge\"");
+        if (shape == "box")
+            c.shape = Collider::Shape::Box;
+        else if (shape == "wedge")
+            c.shape = Collider::Shape::Wedge;
+        else if (shape != "circle")
+            n.at("shape").fail("expected \"circle\", \"box\" or \"wedge\"");
         c.radius = n.number("radius", c.radius);
         c.arc = n.number("arc", c.arc);
         if (c.arc <= 0 || c.arc > 180) n.at("arc").fail("an arc is above 0 and at most 180 degrees");
@@ -227,13 +234,16 @@ private:
     }
 
     RigidBody rigidBody(const Node& n) {
-        n.expectObject({"type", "simulated", "mass", "gravityScale", "linearDrag", "angularDrag", "fixedRotation",
-                        "hinged"});
+        n.expectObject(
+            {"type", "simulated", "mass", "gravityScale", "linearDrag", "angularDrag", "fixedRotation", "hinged"});
         RigidBody b;
         const std::string type = n.text("type", "dynamic");
-        if (type == "kinematic") b.type = RigidBody::Type::Kinematic;
-        else if (type == "static") b.type = RigidBody::Type::Static;
-        else if (type != "dynamic") n.at("type").fail("expected \"dynamic\", \"kinematic\" or \"static\"");
+        if (type == "kinematic")
+            b.type = RigidBody::Type::Kinematic;
+        else if (type == "static")
+            b.type = RigidBody::Type::Static;
+        else if (type != "dynamic")
+            n.at("type").fail("expected \"dynamic\", \"kinematic\" or \"static\"");
         b.simulated = n.boolean("simulated", true);
         b.mass = n.number("mass", b.mass);
         if (b.mass <= 0) n.at("mass").fail("a mass is above 0");
@@ -298,7 +308,8 @@ private:
             list.expectArray();
             for (size_t i = 0; i < list.value.size(); ++i) {
                 Node l = list.at(i);
-                if (!l.value.is_string() || layers_.index(l.value.get<std::string>()) < 0) l.fail("expected a sorting layer");
+                if (!l.value.is_string() || layers_.index(l.value.get<std::string>()) < 0)
+                    l.fail("expected a sorting layer");
                 c.layers.push_back(l.value.get<std::string>());
             }
         }
@@ -355,7 +366,8 @@ private:
             {"rotation", ClipTrack::Property::Rotation}, {"color", ClipTrack::Property::Color},
             {"alpha", ClipTrack::Property::Alpha},       {"sprite", ClipTrack::Property::Sprite}};
         const std::string property = n.text("property", "");
-        auto it = std::find_if(std::begin(kProperties), std::end(kProperties), [&](const auto& p) { return property == p.first; });
+        auto it = std::find_if(std::begin(kProperties), std::end(kProperties),
+                               [&](const auto& p) { return property == p.first; });
         if (it == std::end(kProperties))
             n.at("property").fail("expected position, scale, rotation, color, alpha or sprite");
         t.property = it->second;
@@ -392,7 +404,8 @@ private:
     ScriptSpec script(const Node& n) {
         if (!n.value.is_object()) n.fail("expected an object");
         const std::string type = n.text("type", "");
-        if (!types_.has(type)) n.at("type").fail(type.empty() ? "a script needs a type" : "no script type \"" + type + "\"");
+        if (!types_.has(type))
+            n.at("type").fail(type.empty() ? "a script needs a type" : "no script type \"" + type + "\"");
         nlohmann::json fields = n.value;
         fields.erase("type");
         return ScriptSpec(type, fields, n.field);

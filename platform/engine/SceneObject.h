@@ -128,9 +128,9 @@ private:
     std::vector<std::unique_ptr<Script>> scripts_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
-    bool destroying_ = false;       // its destroy callbacks are running
+    bool destroying_ = false;      // its destroy callbacks are running
     bool enabledNotified_ = false; // onEnable was called and onDisable not yet
-    std::string poolKey_;           // the prefab it was spawned from when pooled
+    std::string poolKey_;          // the prefab it was spawned from when pooled
     bool inPool_ = false;
 };
 

@@ -17,9 +17,12 @@ void overlay(nlohmann::json& base, const nlohmann::json& over, const std::string
         const std::string field = path.empty() ? key : path + "." + key;
         if (!base.contains(key)) throw AssetError(file, field, "not a setting");
         nlohmann::json& target = base[key];
-        if (target.is_object() && value.is_object()) overlay(target, value, file, field);
-        else if (target.type() != value.type()) throw AssetError(file, field, std::string("expected a ") + target.type_name());
-        else target = value;
+        if (target.is_object() && value.is_object())
+            overlay(target, value, file, field);
+        else if (target.type() != value.type())
+            throw AssetError(file, field, std::string("expected a ") + target.type_name());
+        else
+            target = value;
     }
 }
 
@@ -27,8 +30,8 @@ void overlay(nlohmann::json& base, const nlohmann::json& over, const std::string
 
 Settings::Settings() : values_(std::make_shared<const nlohmann::json>(nlohmann::json::object())) {}
 
-Settings Settings::load(const std::string& defaultsFile, const std::string& overrideFile,
-                        const std::string& forgiving, std::string* notice) {
+Settings Settings::load(const std::string& defaultsFile, const std::string& overrideFile, const std::string& forgiving,
+                        std::string* notice) {
     Settings settings;
     settings.file_ = defaultsFile;
     nlohmann::json values = readJsonFile(defaultsFile);

@@ -35,7 +35,6 @@ enum class MoveResult { Moved, SourceMissing, TargetExists, Failed };
 
 // Renames `from` to `to` only when `to` does not exist yet. A link is moved as the link itself.
 // On Failed, `error` says why.
-MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
-                                std::string& error);
+MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
 
 } // namespace files

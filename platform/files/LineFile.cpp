@@ -37,7 +37,8 @@ bool LineFile::OpenFd(std::string& error) {
         errno = EINVAL;
     }
     if (fd_ < 0) {
-        error = path_.string() + " cannot be written: " + (errno == EINVAL ? "is not a regular file" : std::strerror(errno));
+        error = path_.string() +
+                " cannot be written: " + (errno == EINVAL ? "is not a regular file" : std::strerror(errno));
         return false;
     }
     size_ = static_cast<std::uintmax_t>(info.st_size);

@@ -10,8 +10,10 @@ namespace {
 void ToStderr(std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); }
 
 void Write(Log::Level level, std::string_view line) {
-    if (Log::Use) Log::Use->Write(level, line);
-    else if (level != Log::Level::Debug) ToStderr(line);
+    if (Log::Use)
+        Log::Use->Write(level, line);
+    else if (level != Log::Level::Debug)
+        ToStderr(line);
 }
 
 std::string_view Tag(Log::Level level) {

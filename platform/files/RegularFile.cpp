@@ -59,7 +59,7 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
             error = std::strerror(errno);
             return std::nullopt;
         }
-        if (n == 0) break;  // shrank meanwhile: what is there is what we have
+        if (n == 0) break; // shrank meanwhile: what is there is what we have
         done += static_cast<std::size_t>(n);
     }
     bytes.resize(done);

@@ -15,7 +15,6 @@ PathKind KindOf(const std::filesystem::path& path);
 // The whole contents of a regular file of at most `maxBytes` bytes. A folder, pipe or device is
 // refused without blocking, and so is a larger file; `error` then says why in a few words
 // ("is not a regular file", "is larger than 1048576 bytes", "No such file or directory").
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
-                                           std::string& error);
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
 
 } // namespace files

@@ -19,13 +19,17 @@ std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text) {
     std::size_t padding = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-        if (c == '=' && i + 2 >= text.size()) ++padding;
-        else if (!letter || padding > 0) return std::nullopt;
+        const bool letter =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+        if (c == '=' && i + 2 >= text.size())
+            ++padding;
+        else if (!letter || padding > 0)
+            return std::nullopt;
     }
     // EVP_DecodeBlock would skip blanks and counts the padding as zero bytes: checked above, cut here.
     std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
-    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+    const int length =
+        EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
     if (length < 0 || std::size_t(length) != bytes.size()) return std::nullopt;
     bytes.resize(bytes.size() - padding);
     return bytes;

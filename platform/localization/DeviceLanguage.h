@@ -13,7 +13,7 @@ inline constexpr std::string_view kRussian = "Russian";
 
 // The names of the device-language table; a translation file is named after one of them.
 inline constexpr std::array<std::string_view, 13> kDeviceLanguages = {
-    "Chinese", "English", "Finnish",  "French",  "German",  "Italian", "Japanese",
+    "Chinese", "English", "Finnish",    "French",  "German",  "Italian", "Japanese",
     "Korean",  "Polish",  "Portuguese", "Russian", "Spanish", "Turkish"};
 
 // Maps a POSIX locale ("ru_RU.UTF-8", "pt_BR", "de", "sr@latin") to the table's language name.
@@ -30,4 +30,4 @@ std::string messagesLocaleFromEnvironment();
 // empty the environment's messages locale decides.
 std::optional<std::string> deviceLanguage(std::string_view languageFlag);
 
-}  // namespace loc
+} // namespace loc

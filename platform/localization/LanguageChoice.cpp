@@ -15,4 +15,4 @@ std::string chooseLanguage(const std::optional<std::string>& deviceLanguage,
     return std::string(kEnglish);
 }
 
-}  // namespace loc
+} // namespace loc

@@ -17,4 +17,4 @@ namespace loc {
 std::string chooseLanguage(const std::optional<std::string>& deviceLanguage,
                            std::span<const std::string> availableLanguages);
 
-}  // namespace loc
+} // namespace loc

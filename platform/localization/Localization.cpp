@@ -34,7 +34,7 @@ std::vector<std::string> Localization::loadFolder(const std::filesystem::path& f
         log(errors.back(), true);
         return errors;
     }
-    std::sort(files.begin(), files.end());  // a stable order for the log
+    std::sort(files.begin(), files.end()); // a stable order for the log
     for (const auto& file : files) {
         if (auto failed = loadLanguageFile(file)) errors.push_back(std::move(*failed));
     }
@@ -129,9 +129,7 @@ void Localization::addParameterProvider(const ParameterProvider* provider) {
     if (std::find(providers_.begin(), providers_.end(), provider) == providers_.end()) providers_.push_back(provider);
 }
 
-void Localization::removeParameterProvider(const ParameterProvider* provider) {
-    std::erase(providers_, provider);
-}
+void Localization::removeParameterProvider(const ParameterProvider* provider) { std::erase(providers_, provider); }
 
 // --- texts on screen ---
 
@@ -180,14 +178,11 @@ void Localization::pollRemote() {
     const RemoteSource::Poll polled = remote_->poll();
     for (const std::string& line : remote_->takeRefusals()) log(line, true);
     switch (polled) {
-        case RemoteSource::Poll::Unchanged:
-            return;
-        case RemoteSource::Poll::Failed:
-            log(remote_->lastError() + " (keeping the previous remote terms)", true);
-            return;
-        case RemoteSource::Poll::Refreshed:
-            if (!remote_->lastSkipped().empty()) log(remote_->lastSkipped(), true);
-            break;
+    case RemoteSource::Poll::Unchanged: return;
+    case RemoteSource::Poll::Failed: log(remote_->lastError() + " (keeping the previous remote terms)", true); return;
+    case RemoteSource::Poll::Refreshed:
+        if (!remote_->lastSkipped().empty()) log(remote_->lastSkipped(), true);
+        break;
     }
     relocalizeAll();
     std::vector<SubscriptionId> ids;
@@ -198,7 +193,7 @@ void Localization::pollRemote() {
         const auto hit = std::find_if(subscribers_.begin(), subscribers_.end(),
                                       [id](const auto& entry) { return entry.first == id; });
         if (hit == subscribers_.end()) continue;
-        auto callback = hit->second;  // a copy: the callback may unsubscribe itself
+        auto callback = hit->second; // a copy: the callback may unsubscribe itself
         callback();
     }
 }
@@ -213,4 +208,4 @@ void Localization::offRefresh(SubscriptionId id) {
     std::erase_if(subscribers_, [id](const auto& entry) { return entry.first == id; });
 }
 
-}  // namespace loc
+} // namespace loc

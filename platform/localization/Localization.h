@@ -122,4 +122,4 @@ private:
     mutable std::set<std::string, std::less<>> reportedMissing_;
 };
 
-}  // namespace loc
+} // namespace loc

@@ -15,4 +15,4 @@ public:
     virtual void showLocalized(std::string_view text) = 0;
 };
 
-}  // namespace loc
+} // namespace loc

@@ -17,4 +17,4 @@ public:
     virtual std::optional<std::string> parameterValue(std::string_view name) const = 0;
 };
 
-}  // namespace loc
+} // namespace loc

@@ -33,11 +33,12 @@ void scan(std::string_view text, OnText onText, OnName onName) {
     onText(text.substr(plainFrom));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> placeholderNames(std::string_view text) {
     std::vector<std::string> names;
-    scan(text, [](std::string_view) {}, [&](std::string_view name, std::string_view) { names.emplace_back(name); });
+    scan(
+        text, [](std::string_view) {}, [&](std::string_view name, std::string_view) { names.emplace_back(name); });
     return names;
 }
 
@@ -59,4 +60,4 @@ std::string fillPlaceholders(std::string_view text, std::span<const ParameterPro
     return out;
 }
 
-}  // namespace loc
+} // namespace loc

@@ -20,4 +20,4 @@ std::vector<std::string> placeholderNames(std::string_view text);
 // that no provider knows stays exactly as written, braces included.
 std::string fillPlaceholders(std::string_view text, std::span<const ParameterProvider* const> providers);
 
-}  // namespace loc
+} // namespace loc

@@ -1,7 +1,7 @@
 #include "platform/localization/RemoteSource.h"
 
-#include "platform/localization/TermsFile.h"
 #include "platform/files/RegularFile.h"
+#include "platform/localization/TermsFile.h"
 
 #include <utility>
 
@@ -49,4 +49,4 @@ RemoteSource::Poll RemoteSource::poll() {
     return Poll::Refreshed;
 }
 
-}  // namespace loc
+} // namespace loc

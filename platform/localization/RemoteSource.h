@@ -17,9 +17,9 @@ namespace loc {
 class RemoteSource {
 public:
     enum class Poll {
-        Unchanged,  // same file, same time and size as last seen; or no file at all
-        Refreshed,  // terms() now holds the file's new contents
-        Failed,     // the file changed but could not be read; terms() keeps the last good contents
+        Unchanged, // same file, same time and size as last seen; or no file at all
+        Refreshed, // terms() now holds the file's new contents
+        Failed,    // the file changed but could not be read; terms() keeps the last good contents
     };
 
     explicit RemoteSource(std::vector<std::filesystem::path> candidates);
@@ -57,4 +57,4 @@ private:
     std::vector<std::string> refusals_;
 };
 
-}  // namespace loc
+} // namespace loc

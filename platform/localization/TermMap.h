@@ -15,4 +15,4 @@ struct TermHash {
 // Term -> text; looked up with string_view without building a string.
 using TermMap = std::unordered_map<std::string, std::string, TermHash, std::equal_to<>>;
 
-}  // namespace loc
+} // namespace loc

@@ -12,7 +12,7 @@ TermsFile failure(const std::filesystem::path& file, const std::string& why) {
     return TermsFile{std::nullopt, file.string() + ": " + why, {}};
 }
 
-}  // namespace
+} // namespace
 
 TermsFile readTermsFile(const std::filesystem::path& file) {
     std::string why;
@@ -35,7 +35,8 @@ TermsFile readTermsFile(const std::filesystem::path& file) {
         if (value.is_string()) {
             std::string textOfTerm = value.get<std::string>();
             if (textOfTerm.size() > kMaxTermBytes) {
-                skipped += (skipped.empty() ? "" : ", ") + ("\"" + term + "\" (" + std::to_string(textOfTerm.size()) + " bytes)");
+                skipped += (skipped.empty() ? "" : ", ") +
+                           ("\"" + term + "\" (" + std::to_string(textOfTerm.size()) + " bytes)");
                 continue;
             }
             terms.emplace(term, std::move(textOfTerm));
@@ -50,4 +51,4 @@ TermsFile readTermsFile(const std::filesystem::path& file) {
     return TermsFile{std::move(terms), {}, std::move(skipped)};
 }
 
-}  // namespace loc
+} // namespace loc

@@ -27,4 +27,4 @@ inline constexpr std::size_t kMaxTermBytes = 4096;
 // keeps the text it had elsewhere) and named in `skipped`.
 TermsFile readTermsFile(const std::filesystem::path& file);
 
-}  // namespace loc
+} // namespace loc

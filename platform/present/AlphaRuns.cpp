@@ -37,8 +37,7 @@ AlphaRuns::AlphaRuns(const SDL_Surface& picture) : picture_(picture) {
                                        : kind == Kind::Solid ? p[end] >> 24 == 255
                                                              : (p[end] >> 24) - 1 < 254))
                 ++end;
-            if (kind != Kind::Clear)
-                runs_.push_back({kind, x, end});
+            if (kind != Kind::Clear) runs_.push_back({kind, x, end});
             x = end;
         }
     }
@@ -54,13 +53,11 @@ void AlphaRuns::drawOnto(SDL_Surface& target, int x, int y, int shown) const {
         for (uint32_t r = rowStart_[py]; r < rowStart_[py + 1]; ++r) {
             const Run& run = runs_[r];
             const int x0 = std::max(run.x0, left), x1 = std::min(run.x1, right);
-            if (x0 >= x1)
-                continue;
+            if (x0 >= x1) continue;
             if (run.kind == Kind::Solid)
                 std::memcpy(dst + x0, src + x0, size_t(x1 - x0) * 4);
             else
-                for (int px = x0; px < x1; ++px)
-                    dst[px] = blend(src[px], dst[px]);
+                for (int px = x0; px < x1; ++px) dst[px] = blend(src[px], dst[px]);
         }
     }
 }

@@ -40,10 +40,8 @@ void chooseDrivers() {
 }
 
 bool openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
-        return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -63,28 +61,23 @@ Audio::Audio(std::string soundDir, AudioMode wanted) : soundDir_(std::move(sound
         else
             files::LogWarning(std::string("no audio at all (") + SDL_GetError() + "); the game runs silently");
     }
-    if (mode_ == AudioMode::Silent)
-        return;
+    if (mode_ == AudioMode::Silent) return;
     Mix_QuerySpec(&rate_, &format_, &channels_);
     Mix_AllocateChannels(kChannels);
     serials_.assign(kChannels, 0);
 }
 
 Audio::~Audio() {
-    if (mode_ == AudioMode::Silent)
-        return;
+    if (mode_ == AudioMode::Silent) return;
     Mix_HaltChannel(-1);
-    for (auto& [key, chunk] : pitched_)
-        Mix_FreeChunk(chunk);
-    for (auto& [name, chunk] : clips_)
-        Mix_FreeChunk(chunk);
+    for (auto& [key, chunk] : pitched_) Mix_FreeChunk(chunk);
+    for (auto& [name, chunk] : clips_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool Audio::load(const std::string& name, std::string& error) {
-    if (clips_.contains(name))
-        return true;
+    if (clips_.contains(name)) return true;
     if (auto it = missing_.find(name); it != missing_.end()) {
         error = it->second;
         return false;
@@ -121,11 +114,9 @@ Mix_Chunk* Audio::chunk(const std::string& name, float pitch) {
     }
     Mix_Chunk* original = clips_.at(name);
     int milli = int(std::lround(pitch * 1000));
-    if (milli == 1000 || milli <= 0)
-        return original;
+    if (milli == 1000 || milli <= 0) return original;
     auto key = std::make_pair(name, milli);
-    if (auto it = pitched_.find(key); it != pitched_.end())
-        return it->second;
+    if (auto it = pitched_.find(key); it != pitched_.end()) return it->second;
     // A clip played faster is the same samples taken as a higher rate and converted back.
     Mix_Chunk* result = nullptr;
     SDL_AudioStream* stream = SDL_NewAudioStream(format_, uint8_t(channels_), int(std::lround(rate_ * milli / 1000.0)),
@@ -156,16 +147,13 @@ Mix_Chunk* Audio::chunk(const std::string& name, float pitch) {
 Voice Audio::play(const std::string& name, float volume, float pitch, bool loop) {
     if (mode_ == AudioMode::Silent) {
         std::string error;
-        if (!load(name, error))
-            files::LogWarning(error);
+        if (!load(name, error)) files::LogWarning(error);
         return {};
     }
     Mix_Chunk* clip = chunk(name, pitch);
-    if (!clip)
-        return {};
+    if (!clip) return {};
     int channel = Mix_PlayChannel(-1, clip, loop ? -1 : 0);
-    if (channel < 0 || channel >= int(serials_.size()))
-        return {};
+    if (channel < 0 || channel >= int(serials_.size())) return {};
     serials_[size_t(channel)] = nextSerial_++;
     const Voice voice{channel, serials_[size_t(channel)]};
     setVolume(voice, volume);
@@ -173,13 +161,11 @@ Voice Audio::play(const std::string& name, float volume, float pitch, bool loop)
 }
 
 void Audio::setVolume(Voice voice, float volume) {
-    if (playing(voice))
-        Mix_Volume(voice.channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (playing(voice)) Mix_Volume(voice.channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void Audio::stop(Voice voice) {
-    if (playing(voice))
-        Mix_HaltChannel(voice.channel);
+    if (playing(voice)) Mix_HaltChannel(voice.channel);
 }
 
 bool Audio::playing(Voice voice) const {

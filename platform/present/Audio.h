@@ -52,9 +52,9 @@ private:
     AudioMode mode_ = AudioMode::Silent;
     int rate_ = 0, channels_ = 0;
     uint16_t format_ = 0;
-    std::unordered_map<std::string, Mix_Chunk*> clips_;                   // as loaded, pitch 1
-    std::map<std::pair<std::string, int>, Mix_Chunk*> pitched_;           // by pitch in thousandths
-    std::unordered_map<std::string, std::string> missing_;               // name → why
+    std::unordered_map<std::string, Mix_Chunk*> clips_;         // as loaded, pitch 1
+    std::map<std::pair<std::string, int>, Mix_Chunk*> pitched_; // by pitch in thousandths
+    std::unordered_map<std::string, std::string> missing_;      // name → why
     std::vector<uint32_t> serials_;
     uint32_t nextSerial_ = 1;
 };

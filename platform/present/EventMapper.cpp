@@ -12,8 +12,7 @@ void EventMapper::setSizes(int pixelW, int pixelH, int windowW, int windowH) {
 }
 
 void EventMapper::begin(Source source, int64_t finger, float x, float y) {
-    if (source_ != Source::None)
-        return;
+    if (source_ != Source::None) return;
     source_ = source;
     finger_ = finger;
     x_ = x;
@@ -23,16 +22,14 @@ void EventMapper::begin(Source source, int64_t finger, float x, float y) {
 }
 
 void EventMapper::move(float x, float y) {
-    if (x == x_ && y == y_)
-        return;
+    if (x == x_ && y == y_) return;
     x_ = x;
     y_ = y;
     moved_ = true;
 }
 
 void EventMapper::end(TouchPhase phase, float x, float y) {
-    if (source_ == Source::None)
-        return;
+    if (source_ == Source::None) return;
     source_ = Source::None;
     x_ = x;
     y_ = y;
@@ -42,15 +39,13 @@ void EventMapper::end(TouchPhase phase, float x, float y) {
 void EventMapper::pause() {
     // A finger held while the app leaves the screen is not a tap.
     end(TouchPhase::Cancelled, x_, y_);
-    if (!paused_)
-        pending_.pause = true;
+    if (!paused_) pending_.pause = true;
     paused_ = true;
 }
 
 void EventMapper::resume() {
     pending_.focus = true;
-    if (paused_)
-        pending_.resume = true;
+    if (paused_) pending_.resume = true;
     paused_ = false;
 }
 
@@ -68,9 +63,7 @@ void EventMapper::handle(const SDL_Event& e) {
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && source_ == Source::Mouse)
             end(TouchPhase::Ended, e.button.x * scaleX_, e.button.y * scaleY_);
         break;
-    case SDL_FINGERDOWN:
-        begin(Source::Finger, e.tfinger.fingerId, e.tfinger.x * pixelW_, e.tfinger.y * pixelH_);
-        break;
+    case SDL_FINGERDOWN: begin(Source::Finger, e.tfinger.fingerId, e.tfinger.x * pixelW_, e.tfinger.y * pixelH_); break;
     case SDL_FINGERMOTION:
         if (source_ == Source::Finger && e.tfinger.fingerId == finger_)
             move(e.tfinger.x * pixelW_, e.tfinger.y * pixelH_);

@@ -54,8 +54,7 @@ std::unique_ptr<FontSet> FontSet::find(const std::vector<std::string>& families,
     std::unique_ptr<FontSet> set;
     for (const auto& family : families) {
         std::string regular = matchFile(config, family, FC_WEIGHT_REGULAR);
-        if (regular.empty())
-            continue;
+        if (regular.empty()) continue;
         set.reset(new FontSet);
         set->family_ = family;
         set->regularFile_ = regular;
@@ -65,8 +64,7 @@ std::unique_ptr<FontSet> FontSet::find(const std::vector<std::string>& families,
     FcConfigDestroy(config);
     if (!set) {
         std::string names;
-        for (const auto& family : families)
-            names += (names.empty() ? "\"" : ", \"") + family + "\"";
+        for (const auto& family : families) names += (names.empty() ? "\"" : ", \"") + family + "\"";
         error = "no font for the game's texts: none of " + names +
                 " is installed with Latin and Cyrillic letters (install fonts-dejavu-core or fonts-noto-core)";
         return nullptr;
@@ -84,21 +82,17 @@ std::unique_ptr<FontSet> FontSet::find(const std::vector<std::string>& families,
 }
 
 FontSet::~FontSet() {
-    for (auto& [key, font] : fonts_)
-        TTF_CloseFont(font);
-    if (ttfStarted_)
-        TTF_Quit();
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* FontSet::font(float px, bool bold) {
     bool useBold = bold && !boldFile_.empty();
     int size = std::max(1, int(std::lround(px)));
     auto key = std::make_pair(size, useBold);
-    if (auto it = fonts_.find(key); it != fonts_.end())
-        return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* font = TTF_OpenFont((useBold ? boldFile_ : regularFile_).c_str(), size);
-    if (font)
-        fonts_.emplace(key, font);
+    if (font) fonts_.emplace(key, font);
     return font;
 }
 

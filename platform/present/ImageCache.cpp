@@ -16,10 +16,10 @@ namespace {
 
 bool opaque(const SDL_Surface* argb) {
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
-            if ((row[x] >> 24) != 0xFF)
-                return false;
+            if ((row[x] >> 24) != 0xFF) return false;
     }
     return true;
 }
@@ -29,10 +29,8 @@ bool opaque(const SDL_Surface* argb) {
 ImageCache::ImageCache(SDL_Renderer* renderer, std::string artDir) : renderer_(renderer), artDir_(std::move(artDir)) {}
 
 ImageCache::~ImageCache() {
-    for (auto& [image, texture] : textures_)
-        SDL_DestroyTexture(texture);
-    for (auto& [name, image] : images_)
-        SDL_FreeSurface(image.pixels);
+    for (auto& [image, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [name, image] : images_) SDL_FreeSurface(image.pixels);
 }
 
 // Reads and converts one file; touches nothing shared, so several run at once.
@@ -65,8 +63,7 @@ bool ImageCache::keep(const std::string& name, Decoded decoded, std::string& err
 }
 
 bool ImageCache::load(const std::string& name, std::string& error) {
-    if (images_.contains(name))
-        return true;
+    if (images_.contains(name)) return true;
     if (auto it = missing_.find(name); it != missing_.end()) {
         error = it->second;
         return false;
@@ -80,17 +77,16 @@ void ImageCache::prefetch(const std::vector<const std::string*>& names) {
         if (!images_.contains(*name) && !missing_.contains(*name) &&
             std::find(wanted.begin(), wanted.end(), *name) == wanted.end())
             wanted.push_back(*name);
-    if (wanted.size() < 2)
-        return;
+    if (wanted.size() < 2) return;
     std::vector<Decoded> decoded(wanted.size());
-    const size_t workers = std::min<size_t>(wanted.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+    const size_t workers =
+        std::min<size_t>(wanted.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
     {
         std::atomic<size_t> next = 0;
         std::vector<std::jthread> pool;
         for (size_t w = 0; w < workers; ++w)
             pool.emplace_back([&] {
-                for (size_t i; (i = next++) < wanted.size();)
-                    decoded[i] = decode(wanted[i]);
+                for (size_t i; (i = next++) < wanted.size();) decoded[i] = decode(wanted[i]);
             });
     }
     // Failures are told at first use, as a single load would tell them.
@@ -102,8 +98,7 @@ void ImageCache::prefetch(const std::vector<const std::string*>& names) {
 }
 
 SDL_Texture* ImageCache::texture(const Image& image) {
-    if (auto it = textures_.find(&image); it != textures_.end())
-        return it->second;
+    if (auto it = textures_.find(&image); it != textures_.end()) return it->second;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image.pixels);
     if (!texture) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "image texture: %s", SDL_GetError());
@@ -117,10 +112,8 @@ SDL_Texture* ImageCache::texture(const Image& image) {
 }
 
 const Image* ImageCache::get(const std::string& name) {
-    if (auto it = images_.find(name); it != images_.end())
-        return &it->second;
-    if (missing_.contains(name))
-        return nullptr;
+    if (auto it = images_.find(name); it != images_.end()) return &it->second;
+    if (missing_.contains(name)) return nullptr;
     std::string error;
     if (!load(name, error)) {
         files::LogWarning(error);

@@ -69,8 +69,7 @@ Renderer::~Renderer() {
     sprites_.reset();
     images_.reset();
     fonts_.reset();
-    if (sdl_)
-        SDL_DestroyRenderer(sdl_);
+    if (sdl_) SDL_DestroyRenderer(sdl_);
 }
 
 void Renderer::draw(const DrawList& list) {
@@ -86,8 +85,7 @@ void Renderer::draw(const DrawList& list) {
     for (const auto& item : items)
         if (item.kind == DrawItem::Kind::Sprite && !item.image.empty()) {
             const PixelBox b = box(item);
-            if (!b.empty() && b.x1 > 0 && b.y1 > 0 && b.x0 < outW && b.y0 < outH)
-                prefetch_.push_back(&item.image);
+            if (!b.empty() && b.x1 > 0 && b.y1 > 0 && b.x0 < outW && b.y0 < outH) prefetch_.push_back(&item.image);
         }
     images_->prefetch(prefetch_);
     const bool covered = cullHidden(
@@ -151,39 +149,32 @@ PixelBox Renderer::turned(float x0, float y0, float w, float h, float cx, float 
 }
 
 const TextTexture* Renderer::textOf(const DrawItem& item) {
-    if (item.text.empty())
-        return nullptr;
+    if (item.text.empty()) return nullptr;
     const TextTexture& text = texts_->get(item, item.w > 0 ? int(std::lround(item.w)) : 0);
     return text.texture ? &text : nullptr;
 }
 
 PixelBox Renderer::box(const DrawItem& item) {
-    if (item.color.a == 0)
-        return {};
+    if (item.color.a == 0) return {};
     if (item.kind == DrawItem::Kind::Text) {
         const TextTexture* text = textOf(item);
-        if (!text)
-            return {};
+        if (!text) return {};
         const SDL_FRect r = textRect(item, *text);
         return item.rotationDeg == 0 ? upright(r.x + r.w / 2, r.y + r.h / 2, r.w, r.h)
                                      : turned(r.x, r.y, r.w, r.h, item.x, item.y, item.rotationDeg);
     }
-    if (item.w <= 0 || item.h <= 0 || (item.kind == DrawItem::Kind::Sprite && item.fill <= 0))
-        return {};
-    return item.rotationDeg == 0 ? upright(item.x, item.y, item.w, item.h)
-                                 : turned(item.x - item.w / 2, item.y - item.h / 2, item.w, item.h, item.x, item.y,
-                                          item.rotationDeg);
+    if (item.w <= 0 || item.h <= 0 || (item.kind == DrawItem::Kind::Sprite && item.fill <= 0)) return {};
+    return item.rotationDeg == 0
+               ? upright(item.x, item.y, item.w, item.h)
+               : turned(item.x - item.w / 2, item.y - item.h / 2, item.w, item.h, item.x, item.y, item.rotationDeg);
 }
 
 std::optional<PixelBox> Renderer::cover(const DrawItem& item) {
-    if (item.rotationDeg != 0 || item.color.a != 255 || item.kind == DrawItem::Kind::Text)
-        return std::nullopt;
+    if (item.rotationDeg != 0 || item.color.a != 255 || item.kind == DrawItem::Kind::Text) return std::nullopt;
     PixelBox b = upright(item.x, item.y, item.w, item.h);
-    if (item.kind == DrawItem::Kind::Rect)
-        return b;
+    if (item.kind == DrawItem::Kind::Rect) return b;
     const Image* image = images_->get(item.image);
-    if (!image || !image->opaque)
-        return std::nullopt;
+    if (!image || !image->opaque) return std::nullopt;
     b.x1 = b.x0 + std::max(1, int(std::lround((b.x1 - b.x0) * std::min(item.fill, 1.0f))));
     return b;
 }
@@ -191,15 +182,13 @@ std::optional<PixelBox> Renderer::cover(const DrawItem& item) {
 void Renderer::drawSprite(const DrawItem& item) {
     const Image* image = images_->get(item.image);
     const float fill = std::clamp(item.fill, 0.0f, 1.0f);
-    if (!image)
-        return;
+    if (!image) return;
     const bool blend = !image->opaque || item.color.a != 255;
     if (item.rotationDeg == 0) {
         const PixelBox b = upright(item.x, item.y, item.w, item.h);
         const int w = b.x1 - b.x0, h = b.y1 - b.y0;
         const SpriteBakery::Baking* baking = w > 0 && h > 0 ? sprites_->get(*image, w, h, item.flipX) : nullptr;
-        if (!baking)
-            return;
+        if (!baking) return;
         // The visible part is the left part on screen; the baking is mirrored already.
         const int shown = std::max(1, int(std::lround(w * fill)));
         if (canvas_ && baking->runs && sameChannels(*canvas_) && item.color == Color{}) {
@@ -216,8 +205,7 @@ void Renderer::drawSprite(const DrawItem& item) {
         return;
     }
     SDL_Texture* texture = images_->texture(*image);
-    if (!texture)
-        return;
+    if (!texture) return;
     // The visible part is the left part on screen, which is the right part of a mirrored image.
     const int srcW = std::max(1, int(std::lround(image->width * fill)));
     const SDL_Rect src{item.flipX ? image->width - srcW : 0, 0, srcW, image->height};
@@ -264,8 +252,7 @@ void Renderer::drawRect(const DrawItem& item) {
 
 void Renderer::drawText(const DrawItem& item) {
     const TextTexture* text = textOf(item);
-    if (!text)
-        return;
+    if (!text) return;
     const SDL_FRect r = textRect(item, *text);
     const SDL_FRect dst{r.x * scaleX_, r.y * scaleY_, r.w * scaleX_, r.h * scaleY_};
     const SDL_FPoint centre{(item.x - r.x) * scaleX_, (item.y - r.y) * scaleY_};
@@ -291,12 +278,10 @@ bool Renderer::screenshot(const std::string& path, std::string& error) {
         // What a player sees is opaque, whatever alpha the target kept.
         for (int y = 0; y < h; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(shot->pixels) + y * shot->pitch);
-            for (int x = 0; x < w; ++x)
-                row[x] |= 0xFF000000u;
+            for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
         }
         ok = IMG_SavePNG(shot, path.c_str()) == 0;
-        if (!ok)
-            error = "screenshot: cannot write " + path + ": " + IMG_GetError();
+        if (!ok) error = "screenshot: cannot write " + path + ": " + IMG_GetError();
     }
     SDL_FreeSurface(shot);
     return ok;

@@ -14,33 +14,27 @@ struct NamedColor {
 
 // The colour names of the usual rich-text dialect.
 constexpr NamedColor kNamedColors[] = {
-    {"black", {0, 0, 0, 255}},        {"blue", {0, 0, 255, 255}},     {"green", {0, 255, 0, 255}},
-    {"orange", {255, 128, 0, 255}},   {"purple", {160, 32, 240, 255}}, {"red", {255, 0, 0, 255}},
-    {"white", {255, 255, 255, 255}},  {"yellow", {255, 255, 0, 255}},
+    {"black", {0, 0, 0, 255}},       {"blue", {0, 0, 255, 255}},      {"green", {0, 255, 0, 255}},
+    {"orange", {255, 128, 0, 255}},  {"purple", {160, 32, 240, 255}}, {"red", {255, 0, 0, 255}},
+    {"white", {255, 255, 255, 255}}, {"yellow", {255, 255, 0, 255}},
 };
 
 std::optional<int> hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return std::nullopt;
 }
 
 std::optional<Color> parseColor(std::string_view value, uint8_t baseAlpha) {
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-        value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     if (!value.empty() && value.front() == '#') {
         value.remove_prefix(1);
-        if (value.size() != 6 && value.size() != 8)
-            return std::nullopt;
+        if (value.size() != 6 && value.size() != 8) return std::nullopt;
         uint8_t bytes[4] = {0, 0, 0, baseAlpha};
         for (size_t i = 0; i < value.size(); i += 2) {
             auto hi = hexDigit(value[i]), lo = hexDigit(value[i + 1]);
-            if (!hi || !lo)
-                return std::nullopt;
+            if (!hi || !lo) return std::nullopt;
             bytes[i / 2] = uint8_t(*hi * 16 + *lo);
         }
         return Color{bytes[0], bytes[1], bytes[2], bytes[3]};
@@ -56,19 +50,16 @@ std::optional<Color> parseColor(std::string_view value, uint8_t baseAlpha) {
 
 std::optional<float> parseSize(std::string_view value, float basePx) {
     bool percent = !value.empty() && value.back() == '%';
-    if (percent)
-        value.remove_suffix(1);
+    if (percent) value.remove_suffix(1);
     float number = 0;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (ec != std::errc() || end != value.data() + value.size() || number <= 0)
-        return std::nullopt;
+    if (ec != std::errc() || end != value.data() + value.size() || number <= 0) return std::nullopt;
     return percent ? basePx * number / 100.0f : number;
 }
 
 class Parser {
 public:
-    Parser(float basePx, Color baseColor, bool baseBold)
-        : sizes_{basePx}, colors_{baseColor}, bolds_{baseBold} {}
+    Parser(float basePx, Color baseColor, bool baseBold) : sizes_{basePx}, colors_{baseColor}, bolds_{baseBold} {}
 
     std::vector<TextSpan> run(std::string_view text) {
         size_t i = 0;
@@ -99,14 +90,10 @@ private:
             lineBreak();
             return true;
         }
-        if (tag == "b")
-            return push(bolds_, true);
-        if (tag == "/b")
-            return pop(bolds_);
-        if (tag == "/size")
-            return pop(sizes_);
-        if (tag == "/color")
-            return pop(colors_);
+        if (tag == "b") return push(bolds_, true);
+        if (tag == "/b") return pop(bolds_);
+        if (tag == "/size") return pop(sizes_);
+        if (tag == "/color") return pop(colors_);
         if (tag.starts_with("size=")) {
             auto px = parseSize(tag.substr(5), sizes_.front());
             return px && push(sizes_, *px);
@@ -118,23 +105,23 @@ private:
         return false;
     }
 
-    template <class T> bool push(std::vector<T>& stack, T value) {
+    template <class T>
+    bool push(std::vector<T>& stack, T value) {
         flush();
         stack.push_back(value);
         return true;
     }
 
     // A closing tag without its opening one is consumed and changes nothing, as a text renderer does.
-    template <class T> bool pop(std::vector<T>& stack) {
+    template <class T>
+    bool pop(std::vector<T>& stack) {
         flush();
-        if (stack.size() > 1)
-            stack.pop_back();
+        if (stack.size() > 1) stack.pop_back();
         return true;
     }
 
     void flush() {
-        if (current_.empty())
-            return;
+        if (current_.empty()) return;
         spans_.push_back({std::move(current_), sizes_.back(), colors_.back(), bolds_.back(), false});
         current_.clear();
     }

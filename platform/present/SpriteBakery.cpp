@@ -27,11 +27,11 @@ size_t SpriteBakery::KeyHash::operator()(const Key& k) const {
     return h * 2 + size_t(k.flipX);
 }
 
-SpriteBakery::SpriteBakery(SDL_Renderer* renderer, uint32_t keepFrames) : renderer_(renderer), keepFrames_(keepFrames) {}
+SpriteBakery::SpriteBakery(SDL_Renderer* renderer, uint32_t keepFrames)
+    : renderer_(renderer), keepFrames_(keepFrames) {}
 
 SpriteBakery::~SpriteBakery() {
-    for (auto& [key, entry] : entries_)
-        release(entry.baking);
+    for (auto& [key, entry] : entries_) release(entry.baking);
 }
 
 // The runs go with their entry; they never read the pixels on the way.
@@ -45,8 +45,7 @@ const SpriteBakery::Baking* SpriteBakery::get(const Image& image, int w, int h, 
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         Baking baking;
-        if (!bake(baking, image, w, h, flipX))
-            return nullptr;
+        if (!bake(baking, image, w, h, flipX)) return nullptr;
         it = entries_.emplace(key, Entry{std::move(baking), 0}).first;
     }
     it->second.lastUsed = frame_;
@@ -56,10 +55,10 @@ const SpriteBakery::Baking* SpriteBakery::get(const Image& image, int w, int h, 
 bool SpriteBakery::bake(Baking& out, const Image& image, int w, int h, bool flipX) {
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
-    if (scaled && (w == image.width && h == image.height ? SDL_BlitSurface(image.pixels, nullptr, scaled, nullptr)
-                                                         : SDL_SoftStretchLinear(image.pixels, nullptr, scaled, nullptr)) == 0) {
-        if (flipX)
-            mirror(scaled);
+    if (scaled &&
+        (w == image.width && h == image.height ? SDL_BlitSurface(image.pixels, nullptr, scaled, nullptr)
+                                               : SDL_SoftStretchLinear(image.pixels, nullptr, scaled, nullptr)) == 0) {
+        if (flipX) mirror(scaled);
         texture = SDL_CreateTextureFromSurface(renderer_, scaled);
     }
     if (!texture) {
@@ -80,8 +79,7 @@ bool SpriteBakery::bake(Baking& out, const Image& image, int w, int h, bool flip
 
 void SpriteBakery::endFrame() {
     std::erase_if(entries_, [this](auto& entry) {
-        if (frame_ - entry.second.lastUsed < keepFrames_)
-            return false;
+        if (frame_ - entry.second.lastUsed < keepFrames_) return false;
         release(entry.second.baking);
         return true;
     });

@@ -28,8 +28,7 @@ struct Line {
 
 int textWidth(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
-        return 0;
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
     return w;
 }
 
@@ -44,8 +43,7 @@ std::vector<std::string> words(const std::string& text) {
             break;
         }
         size_t end = text.find(' ', wordStart);
-        if (end == std::string::npos)
-            end = text.size();
+        if (end == std::string::npos) end = text.size();
         out.push_back(text.substr(start, end - start));
         start = end;
     }
@@ -58,12 +56,10 @@ public:
 
     // One word, which may change style midway ("2.5<size=70%>K."): it wraps as a whole.
     void add(const std::vector<Piece>& word) {
-        if (word.empty())
-            return;
+        if (word.empty()) return;
         Line* line = &lines_.back();
         int w = 0;
-        for (const Piece& part : word)
-            w += textWidth(part.font, part.text);
+        for (const Piece& part : word) w += textWidth(part.font, part.text);
         size_t skip = 0;
         if (wrapWidth_ > 0 && line->width > 0 && line->width + w > wrapWidth_) {
             breakLine(word.front().font);
@@ -86,8 +82,7 @@ public:
 
 private:
     static void append(Line& line, const std::string& text, TTF_Font* font, Color color) {
-        if (text.empty())
-            return;
+        if (text.empty()) return;
         // Joining runs of one style keeps kerning inside words that crossed a wrap check.
         if (!line.pieces.empty() && line.pieces.back().font == font && line.pieces.back().color == color) {
             Piece& last = line.pieces.back();
@@ -123,8 +118,8 @@ std::string cacheKey(const DrawItem& item, int wrapWidth) {
     key += '\x1f';
     key += std::to_string(std::lround(item.fontPx * 8));
     key += ',' + std::to_string(item.color.r) + ',' + std::to_string(item.color.g) + ',' +
-           std::to_string(item.color.b) + ',' + std::to_string(int(item.align)) + ',' +
-           std::to_string(item.bold) + ',' + std::to_string(wrapWidth);
+           std::to_string(item.color.b) + ',' + std::to_string(int(item.align)) + ',' + std::to_string(item.bold) +
+           ',' + std::to_string(wrapWidth);
     if (item.autoSize)
         key += ",fit" + std::to_string(std::lround(item.w)) + 'x' + std::to_string(std::lround(item.h)) + '>' +
                std::to_string(std::lround(item.minFontPx * 8));
@@ -140,14 +135,12 @@ struct Layout {
 Layout layout(FontSet& fonts, const DrawItem& item, float px, Color opaque, int wrapWidth) {
     Layout out;
     TTF_Font* lastFont = fonts.font(px, item.bold);
-    if (!lastFont)
-        return out;
+    if (!lastFont) return out;
     LineBuilder builder(wrapWidth);
     std::vector<Piece> word;
     for (const auto& span : parseRichText(item.text, px, opaque, item.bold)) {
         TTF_Font* font = fonts.font(span.px, span.bold);
-        if (!font)
-            continue;
+        if (!font) continue;
         lastFont = font;
         if (span.lineBreak) {
             builder.add(word);
@@ -181,8 +174,7 @@ Layout fitted(FontSet& fonts, const DrawItem& item, Color opaque, int wrapWidth)
     const int boxW = int(std::lround(item.w)), boxH = int(std::lround(item.h));
     auto fits = [&](const Layout& l) { return l.width <= boxW && (boxH <= 0 || l.height <= boxH); };
     Layout best = layout(fonts, item, item.fontPx, opaque, wrapWidth);
-    if (!best.ok || fits(best))
-        return best;
+    if (!best.ok || fits(best)) return best;
     int high = int(std::ceil(item.fontPx)) - 1;
     int low = std::max(1, int(std::lround(std::min(item.minFontPx, item.fontPx))));
     best = layout(fonts, item, float(low), opaque, wrapWidth);
@@ -207,12 +199,10 @@ constexpr size_t kMaxLaidOutBytes = 4096;
 constexpr int kMaxCanvasSide = 8192;
 
 DrawItem withinLayoutBound(const DrawItem& item) {
-    if (item.text.size() <= kMaxLaidOutBytes)
-        return item;
+    if (item.text.size() <= kMaxLaidOutBytes) return item;
     DrawItem cut = item;
     size_t end = kMaxLaidOutBytes;
-    while (end > 0 && (static_cast<unsigned char>(item.text[end]) & 0xC0) == 0x80)
-        --end; // not inside a UTF-8 sequence
+    while (end > 0 && (static_cast<unsigned char>(item.text[end]) & 0xC0) == 0x80) --end; // not inside a UTF-8 sequence
     cut.text.resize(end);
     return cut;
 }
@@ -224,15 +214,13 @@ TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, uint32_t keepFrames
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : entries_)
-        if (entry.text.texture)
-            SDL_DestroyTexture(entry.text.texture);
+        if (entry.text.texture) SDL_DestroyTexture(entry.text.texture);
 }
 
 const TextTexture& TextCache::get(const DrawItem& item, int wrapWidth) {
     std::string key = cacheKey(item, wrapWidth);
     auto it = entries_.find(key);
-    if (it == entries_.end())
-        it = entries_.emplace(std::move(key), Entry{render(item, wrapWidth), 0}).first;
+    if (it == entries_.end()) it = entries_.emplace(std::move(key), Entry{render(item, wrapWidth), 0}).first;
     it->second.lastUsed = frame_;
     return it->second.text;
 }
@@ -240,8 +228,7 @@ const TextTexture& TextCache::get(const DrawItem& item, int wrapWidth) {
 void TextCache::endFrame() {
     std::erase_if(entries_, [this](auto& pair) {
         bool stale = frame_ - pair.second.lastUsed > keepFrames_;
-        if (stale && pair.second.text.texture)
-            SDL_DestroyTexture(pair.second.text.texture);
+        if (stale && pair.second.text.texture) SDL_DestroyTexture(pair.second.text.texture);
         return stale;
     });
     ++frame_;
@@ -253,17 +240,14 @@ TextTexture TextCache::render(const DrawItem& whole, int wrapWidth) {
     Color opaque = item.color;
     opaque.a = 255;
     const bool fit = item.autoSize && item.w > 0;
-    if (fit && item.h <= 0)
-        wrapWidth = 0;
+    if (fit && item.h <= 0) wrapWidth = 0;
     Layout laid = fit ? fitted(fonts_, item, opaque, wrapWidth) : layout(fonts_, item, item.fontPx, opaque, wrapWidth);
     const std::vector<Line>& lines = laid.lines;
     const int width = std::min(laid.width, kMaxCanvasSide), height = std::min(laid.height, kMaxCanvasSide);
-    if (width == 0 || height == 0)
-        return {};
+    if (width == 0 || height == 0) return {};
 
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!canvas)
-        return {};
+    if (!canvas) return {};
     SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, opaque.r, opaque.g, opaque.b, 0));
     int y = 0;
     for (const auto& line : lines) {
@@ -273,8 +257,7 @@ TextTexture TextCache::render(const DrawItem& whole, int wrapWidth) {
         for (const auto& piece : line.pieces) {
             SDL_Color color{piece.color.r, piece.color.g, piece.color.b, piece.color.a};
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), color);
-            if (!glyphs)
-                continue;
+            if (!glyphs) continue;
             SDL_Rect dst{x0 + piece.x, y + line.ascent - TTF_FontAscent(piece.font), glyphs->w, glyphs->h};
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
             SDL_BlitSurface(glyphs, nullptr, canvas, &dst);
@@ -284,8 +267,7 @@ TextTexture TextCache::render(const DrawItem& whole, int wrapWidth) {
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, canvas);
     SDL_FreeSurface(canvas);
-    if (!texture)
-        return {};
+    if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return {texture, width, height};

@@ -39,8 +39,7 @@ public:
         SDL_GetWindowSize(window_, &w, &h);
         events_.setSizes(pixels.width, pixels.height, w, h);
         SDL_Event event;
-        while (SDL_PollEvent(&event))
-            events_.handle(event);
+        while (SDL_PollEvent(&event)) events_.handle(event);
         return events_.frame();
     }
 
@@ -59,8 +58,7 @@ public:
 private:
     void waitForFrame() {
         const uint32_t spent = SDL_GetTicks() - lastFrame_;
-        if (spent < kFrameMs)
-            SDL_Delay(kFrameMs - spent);
+        if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);
         lastFrame_ = SDL_GetTicks();
     }
 
@@ -101,8 +99,8 @@ std::unique_ptr<FrameTarget> openWindow(const TargetOptions& options, std::strin
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (invisible && !(asked && SDL_strcmp(asked, driver) == 0)) {
-        error = "cannot open the window: no display found (SDL chose its \"" + std::string(driver) + "\" video driver)" +
-                noDisplay;
+        error = "cannot open the window: no display found (SDL chose its \"" + std::string(driver) +
+                "\" video driver)" + noDisplay;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
@@ -122,8 +120,7 @@ std::unique_ptr<FrameTarget> openWindow(const TargetOptions& options, std::strin
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl)
-        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl) {
         error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
         SDL_DestroyWindow(window);

@@ -38,18 +38,24 @@ struct SessionField<Member> {
     T& get() const { return Session::Current().Get<Record>().*Member; }
     operator T&() const { return get(); }
     auto operator->() const {
-        if constexpr (std::is_pointer_v<T>) return get();
-        else return &get();
+        if constexpr (std::is_pointer_v<T>)
+            return get();
+        else
+            return &get();
     }
     const SessionField& operator=(T value) const {
         get() = std::move(value);
         return *this;
     }
     // A list value walks and counts like the list.
-    auto begin() const requires requires(T& v) { v.begin(); } { return get().begin(); }
-    auto end() const requires requires(T& v) { v.end(); } { return get().end(); }
-    auto size() const requires requires(T& v) { v.size(); } { return get().size(); }
-    decltype(auto) operator[](std::size_t i) const requires requires(T& v) { v[i]; } { return get()[i]; }
+    auto begin() const requires requires(T& v) { v.begin(); }
+    { return get().begin(); }
+    auto end() const requires requires(T& v) { v.end(); }
+    { return get().end(); }
+    auto size() const requires requires(T& v) { v.size(); }
+    { return get().size(); }
+    decltype(auto) operator[](std::size_t i) const requires requires(T& v) { v[i]; }
+    { return get()[i]; }
 };
 
 // The live instance of T, which registers itself (a level's Chief, a processor...): a pointer the

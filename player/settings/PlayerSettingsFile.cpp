@@ -30,13 +30,21 @@ struct WriteSection {
     nlohmann::json& out;
 
     template <class M>
-    void Bool(const M& m, bool) { out[m.key] = Get(in, m.saved); }
+    void Bool(const M& m, bool) {
+        out[m.key] = Get(in, m.saved);
+    }
     template <class M>
-    void Float(const M& m, FloatLimits) { out[m.key] = double(Get(in, m.saved)); }
+    void Float(const M& m, FloatLimits) {
+        out[m.key] = double(Get(in, m.saved));
+    }
     template <class M>
-    void Notation(const M& m) { out[m.key] = std::string(NotationName(Get(in, m.saved))); }
+    void Notation(const M& m) {
+        out[m.key] = std::string(NotationName(Get(in, m.saved)));
+    }
     template <class M>
-    void Text(const M& m) { out[m.key] = Get(in, m.saved); }
+    void Text(const M& m) {
+        out[m.key] = Get(in, m.saved);
+    }
 };
 
 // A member that is missing keeps its default; a value that no choice allows does too, and `notice`

@@ -117,8 +117,10 @@ void BindButtons(ecs::Entity panel) {
     };
     if (MonoUIButtonNoSignals* close = ButtonAt(panel, "Close"))
         close->legat = closeTo([] { UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh); });
-    if (MonoUIButtonNoSignals* statistics = ButtonAt(panel, "Statistics")) statistics->legat = closeTo(StatisticsPanel::Open);
-    if (MonoUIButtonNoSignals* transfer = ButtonAt(panel, "Transfer")) transfer->legat = closeTo(SaveTransferPanel::Open);
+    if (MonoUIButtonNoSignals* statistics = ButtonAt(panel, "Statistics"))
+        statistics->legat = closeTo(StatisticsPanel::Open);
+    if (MonoUIButtonNoSignals* transfer = ButtonAt(panel, "Transfer"))
+        transfer->legat = closeTo(SaveTransferPanel::Open);
 }
 
 // The gear on the main screen, once the tutorial is over: opens the settings panel. The

@@ -42,13 +42,21 @@ struct WriteStatistics {
     nlohmann::json& out;
 
     template <class M>
-    void Number(const M& m, double) { out[m.key] = Get(in, m.saved); }
+    void Number(const M& m, double) {
+        out[m.key] = Get(in, m.saved);
+    }
     template <class M>
-    void Count(const M& m) { out[m.key] = Get(in, m.saved); }
+    void Count(const M& m) {
+        out[m.key] = Get(in, m.saved);
+    }
     template <class M>
-    void Whole(const M& m, int) { out[m.key] = Get(in, m.saved); }
+    void Whole(const M& m, int) {
+        out[m.key] = Get(in, m.saved);
+    }
     template <class M>
-    void Money(const M& m) { out[m.key] = BigIntegerToText(Get(in, m.saved)); }
+    void Money(const M& m) {
+        out[m.key] = BigIntegerToText(Get(in, m.saved));
+    }
 };
 
 // A member that is missing keeps its default; one of the wrong kind does too, and is named in
@@ -60,7 +68,8 @@ struct ReadStatistics {
 
     template <class M>
     void Number(const M& m, double fallback) {
-        Take(m, fallback, [](const nlohmann::json& v) { return v.is_number() ? std::optional(v.get<double>()) : std::nullopt; });
+        Take(m, fallback,
+             [](const nlohmann::json& v) { return v.is_number() ? std::optional(v.get<double>()) : std::nullopt; });
     }
     template <class M>
     void Count(const M& m) {

@@ -2,10 +2,10 @@
 
 #include "economy/BigInteger.h"
 
+#include "platform/session/SessionAccess.h"
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include "platform/session/SessionAccess.h"
 
 // What the player has done over the whole game, across regions and hand-overs. Kept in a file
 // of its own ("Statistics.json" in the data folder), written crash-safe and never mixed with the

@@ -61,11 +61,12 @@ ecs::Routine CountTime() {
 } // namespace
 
 void Track(ecs::Entity owner) {
-    OnRise<BigInteger>(owner, [] { return DataGame::Use ? DataGame::Use->curMoney : BigInteger(0); },
-                       [](DataStatistics& s, const BigInteger& earned) {
-                           s.moneyEarnedRegion += earned;
-                           s.moneyEarnedAll += earned;
-                       });
+    OnRise<BigInteger>(
+        owner, [] { return DataGame::Use ? DataGame::Use->curMoney : BigInteger(0); },
+        [](DataStatistics& s, const BigInteger& earned) {
+            s.moneyEarnedRegion += earned;
+            s.moneyEarnedAll += earned;
+        });
     // A region bought starts the level anew, so the region is compared with the record's.
     EntityWatchers::Keep(owner, GameWorld().watch([] { return DataRegion::Use ? DataRegion::Use->iRegion : 0; },
                                                   [](int region) {
@@ -75,16 +76,21 @@ void Track(ecs::Entity owner) {
                                                       s->regionsReached = std::max(s->regionsReached, region + 1);
                                                       s->moneyEarnedRegion = 0;
                                                   }));
-    OnRise<std::uint64_t>(owner, ZonesBought, [](DataStatistics& s, const std::uint64_t& n) { s.buildingsBought += n; });
-    OnRise<std::uint64_t>(owner, LevelsAboveFirst, [](DataStatistics& s, const std::uint64_t& n) { s.levelsBought += n; });
-    OnRise<std::uint64_t>(owner, [] { return DataGame::Use ? DataGame::Use->moneyGangsters.ValMoneyGangsters() : 0; },
-                          [](DataStatistics& s, const std::uint64_t& n) { s.gangstersEarned += n; });
-    OnRise<int>(owner, [] { return DataGame::Use ? DataGame::Use->dailyReward_CurGetOn : 0; },
-                [](DataStatistics& s, const int& n) { s.dailyRewardsClaimed += std::uint64_t(n); });
+    OnRise<std::uint64_t>(owner, ZonesBought,
+                          [](DataStatistics& s, const std::uint64_t& n) { s.buildingsBought += n; });
+    OnRise<std::uint64_t>(owner, LevelsAboveFirst,
+                          [](DataStatistics& s, const std::uint64_t& n) { s.levelsBought += n; });
+    OnRise<std::uint64_t>(
+        owner, [] { return DataGame::Use ? DataGame::Use->moneyGangsters.ValMoneyGangsters() : 0; },
+        [](DataStatistics& s, const std::uint64_t& n) { s.gangstersEarned += n; });
+    OnRise<int>(
+        owner, [] { return DataGame::Use ? DataGame::Use->dailyReward_CurGetOn : 0; },
+        [](DataStatistics& s, const int& n) { s.dailyRewardsClaimed += std::uint64_t(n); });
     // What the game record keeps no count of, as the subsystems count it.
-    auto deed = [owner](std::uint64_t DataDeeds::* count, std::uint64_t DataStatistics::* statistic) {
-        OnRise<std::uint64_t>(owner, [count] { return DataDeeds::Use ? *DataDeeds::Use.*count : 0; },
-                              [statistic](DataStatistics& s, const std::uint64_t& n) { s.*statistic += n; });
+    auto deed = [owner](std::uint64_t DataDeeds::*count, std::uint64_t DataStatistics::*statistic) {
+        OnRise<std::uint64_t>(
+            owner, [count] { return DataDeeds::Use ? *DataDeeds::Use.*count : 0; },
+            [statistic](DataStatistics& s, const std::uint64_t& n) { s.*statistic += n; });
     };
     deed(&DataDeeds::handOvers, &DataStatistics::handOvers);
     deed(&DataDeeds::advertsWatched, &DataStatistics::advertsWatched);

@@ -35,12 +35,13 @@ void WatchWait(ecs::Entity panel) {
                          DataGame::Use->dailyReward_CurGetOn < DataConstDailyReward::dayCount;
     WidgetParts::SetTextEnabled(SmallText(panel, 0), waiting);
     WidgetParts::SetTextEnabled(SmallText(panel, 1), waiting);
-    EntityWatchers::Keep(panel, GameWorld().watch(
-                                    [] { return DataGame::Use ? DataGame::Use->dailyReward_timerToNextDailyReward : 0.0f; },
-                                    [panel](float timer) {
-                                        if (engine::SceneObject* text = SmallText(panel, 1); text && text->text)
-                                            text->text->text = CountdownText(timer);
-                                    }));
+    EntityWatchers::Keep(
+        panel,
+        GameWorld().watch([] { return DataGame::Use ? DataGame::Use->dailyReward_timerToNextDailyReward : 0.0f; },
+                          [panel](float timer) {
+                              if (engine::SceneObject* text = SmallText(panel, 1); text && text->text)
+                                  text->text->text = CountdownText(timer);
+                          }));
 }
 
 void BindClose(ecs::Entity panel) {

@@ -29,8 +29,6 @@ ecs::Routine CountDown() {
 
 namespace AI {
 
-void ModelButtonDailyRewardAI(ecs::Entity entity) {
-    ButtonCountdownAI::Attach(entity, Waiting, CountDown);
-}
+void ModelButtonDailyRewardAI(ecs::Entity entity) { ButtonCountdownAI::Attach(entity, Waiting, CountDown); }
 
 } // namespace AI

@@ -44,7 +44,9 @@ void ShowImage(engine::SceneObject* image, bool show) {
     if (image) WidgetParts::SetImageEnabled(*image, show);
 }
 
-engine::SceneObject* ClaimButton(const BannerParts& parts) { return parts.button ? At(parts.button->buttons, 1) : nullptr; }
+engine::SceneObject* ClaimButton(const BannerParts& parts) {
+    return parts.button ? At(parts.button->buttons, 1) : nullptr;
+}
 
 engine::SceneObject* Cell(ecs::Entity panel, int day) {
     ComponentDailyReward* c = W().get<ComponentDailyReward>(panel);
@@ -94,7 +96,9 @@ ecs::Routine Starter(ecs::Entity panel) {
             if (parts.txt) ShowText(At(parts.txt->okeys, 0), true);
             WidgetParts::SetInteractable(claim, true);
             if (MonoUIButtonNoSignals* press = parts.button->NoSignals(1))
-                press->legat = [panel](ecs::Entity, ecs::Entity) { UtilsProcessor::EnableBeh(panel, TypeEnumAI::AI_Action); };
+                press->legat = [panel](ecs::Entity, ecs::Entity) {
+                    UtilsProcessor::EnableBeh(panel, TypeEnumAI::AI_Action);
+                };
         } else {
             WidgetParts::SetInteractable(claim, false);
             if (parts.txt) {

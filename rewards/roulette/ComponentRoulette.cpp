@@ -18,7 +18,8 @@ constexpr size_t kCrystalMarker = 8, kFreeMarker = 9, kFreeCount = 2;
 engine::SceneObject* ObjectById(engine::ObjectId id) { return Level::scene && id ? Level::scene->find(id) : nullptr; }
 
 void SetActive(const BannerParts& parts, size_t index, bool active) {
-    if (parts.go && index < parts.go->goList.size() && parts.go->goList[index]) parts.go->goList[index]->setActive(active);
+    if (parts.go && index < parts.go->goList.size() && parts.go->goList[index])
+        parts.go->goList[index]->setActive(active);
 }
 
 } // namespace
@@ -68,7 +69,8 @@ float ComponentRoulette::RollTheDice(ecs::Entity panel) {
     ComponentRoulette* c = GameWorld().get<ComponentRoulette>(panel);
     if (!c) return 0;
     int drawn = Rand::rnd.NextInt(0, int(impulses.size()));
-    for (int draws = 1; drawn == c->rollTheDiceLast && draws < 7; ++draws) drawn = Rand::rnd.NextInt(0, int(impulses.size()));
+    for (int draws = 1; drawn == c->rollTheDiceLast && draws < 7; ++draws)
+        drawn = Rand::rnd.NextInt(0, int(impulses.size()));
     c->rollTheDiceLast = drawn;
     if (engine::SceneObject* wheel = Wheel(panel); wheel && wheel->rigidBody)
         wheel->rigidBody->angularDrag = Rand::rnd.NextFloat(dragMin, dragMax);
@@ -77,5 +79,6 @@ float ComponentRoulette::RollTheDice(ecs::Entity panel) {
 }
 
 void ComponentRoulette::Rolling(ecs::Entity panel, float impulse) {
-    if (engine::SceneObject* wheel = Wheel(panel); wheel && wheel->rigidBody) wheel->rigidBody->addAngularImpulse(impulse);
+    if (engine::SceneObject* wheel = Wheel(panel); wheel && wheel->rigidBody)
+        wheel->rigidBody->addAngularImpulse(impulse);
 }

@@ -16,8 +16,8 @@ struct ComponentRoulette {
     int rollTheDiceLast = 0;            // the speed class drawn last
 
     // The impulse ranges of the seven speed classes.
-    static constexpr std::array<std::pair<float, float>, 7> impulses = {{
-        {10, 20}, {50, 100}, {150, 400}, {600, 1000}, {10, 20}, {25, 30}, {100, 110}}};
+    static constexpr std::array<std::pair<float, float>, 7> impulses = {
+        {{10, 20}, {50, 100}, {150, 400}, {600, 1000}, {10, 20}, {25, 30}, {100, 110}}};
     static constexpr float dragMin = 0.5f, dragMax = 2.0f;
     static constexpr float stopDegreesPerSecond = 2;
 

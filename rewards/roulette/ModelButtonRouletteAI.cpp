@@ -5,8 +5,8 @@
 #include "economy/DataGame.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
-#include "ui/buttons/ButtonCountdownAI.h"
 #include "rewards/roulette/ComponentRoulette.h"
+#include "ui/buttons/ButtonCountdownAI.h"
 
 namespace {
 
@@ -36,8 +36,6 @@ ecs::Routine CountDown() {
 
 namespace AI {
 
-void ModelButtonRouletteAI(ecs::Entity entity) {
-    ButtonCountdownAI::Attach(entity, QueueRuns, CountDown);
-}
+void ModelButtonRouletteAI(ecs::Entity entity) { ButtonCountdownAI::Attach(entity, QueueRuns, CountDown); }
 
 } // namespace AI

@@ -44,7 +44,9 @@ engine::SceneObject* At(const std::vector<engine::SceneObject*>& list, size_t in
     return index < list.size() ? list[index] : nullptr;
 }
 
-engine::SceneObject* SpinButton(const BannerParts& parts) { return parts.button ? At(parts.button->buttons, 1) : nullptr; }
+engine::SceneObject* SpinButton(const BannerParts& parts) {
+    return parts.button ? At(parts.button->buttons, 1) : nullptr;
+}
 engine::SceneObject* Highlight(const BannerParts& parts, int sector) {
     return parts.go ? At(parts.go->goList, kHighlight0 + size_t(sector)) : nullptr;
 }
@@ -115,7 +117,8 @@ ecs::Routine Starter(ecs::Entity panel) {
                                         return c ? c->lastTimer : 0.0f;
                                     },
                                     [smallText](float timer) {
-                                        if (engine::SceneObject* t = smallText(1); t && t->text) t->text->text = CountdownText(timer);
+                                        if (engine::SceneObject* t = smallText(1); t && t->text)
+                                            t->text->text = CountdownText(timer);
                                     }));
     EntityWatchers::Keep(panel, W().watch([] { return DataGame::Use ? DataGame::Use->roulette.numFreeRotat() : 0; },
                                           [smallText](int spins) {
@@ -158,7 +161,8 @@ ecs::Routine Hit(ecs::Entity panel) {
     engine::SceneObject* arrow = ComponentRoulette::Arrow(panel);
     const int sector = arrow ? DataConstRoulette::SectorOfTag(arrow->tag) : -1;
     if (sector < 0) {
-        ServiceLog("roulette: the arrow names no sector (" + (arrow ? arrow->tag : std::string("no arrow")) + "): no prize");
+        ServiceLog("roulette: the arrow names no sector (" + (arrow ? arrow->tag : std::string("no arrow")) +
+                   "): no prize");
         co_return;
     }
     engine::SceneObject* highlight = Highlight(parts, sector);

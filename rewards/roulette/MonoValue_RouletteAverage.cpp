@@ -21,7 +21,8 @@ std::string MonoValue_RouletteAverage::Label(int k, std::uint64_t value) {
     case 0: return "15 " + GameLocalization().translate("txt_minutText");
     case 3: return "30 " + GameLocalization().translate("txt_minutText");
     case 2:
-    case 4: return DataValueUtils::BigIntToString(DataValueUtils::GetProfitAllBuildingSumm(1) * BigIntegerFromU64(value));
+    case 4:
+        return DataValueUtils::BigIntToString(DataValueUtils::GetProfitAllBuildingSumm(1) * BigIntegerFromU64(value));
     default: return std::to_string(value);
     }
 }

@@ -6,7 +6,6 @@
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
 #include "platform/ecs/World.h"
-#include "ui/buttons/MenuWindowButton.h"
 #include "rewards/roulette/ComponentRoulette.h"
 #include "rewards/roulette/ModelButtonRouletteAI.h"
 #include "rewards/roulette/ModelRouletteAI.h"
@@ -14,6 +13,7 @@
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoGo.h"
 #include "ui/banners/StaticBanners.h"
+#include "ui/buttons/MenuWindowButton.h"
 #include "ui/buttons/MonoButton.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
 
@@ -59,7 +59,8 @@ void Roulette(ecs::Entity e) {
         }
     }
     EntityWatchers::Keep(e, UtilityChief::ThisStateOn(e, Tag::GlobalState_OnAllBeh, 0, "GlobalState_OnAllBeh", [e] {
-                             if (GameWorld().exists(e) && ID::actorOnOffLine_Ads && ID::actorOnOffLine_Ads->lastRewardedAdFailed)
+                             if (GameWorld().exists(e) && ID::actorOnOffLine_Ads &&
+                                 ID::actorOnOffLine_Ads->lastRewardedAdFailed)
                                  GameWorld().release(e);
                          }));
     AI::ModelRouletteAI(e);

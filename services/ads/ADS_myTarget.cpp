@@ -2,8 +2,8 @@
 
 #include "core/GameWorld.h"
 #include "platform/ecs/World.h"
-#include "platform/engine/Settings.h"
 #include "platform/engine/ScriptTypes.h"
+#include "platform/engine/Settings.h"
 #include "services/ServiceLog.h"
 #include "services/ads/AdsServices.h"
 #include "ui/texts/GameLocalization.h"

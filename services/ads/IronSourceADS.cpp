@@ -1,8 +1,8 @@
 #include "services/ads/IronSourceADS.h"
 
 #include "platform/engine/AppLife.h"
-#include "platform/engine/Settings.h"
 #include "platform/engine/ScriptTypes.h"
+#include "platform/engine/Settings.h"
 #include "services/ServiceLog.h"
 #include "services/ads/AdsServices.h"
 

@@ -23,8 +23,8 @@ class SceneObject;
 class MonoAdsOverlay : public engine::Script {
 public:
     static constexpr const char* kPrefab = "Ads Overlay";
-    static constexpr float kLength = 5;       // seconds until the advert counts as watched
-    static constexpr float kLinger = 1;       // seconds the "reward earned" line stays
+    static constexpr float kLength = 5;          // seconds until the advert counts as watched
+    static constexpr float kLinger = 1;          // seconds the "reward earned" line stays
     static constexpr float kViewerCloses = 1.5f; // when the scripted viewer closes early
 
     struct Ending {

@@ -1,8 +1,8 @@
 #include "services/ads/SimulatedRewardedVideo.h"
 
+#include "services/ServiceLog.h"
 #include "services/ads/AdsServices.h"
 #include "services/ads/MonoAdsOverlay.h"
-#include "services/ServiceLog.h"
 
 void SimulatedRewardedVideo::ValidateIntegration() {
     ServiceLog(AdsServices::Outcome() == AdViewerOutcome::Unavailable
@@ -42,7 +42,8 @@ void SimulatedRewardedVideo::ShowRewardedVideo() {
         loadLeft_ = kLoadSeconds;
         if (listener_.closed) listener_.closed();
     };
-    MonoAdsOverlay* overlay = MonoAdsOverlay::Open(std::move(ending), AdsServices::Outcome() == AdViewerOutcome::Closed);
+    MonoAdsOverlay* overlay =
+        MonoAdsOverlay::Open(std::move(ending), AdsServices::Outcome() == AdViewerOutcome::Closed);
     if (!overlay) {
         loadLeft_ = kLoadSeconds;
         if (listener_.showFailed) listener_.showFailed(510, "Show Fail - the advert could not be displayed");

@@ -14,10 +14,8 @@ AnalyticsJournal::AnalyticsJournal(const std::filesystem::path& folder, std::fun
 }
 
 void AnalyticsJournal::Record(std::string_view service, std::string_view name, const nlohmann::json& value) {
-    nlohmann::json line = {{"time", FormatUtc(utcSeconds_ ? utcSeconds_() : 0)},
-                           {"service", service},
-                           {"name", name},
-                           {"value", value}};
+    nlohmann::json line = {
+        {"time", FormatUtc(utcSeconds_ ? utcSeconds_() : 0)}, {"service", service}, {"name", name}, {"value", value}};
     // Event names are ours, but a name with bad UTF-8 must not stop the game.
     file_.Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }

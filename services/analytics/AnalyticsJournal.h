@@ -4,11 +4,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/session/SessionAccess.h"
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
-#include "platform/session/SessionAccess.h"
 
 // Where the simulated outside services put what they are told: "analytics.jsonl" in the data
 // folder, one JSON object a line, {"time", "service", "name", "value"}, the time in UTC

@@ -30,10 +30,12 @@ void KinetMobileNotifications::OnApplicationPause() {
     };
     schedule(kDaily, "txt_push_head_1to7Days", "txt_push_des_1to7Days");
     schedule(kWeekly, "txt_push_head_7UpDays", "txt_push_des_7UpDays");
-    const nlohmann::json file = {
-        {"channel",
-         {{"id", kChannel}, {"name", "Default Channel"}, {"description", "Generic notifications"}, {"importance", "high"}}},
-        {"notifications", notifications}};
+    const nlohmann::json file = {{"channel",
+                                  {{"id", kChannel},
+                                   {"name", "Default Channel"},
+                                   {"description", "Generic notifications"},
+                                   {"importance", "high"}}},
+                                 {"notifications", notifications}};
     const std::string text = file.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     const std::filesystem::path path = folder_ / kFileName;
     const std::filesystem::path temporary = path.string() + ".tmp";
@@ -45,7 +47,8 @@ void KinetMobileNotifications::OnApplicationPause() {
     else
         renamed = std::make_error_code(std::errc::io_error);
     if (renamed) {
-        ServiceWarning("notifications: " + path.string() + " cannot be written: " + (error.empty() ? renamed.message() : error));
+        ServiceWarning("notifications: " + path.string() +
+                       " cannot be written: " + (error.empty() ? renamed.message() : error));
         return;
     }
     ServiceLog("notifications: cancelled all, scheduled " + std::to_string(notifications.size()) + " on " + kChannel);

@@ -145,8 +145,7 @@ void OnOffLine_AI::OpenInternetError(ecs::Entity entity) {
 ecs::Routine OnOffLine_AI::EndTrigger(ecs::Entity entity) {
     co_await ecs::NextFrame{};
     while (Alive(entity) && !actor->tempADS) co_await ecs::NextFrame{};
-    while (Alive(entity) && !actor->tempADS->ShowFinished() && !actor->tempADS->ShowFailed())
-        co_await ecs::NextFrame{};
+    while (Alive(entity) && !actor->tempADS->ShowFinished() && !actor->tempADS->ShowFailed()) co_await ecs::NextFrame{};
     if (Alive(entity)) UtilsProcessor::EnableBeh(entity, TypeEnumAI::ADS_AI_ShowEnd);
 }
 

@@ -51,7 +51,8 @@ void FacebookScript::awake() {
         Setting(kAppIdSetting), [this] { Initialised(); },
         [](bool covered) {
             // The network's screens stop the game while they cover it.
-            ServiceLog(std::string("FacebookScript: ") + (covered ? "covered, time scale 0" : "uncovered, time scale 1"));
+            ServiceLog(std::string("FacebookScript: ") +
+                       (covered ? "covered, time scale 0" : "uncovered, time scale 1"));
             GameWorld().setTimeScale(covered ? 0.0f : 1.0f);
         });
 }

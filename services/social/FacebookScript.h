@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Script.h"
-#include "services/social/SimulatedSocialNetwork.h"
 #include "platform/session/SessionAccess.h"
+#include "services/social/SimulatedSocialNetwork.h"
 
 // The social network's calls ("FacebookScript", one scene object of the level): when it is
 // enabled the network starts; while the network's own screens cover the game the time scale is
@@ -10,8 +10,8 @@
 class FacebookScript : public engine::Script {
 public:
     static constexpr int kSignInCrystals = 50;
-    static constexpr double kAnswerDelay = 0.1;  // after the sign-in's answer
-    static constexpr double kRewardDelay = 0.3;  // after a successful share
+    static constexpr double kAnswerDelay = 0.1; // after the sign-in's answer
+    static constexpr double kRewardDelay = 0.3; // after a successful share
     static constexpr const char* kStorePageSetting = "addresses.storePage";
     static constexpr const char* kAppIdSetting = "social.facebook.appId";
 

@@ -55,8 +55,10 @@ void SimulatedSocialNetwork::LogInWithReadPermissions(std::vector<std::string> p
                                                       std::function<void(LoginResult)> answer) {
     Decide(Ask::SignIn, [this, permissions = std::move(permissions), answer](bool accepted, bool failed) {
         LoginResult result;
-        if (failed) result.error = "the social network cannot be reached";
-        else if (!accepted) result.cancelled = true;
+        if (failed)
+            result.error = "the social network cannot be reached";
+        else if (!accepted)
+            result.cancelled = true;
         else {
             userId_ = kUserId;
             permissions_ = permissions;
@@ -71,9 +73,12 @@ void SimulatedSocialNetwork::ShareLink(const std::string& url, const std::string
                                        std::function<void(ShareResult)> answer) {
     Decide(Ask::Share, [this, url, answer](bool accepted, bool failed) {
         ShareResult result;
-        if (failed || url.empty()) result.error = failed ? "the social network cannot be reached" : "no link to share";
-        else if (!accepted) result.cancelled = true;
-        else if (SocialServices::Outcome() == SocialOutcome::PostId) result.postId = kUserId + std::string("_") + std::to_string(++posts_);
+        if (failed || url.empty())
+            result.error = failed ? "the social network cannot be reached" : "no link to share";
+        else if (!accepted)
+            result.cancelled = true;
+        else if (SocialServices::Outcome() == SocialOutcome::PostId)
+            result.postId = kUserId + std::string("_") + std::to_string(++posts_);
         if (answer) answer(result);
     });
 }
@@ -81,9 +86,12 @@ void SimulatedSocialNetwork::ShareLink(const std::string& url, const std::string
 void SimulatedSocialNetwork::API(const std::string& query, std::function<void(std::string)> answer) {
     Later([this, query, answer] {
         nlohmann::json reply;
-        if (!IsLoggedIn()) reply = {{"error", "not signed in"}};
-        else if (query.rfind("/me/picture", 0) == 0) reply = {{"data", {{"height", 128}, {"width", 128}, {"is_silhouette", true}}}};
-        else reply = {{"first_name", kUserName}, {"id", userId_}};
+        if (!IsLoggedIn())
+            reply = {{"error", "not signed in"}};
+        else if (query.rfind("/me/picture", 0) == 0)
+            reply = {{"data", {{"height", 128}, {"width", 128}, {"is_silhouette", true}}}};
+        else
+            reply = {{"first_name", kUserName}, {"id", userId_}};
         if (answer) answer(reply.dump());
     });
 }

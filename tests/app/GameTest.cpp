@@ -31,7 +31,7 @@ constexpr float kDt = 1.0f / 60;
 
 struct GameRun : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("tt-app-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     app::Options options;
 
     void SetUp() override {
@@ -57,8 +57,10 @@ TEST_F(GameRun, StartsTheLevelThroughTheLoaderTimelineAndSavesAtQuit) {
     float firstLevelFill = -1;
     while (game.time() < 9) {
         game.frame(kDt);
-        if (levelAt < 0 && game.scene().index() == 1) levelAt = game.time();
-        else if (levelAt >= 0 && firstLevelFill < 0) firstLevelFill = ID::monoLoad->fill();
+        if (levelAt < 0 && game.scene().index() == 1)
+            levelAt = game.time();
+        else if (levelAt >= 0 && firstLevelFill < 0)
+            firstLevelFill = ID::monoLoad->fill();
         if (workAt < 0 && ProcessorAI::onWorkStarter) workAt = game.time();
     }
     EXPECT_NEAR(levelAt, 1.5, 2.5 * kDt);
@@ -128,8 +130,8 @@ TEST_F(GameRun, AnAbsenceAcrossADaylightSavingChangeIsTheTimeThatPassed) {
     while (game.time() < 2) game.frame(kDt);
     ASSERT_EQ(game.scene().index(), 1);
     const DeviceTime saved = ID::monoAutoSave->place().clock();
-    EXPECT_EQ(saved.time_since_epoch(), (std::chrono::sys_days{std::chrono::October / 24 / 2026} + std::chrono::hours(23) +
-                                         std::chrono::minutes(30) + std::chrono::seconds(2))
+    EXPECT_EQ(saved.time_since_epoch(), (std::chrono::sys_days{std::chrono::October / 24 / 2026} +
+                                         std::chrono::hours(23) + std::chrono::minutes(30) + std::chrono::seconds(2))
                                             .time_since_epoch());
     game.away(3600);
     EXPECT_EQ(app::DumpGame(game)["deviceTime"], "2026-10-25T02:30:02");
@@ -161,7 +163,8 @@ TEST_F(GameRun, AStartReadsTheGameRecordOnceAndLogsARepairedMemberOnce) {
     }
     const std::string log = ::testing::internal::GetCapturedStderr();
     std::size_t lines = 0;
-    for (std::size_t at = log.find("watchmanTimer"); at != std::string::npos; at = log.find("watchmanTimer", at + 1)) ++lines;
+    for (std::size_t at = log.find("watchmanTimer"); at != std::string::npos; at = log.find("watchmanTimer", at + 1))
+        ++lines;
     EXPECT_EQ(lines, 1u) << log;
 }
 
@@ -178,9 +181,9 @@ TEST_F(GameRun, HeadlessScriptWritesShotsDumpAndTheLastFrame) {
     std::unique_ptr<present::FrameTarget> target = present::openHeadless({}, error);
     ASSERT_TRUE(target) << error;
     const std::string loading = (dir / "loading.png").string(), dumpFile = (dir / "early.json").string();
-    const app::ScriptParse script = app::ParseScript(
-        "wait 0.5\nshot " + loading + "\ndump " + dumpFile + "\nwait 8\ntap 0.5 0.5\npress NoSuchButton\nwait 1\n",
-        "test.txt");
+    const app::ScriptParse script = app::ParseScript("wait 0.5\nshot " + loading + "\ndump " + dumpFile +
+                                                         "\nwait 8\ntap 0.5 0.5\npress NoSuchButton\nwait 1\n",
+                                                     "test.txt");
     ASSERT_TRUE(script.error.empty()) << script.error;
     options.scriptFile = "test.txt";
     options.screenshotFile = (dir / "level.png").string();
@@ -208,8 +211,8 @@ TEST_F(GameRun, AFailedScriptShotOrDumpExitsWithOne) {
     ASSERT_TRUE(target) << error;
     for (const char* verb : {"shot", "dump"}) {
         SCOPED_TRACE(verb);
-        const app::ScriptParse script =
-            app::ParseScript(std::string("wait 0.1\n") + verb + " " + (dir / "no" / "such" / "x").string() + "\nwait 0.1\n", "t.txt");
+        const app::ScriptParse script = app::ParseScript(
+            std::string("wait 0.1\n") + verb + " " + (dir / "no" / "such" / "x").string() + "\nwait 0.1\n", "t.txt");
         ASSERT_TRUE(script.error.empty()) << script.error;
         options.scriptFile = "t.txt";
         app::Game game(options);

@@ -26,9 +26,9 @@ TEST(Options, DefaultsAndValues) {
     EXPECT_FALSE(none.options->seconds);
     EXPECT_FALSE(none.options->verbose);
 
-    auto r = Parse({"--headless", "--dt", "0.02", "--seconds", "7.5", "--seed", "42", "--now",
-                    "2026-03-01T08:30:00", "--ads", "closed", "--language", "Russian", "--dev", "--verbose",
-                    "--bot", "casual", "--report", "out"});
+    auto r =
+        Parse({"--headless", "--dt", "0.02", "--seconds", "7.5", "--seed", "42", "--now", "2026-03-01T08:30:00",
+               "--ads", "closed", "--language", "Russian", "--dev", "--verbose", "--bot", "casual", "--report", "out"});
     ASSERT_TRUE(r.options) << r.message;
     EXPECT_TRUE(r.options->headless);
     EXPECT_DOUBLE_EQ(r.options->dt, 0.02);
@@ -45,11 +45,22 @@ TEST(Options, DefaultsAndValues) {
 
 TEST(Options, WrongValuesExitWithTwo) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--dt", "0"},          {"--dt", "abc"},      {"--seconds", "-1"},
-        {"--seed", "-3"},       {"--ads", "maybe"},   {"--now", "2026-02-30T00:00:00"},
-        {"--now", "yesterday"}, {"--script", "/no/such/file"}, {"--bogus"},
-        {"--language", "Klingon"}, {"--headless"},   {"--seconds", "nan"}, {"--seconds", "inf"},
-        {"--seconds", "-inf"},  {"--bot", "lazy"},    {"--report", "out"},
+        {"--dt", "0"},
+        {"--dt", "abc"},
+        {"--seconds", "-1"},
+        {"--seed", "-3"},
+        {"--ads", "maybe"},
+        {"--now", "2026-02-30T00:00:00"},
+        {"--now", "yesterday"},
+        {"--script", "/no/such/file"},
+        {"--bogus"},
+        {"--language", "Klingon"},
+        {"--headless"},
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--seconds", "-inf"},
+        {"--bot", "lazy"},
+        {"--report", "out"},
     };
     for (const auto& args : bad) {
         auto r = Parse(args);

@@ -26,7 +26,7 @@ std::string At(View v) { return std::to_string(v.x) + " " + std::to_string(v.y);
 
 struct PointerPlay : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("tt-pointer-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
     void TearDown() override { fs::remove_all(dir); }
 

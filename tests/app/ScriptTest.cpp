@@ -40,7 +40,10 @@ key K
 }
 
 TEST(Script, BadLineNamesItsNumber) {
-    struct Case { const char* text; const char* error; };
+    struct Case {
+        const char* text;
+        const char* error;
+    };
     const Case cases[] = {
         {"wait 1\njump 3\n", "s.txt:2: unknown action 'jump'"},
         {"tap 0.5\n", "s.txt:1: missing y"},

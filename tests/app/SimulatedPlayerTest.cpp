@@ -19,9 +19,9 @@ namespace {
 class SimulatedPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("tt-bot-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("tt-bot-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -91,7 +91,8 @@ TEST_F(SimulatedPlayer, EagerReachesZoneFourAndHandsOverInFifteenMinutesTheSameE
     ::setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(Read("first/balance.csv"), Read("second/balance.csv"));
     EXPECT_FALSE(std::filesystem::exists(dir / "second/balance.png"));
-    EXPECT_NE(Read("second/milestones.txt").find("No plot: cannot start gnuplot"), std::string::npos) << Read("second/milestones.txt");
+    EXPECT_NE(Read("second/milestones.txt").find("No plot: cannot start gnuplot"), std::string::npos)
+        << Read("second/milestones.txt");
 }
 
 // A week of a casual player (five minutes every three hours): it never stays in a window, and

@@ -19,12 +19,12 @@
 #include "economy/DataValueUtils.h"
 #include "platform/engine/Scene.h"
 #include "services/ads/AdsServices.h"
+#include "tests/PastTutorial.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoPng.h"
 #include "ui/banners/MonoUI_bannerPurchaseSmall.h"
 #include "ui/buttons/WidgetParts.h"
 #include "ui/texts/MonoTxt.h"
-#include "tests/PastTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ using Indexes = std::vector<size_t>;
 class CityGame : public ::testing::Test {
 protected:
     fs::path dir = fs::temp_directory_path() / ("tt-city-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     app::Options options;
     std::unique_ptr<app::Game> game;
 

@@ -71,7 +71,8 @@ TEST_F(SpriteAnimationTest, LoopingCursorAlternatesItsTwoIdleFrames) {
         Step(0.3f);
         shown.push_back(widget.sprite->sprite);
     }
-    for (size_t i = 0; i < shown.size(); ++i) ASSERT_EQ(shown[i], i % 2 == 0 ? "cursor_idle_02" : "cursor_idle_01") << i;
+    for (size_t i = 0; i < shown.size(); ++i)
+        ASSERT_EQ(shown[i], i % 2 == 0 ? "cursor_idle_02" : "cursor_idle_01") << i;
     EXPECT_TRUE(Animator(e).overriding);
     EXPECT_EQ(Animator(e).animNext, 1);
 }

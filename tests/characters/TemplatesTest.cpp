@@ -108,8 +108,9 @@ TEST_F(TemplatesTest, TrainingCursorLoopsItsIdleFramesOnTheGivenLayer) {
         Seconds(0.3);
         shown.push_back(sprite.sprite);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"cursor_idle_01", "cursor_idle_02", "cursor_idle_01", "cursor_idle_02",
-                                               "cursor_idle_01", "cursor_idle_02", "cursor_idle_01", "cursor_idle_02"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"cursor_idle_01", "cursor_idle_02", "cursor_idle_01", "cursor_idle_02",
+                                        "cursor_idle_01", "cursor_idle_02", "cursor_idle_01", "cursor_idle_02"}));
     EXPECT_TRUE(w.get<ComponentAnimator>(cursor)->overriding);
 
     ecs::Entity front = StaticCursor::CreateCursorTraining({0, 0}, "UI");
@@ -124,8 +125,7 @@ TEST_F(TemplatesTest, ZoneCursorSitsOnTheCoinAnchorWithThePrefabLayer) {
     engine::SceneObject* object = EntityObjects::Object(cursor);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->position(), (engine::Vec2{174, 522}));
-    EXPECT_EQ(object->child(0)->sprite->sorting.layer,
-              prefabs().find("Model Cursor")->child(0)->sprite->sorting.layer);
+    EXPECT_EQ(object->child(0)->sprite->sorting.layer, prefabs().find("Model Cursor")->child(0)->sprite->sorting.layer);
     EXPECT_EQ(w.get<ComponentAnimator>(cursor)->animNext, 1);
 }
 

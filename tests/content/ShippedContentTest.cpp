@@ -1,6 +1,6 @@
+#include "platform/engine/GameContent.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/GameContent.h"
 #include "platform/engine/ScriptTypes.h"
 
 #include <gtest/gtest.h>

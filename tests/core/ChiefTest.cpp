@@ -46,8 +46,10 @@ TEST_F(ChiefTest, SubscriptionsFireOnMatchingValuesOnly) {
     std::vector<int> on, except;
     Key(Tag::GlobalState_None);
     ecs::Entity owner = w.create();
-    UtilityChief::ThisStateOn(owner, Tag::GlobalState_None, 0, "GlobalState_None", [&] { on.push_back(chief.keyStateGame); });
-    UtilityChief::AnyStateExceptForThis(owner, Tag::GlobalState_None, 0, "", [&] { except.push_back(chief.keyStateGame); });
+    UtilityChief::ThisStateOn(owner, Tag::GlobalState_None, 0, "GlobalState_None",
+                              [&] { on.push_back(chief.keyStateGame); });
+    UtilityChief::AnyStateExceptForThis(owner, Tag::GlobalState_None, 0, "",
+                                        [&] { except.push_back(chief.keyStateGame); });
     Frame();
     EXPECT_EQ(on, (std::vector<int>{203})) << "already at the awaited value: fires once at creation";
     EXPECT_TRUE(except.empty());

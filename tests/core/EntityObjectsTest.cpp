@@ -1,5 +1,5 @@
-#include "core/ActorMono.h"
 #include "core/EntityObjects.h"
+#include "core/ActorMono.h"
 #include "core/GameWorld.h"
 #include "core/Level.h"
 #include "core/Model.h"

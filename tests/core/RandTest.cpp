@@ -18,7 +18,7 @@ TEST(Rand, SeedingStepsOnceAndDrawsUseTheStateBeforeStepping) {
 TEST(Rand, DrawsFromTheRawValue) {
     struct Case {
         uint32_t raw;
-        float u;   // (1 + mantissa) - 1 from the upper 23 bits
+        float u; // (1 + mantissa) - 1 from the upper 23 bits
         int in10_20;
         int inMinus5_5;
     } cases[] = {

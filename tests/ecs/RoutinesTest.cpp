@@ -66,8 +66,8 @@ TEST(Routines, WaitsForSecondsOfScaledTime) {
         float scale;
         std::string woke;
     } cases[] = {
-        {0.0, 1, "woke at 2"},   // never within the same frame
-        {0.25, 1, "woke at 4"},  // 0.1 s frames: at t = 0.4
+        {0.0, 1, "woke at 2"},  // never within the same frame
+        {0.25, 1, "woke at 4"}, // 0.1 s frames: at t = 0.4
         {0.25, 0.5f, "woke at 6"},
     };
     for (const auto& c : cases) {

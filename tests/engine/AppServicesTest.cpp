@@ -54,7 +54,8 @@ TEST(AppLife, PauseAndResumeNotifyOnChangeAndTimeScaleScales) {
     life.resume();
     life.focus();
     life.focus(); // unsubscribed by the first focus
-    EXPECT_EQ(seen, (std::vector<AppLife::Event>{AppLife::Event::Pause, AppLife::Event::Resume, AppLife::Event::Focus}));
+    EXPECT_EQ(seen,
+              (std::vector<AppLife::Event>{AppLife::Event::Pause, AppLife::Event::Resume, AppLife::Event::Focus}));
     life.setTimeScale(0);
     EXPECT_FLOAT_EQ(life.scaled(0.016f), 0);
     life.setTimeScale(-1);
@@ -65,7 +66,8 @@ TEST(Settings, TheDataFolderFileOverridesDefaultsKeyByKey) {
     TempFolder folder;
     const std::string defaults = folder.write("defaults.json", R"({"network": "auto",
         "addresses": {"storePage": "https://store.example/a", "privacyPolicy": "https://site.example/p"}})");
-    const std::string override = folder.write("settings.json", R"({"addresses": {"storePage": "https://store.example/b"}})");
+    const std::string override =
+        folder.write("settings.json", R"({"addresses": {"storePage": "https://store.example/b"}})");
     const Settings settings = Settings::load(defaults, override);
     EXPECT_EQ(settings.text("addresses.storePage"), "https://store.example/b");
     EXPECT_EQ(settings.text("addresses.privacyPolicy"), "https://site.example/p");
@@ -106,7 +108,8 @@ TEST(AddressOpener, OnlyWebAddressesAreHandedOn) {
     RecordingAddressOpener opener;
     std::string error;
     EXPECT_TRUE(opener.open("https://store.example/app?id=1", error));
-    for (const char* bad : {"file:///etc/passwd", "--help", "https://", "https://a b", "javascript:alert(1)", "/bin/sh"}) {
+    for (const char* bad :
+         {"file:///etc/passwd", "--help", "https://", "https://a b", "javascript:alert(1)", "/bin/sh"}) {
         EXPECT_FALSE(opener.open(bad, error)) << bad;
         EXPECT_FALSE(error.empty());
     }
@@ -145,8 +148,10 @@ TEST(DataFolder, XdgDataHomeThenHome) {
     ::setenv("XDG_DATA_HOME", "relative/path", 1); // not absolute: ignored
     EXPECT_EQ(openDataFolder("", error), (home / ".local" / "share" / "turf-tycoon").string());
     ::setenv("HOME", savedHome.c_str(), 1);
-    if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
+    if (oldXdg)
+        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 }
 
 } // namespace

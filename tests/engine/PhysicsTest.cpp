@@ -116,8 +116,10 @@ TEST_F(PhysicsTest, BouncyCollidersSendBodiesBackAtAnySpeed) {
         SceneObject& ball = scene.instantiate(*proto);
         ball.rigidBody->velocity = {80, 0}; // under Box2D's usual bounce threshold of 1 m/s
         for (int i = 0; i < 150; ++i) physics.step();
-        if (bounciness > 0) EXPECT_NEAR(ball.rigidBody->velocity.x, -80, 2);
-        else EXPECT_NEAR(ball.rigidBody->velocity.x, 0, 1);
+        if (bounciness > 0)
+            EXPECT_NEAR(ball.rigidBody->velocity.x, -80, 2);
+        else
+            EXPECT_NEAR(ball.rigidBody->velocity.x, 0, 1);
         scene.destroy(wall);
         scene.destroy(ball);
         physics.step();
@@ -184,7 +186,7 @@ TEST_F(PhysicsTest, AHingedWheelTurnsInPlaceAndItsWedgesPassTheArrowInTurn) {
     EXPECT_EQ(entered, (std::vector<std::string>{"S5", "S4", "S3", "S2", "S1", "S0", "S5"}));
     EXPECT_NEAR(w.position().x, 360, 0.5f);
     EXPECT_NEAR(w.position().y, 640, 0.5f); // gravity pulls, the hinge holds
-    w.rigidBody->angularVelocity = 0; // stopped by code: it stays stopped, to the last bit
+    w.rigidBody->angularVelocity = 0;       // stopped by code: it stays stopped, to the last bit
     for (int i = 0; i < 50; ++i) step();
     EXPECT_EQ(w.rigidBody->angularVelocity, 0.0f);
     w.rigidBody->addAngularImpulse(-500000);

@@ -68,7 +68,8 @@ TEST(SceneLoader, FaultsNameTheFileAndTheField) {
          "an arc is above 0 and at most 180 degrees"},
         {R"({"name": "a", "collider": {"bounciness": 1.5}})", "objects[0].collider.bounciness",
          "a bounciness is from 0 to 1"},
-        {R"({"name": "a", "scripts": [{"type": "Missing"}]})", "objects[0].scripts[0].type", "no script type \"Missing\""},
+        {R"({"name": "a", "scripts": [{"type": "Missing"}]})", "objects[0].scripts[0].type",
+         "no script type \"Missing\""},
         {R"({"name": "a", "scripts": [{"type": "Tuned", "typeActor": 7}]})", "objects[0].scripts[0].typeActor",
          "expected 0 to 4"},
         {R"({"name": "a", "scripts": [{"type": "Tuned", "typeActor": "one"}]})", "objects[0].scripts[0].typeActor",
@@ -78,7 +79,8 @@ TEST(SceneLoader, FaultsNameTheFileAndTheField) {
          "objects[0].children[0].scripts[0].target", "no object \"c\" below \"b\""},
         {R"({"name": "a", "children": [{"name": "b"}], "scripts": [{"type": "Linked", "parts": ["b", "b/d"]}]})",
          "objects[0].scripts[0].parts[1]", "no object \"b/d\" below \"a\""},
-        {R"({"name": "a", "scripts": [{"type": "Linked", "target": 3}]})", "objects[0].scripts[0].target", "wrong type"},
+        {R"({"name": "a", "scripts": [{"type": "Linked", "target": 3}]})", "objects[0].scripts[0].target",
+         "wrong type"},
         {R"({"name": "a", "scripts": [{"type": "Needy"}]})", "objects[0].scripts[0].target", "missing"},
         {R"({"name": "a", "scripts": [{"type": "Needy", "target": ""}]})", "objects[0].scripts[0].target",
          "names no object"},
@@ -91,8 +93,7 @@ TEST(SceneLoader, FaultsNameTheFileAndTheField) {
          "objects[0].animator.clips[0].tracks[0].keys[1].t", "keys go forward in time"},
         {R"({"name": "a/b"})", "objects[0].name", "no '/'"},
         {R"({"name": "a", "text": {"autoSize": 1}})", "objects[0].text.autoSize", "true or false"},
-        {R"({"name": "a", "text": {"autoSize": true, "minFontSize": -4}})", "objects[0].text.minFontSize",
-         "0 or more"},
+        {R"({"name": "a", "text": {"autoSize": true, "minFontSize": -4}})", "objects[0].text.minFontSize", "0 or more"},
     };
     const ScriptTypes types = tunedTypes();
     TempFolder folder;

@@ -59,7 +59,7 @@ TEST_F(SceneTest, LoadAwakensAllThenSetsUpAllThenEnablesAllInHierarchyOrder) {
     asset.objects.push_back(object("b"));
     scene.load(asset);
     EXPECT_EQ(journal(), (std::vector<std::string>{"a:awake", "a1:awake", "b:awake", "a:setup", "a1:setup", "b:setup",
-                                                    "a:enable", "a1:enable", "b:enable"}));
+                                                   "a:enable", "a1:enable", "b:enable"}));
 }
 
 TEST_F(SceneTest, InactiveObjectsAreAwokenOnFirstActivationAndFollowTheirParents) {

@@ -71,7 +71,8 @@ TEST_F(LogFile, RotatesPastItsSize) {
     std::string error;
     ASSERT_TRUE(files::Log::Use->OpenFile(folder, error)) << error;
     const std::string line(1000, 'x');
-    for (std::uintmax_t written = 0; written <= files::Log::kMaxBytes + 5000; written += line.size()) files::LogDebug(line);
+    for (std::uintmax_t written = 0; written <= files::Log::kMaxBytes + 5000; written += line.size())
+        files::LogDebug(line);
     // What came after the move: the last lines, with the blank fillers that keep lines within pages.
     EXPECT_LT(fs::file_size(log), 40000u);
     EXPECT_GT(fs::file_size(log.string() + ".1"), files::Log::kMaxBytes);

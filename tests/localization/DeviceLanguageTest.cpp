@@ -13,12 +13,21 @@ TEST(DeviceLanguage, PosixLocalesMapToTableNames) {
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        {"ru_RU.UTF-8", "Russian"}, {"en_GB.UTF-8", "English"}, {"pt_BR", "Portuguese"},
-        {"zh_TW.Big5", "Chinese"},  {"de", "German"},           {"TR_tr.utf8", "Turkish"},
-        {"sr@latin", std::nullopt}, {"nl_NL.UTF-8", std::nullopt}, {"ast_ES", std::nullopt},
+        {"ru_RU.UTF-8", "Russian"},
+        {"en_GB.UTF-8", "English"},
+        {"pt_BR", "Portuguese"},
+        {"zh_TW.Big5", "Chinese"},
+        {"de", "German"},
+        {"TR_tr.utf8", "Turkish"},
+        {"sr@latin", std::nullopt},
+        {"nl_NL.UTF-8", std::nullopt},
+        {"ast_ES", std::nullopt},
         // The unrecognised language is English, as on the device table.
-        {"C", "English"},           {"POSIX", "English"},       {"C.UTF-8", "English"},
-        {"", "English"},            {"r1_XX", "English"},
+        {"C", "English"},
+        {"POSIX", "English"},
+        {"C.UTF-8", "English"},
+        {"", "English"},
+        {"r1_XX", "English"},
     };
     for (const auto& c : cases) EXPECT_EQ(loc::languageFromPosixLocale(c.locale), c.expected) << c.locale;
 }
@@ -56,4 +65,4 @@ TEST(LanguageChoice, DeviceLanguageWhenShippedElseEnglish) {
     EXPECT_EQ(loc::chooseLanguage("Russian", std::vector<std::string>{"English"}), "English");
 }
 
-}  // namespace
+} // namespace

@@ -238,7 +238,7 @@ TEST_F(RemoteTest, ABrokenRemoteFileKeepsTheLastGoodTermsAndRaisesNothing) {
 // a file too large or no regular file is not read at all.
 TEST_F(RemoteTest, OversizedTermsAndFilesThatAreNotFilesAreLeftOutWithOneLine) {
     std::filesystem::create_directories(shipped.parent_path());
-    std::filesystem::create_directories(override_);  // a folder where the data folder's copy goes
+    std::filesystem::create_directories(override_); // a folder where the data folder's copy goes
     const std::string longText(loc::kMaxTermBytes + 1, 'x');
     writeRemote(shipped, R"({"txt_hello": ")" + longText + R"(", "chance_Ad_MyTarget": "20"})", 0);
     package.setRemoteSource({override_, shipped});
@@ -249,7 +249,8 @@ TEST_F(RemoteTest, OversizedTermsAndFilesThatAreNotFilesAreLeftOutWithOneLine) {
     EXPECT_EQ(hello.shown, "Hello, boss") << "the translation stays";
     EXPECT_EQ(package.integerTerm("chance_Ad_MyTarget"), 20);
     ASSERT_EQ(log.errors.size(), 2u);
-    EXPECT_NE(log.errors[0].find("remote_terms.json: cannot be read: is not a regular file"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("remote_terms.json: cannot be read: is not a regular file"), std::string::npos)
+        << log.errors[0];
     EXPECT_NE(log.errors[1].find("\"txt_hello\""), std::string::npos) << log.errors[1];
 
     writeRemote(shipped, "{\"t\": \"" + std::string(loc::kMaxTermsFileBytes, 'y') + "\"}", 10);
@@ -267,4 +268,4 @@ TEST_F(RemoteTest, NoRemoteFileMeansNoEvent) {
     EXPECT_FALSE(package.remoteLoaded());
 }
 
-}  // namespace
+} // namespace

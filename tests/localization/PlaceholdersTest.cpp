@@ -25,12 +25,12 @@ TEST(Placeholders, FillsFromFirstProviderThatKnowsAndLeavesTheRestAlone) {
         std::string_view text, expected;
     };
     const Case cases[] = {
-        {"Boss pays {num0} gangsters", "Boss pays 12 gangsters"},                  // first provider wins
-        {"Doubled: {num_auditor_end}!", "Doubled: 1.2<size=70%>M!"},               // second provider
-        {"{bossNum1}{num0}", "712"},                                               // adjacent
-        {"Unknown {num_boss_end} stays", "Unknown {num_boss_end} stays"},          // nobody knows it
-        {"{0:00}:{1:00} { } {} {num0", "{0:00}:{1:00} { } {} {num0"},              // not placeholders
-        {"{{num0}}", "{12}"},                                                      // outer braces are text
+        {"Boss pays {num0} gangsters", "Boss pays 12 gangsters"},         // first provider wins
+        {"Doubled: {num_auditor_end}!", "Doubled: 1.2<size=70%>M!"},      // second provider
+        {"{bossNum1}{num0}", "712"},                                      // adjacent
+        {"Unknown {num_boss_end} stays", "Unknown {num_boss_end} stays"}, // nobody knows it
+        {"{0:00}:{1:00} { } {} {num0", "{0:00}:{1:00} { } {} {num0"},     // not placeholders
+        {"{{num0}}", "{12}"},                                             // outer braces are text
         {"no braces at all", "no braces at all"},
         {"", ""},
     };
@@ -42,4 +42,4 @@ TEST(Placeholders, NamesInOrderWithRepeats) {
               (std::vector<std::string>{"a", "b_2", "a"}));
 }
 
-}  // namespace
+} // namespace

@@ -60,19 +60,48 @@ TEST(ShippedTranslations, TranslationsKeepTheEnglishPlaceholders) {
 
 TEST(ShippedTranslations, TheGamesOwnTermsAreThere) {
     // Terms that code asks for by name; a miss would put the raw term on screen.
-    const char* const terms[] = {
-        "txt_free", "txt_UI_money_thousand", "txt_UI_money_million", "txt_UI_money_billion",
-        "txt_UI_money_trillion", "txt_UI_money_quadrillion", "txt_BannerPopUpLike_badRating", "txt_des_boss",
-        "txt_des_boss_end", "txt_button_Facebook", "txt_region_bonus", "txt_region_description_0",
-        "txt_region_description_5", "txt_region_name_0", "txt_region_name_5", "txt_region_state_on", "txt_region_state_can", "txt_region_state_off",
-        "txt_minutText", "txt_banner_ok_boss", "txt_button_Facebook_Poster", "txt_push_des_1to7Days",
-        "txt_push_head_1to7Days", "txt_push_des_7UpDays", "txt_push_head_7UpDays", "txt_boss_reminder",
-        "txt_training_lessons_00_01", "txt_training_lessons_00_02", "txt_training_lessons_00",
-        "txt_training_lessons_01", "txt_training_lessons_02", "txt_training_lessons_031",
-        "txt_training_lessons_032", "txt_training_lessons_040", "txt_training_lessons_04",
-        "txt_training_lessons_05", "txt_training_lessons_06", "txt_training_lessons_072",
-        "txt_training_lessons_073", "txt_training_lessons_08", "txt_training_lessons_091",
-        "txt_training_lessons_092"};
+    const char* const terms[] = {"txt_free",
+                                 "txt_UI_money_thousand",
+                                 "txt_UI_money_million",
+                                 "txt_UI_money_billion",
+                                 "txt_UI_money_trillion",
+                                 "txt_UI_money_quadrillion",
+                                 "txt_BannerPopUpLike_badRating",
+                                 "txt_des_boss",
+                                 "txt_des_boss_end",
+                                 "txt_button_Facebook",
+                                 "txt_region_bonus",
+                                 "txt_region_description_0",
+                                 "txt_region_description_5",
+                                 "txt_region_name_0",
+                                 "txt_region_name_5",
+                                 "txt_region_state_on",
+                                 "txt_region_state_can",
+                                 "txt_region_state_off",
+                                 "txt_minutText",
+                                 "txt_banner_ok_boss",
+                                 "txt_button_Facebook_Poster",
+                                 "txt_push_des_1to7Days",
+                                 "txt_push_head_1to7Days",
+                                 "txt_push_des_7UpDays",
+                                 "txt_push_head_7UpDays",
+                                 "txt_boss_reminder",
+                                 "txt_training_lessons_00_01",
+                                 "txt_training_lessons_00_02",
+                                 "txt_training_lessons_00",
+                                 "txt_training_lessons_01",
+                                 "txt_training_lessons_02",
+                                 "txt_training_lessons_031",
+                                 "txt_training_lessons_032",
+                                 "txt_training_lessons_040",
+                                 "txt_training_lessons_04",
+                                 "txt_training_lessons_05",
+                                 "txt_training_lessons_06",
+                                 "txt_training_lessons_072",
+                                 "txt_training_lessons_073",
+                                 "txt_training_lessons_08",
+                                 "txt_training_lessons_091",
+                                 "txt_training_lessons_092"};
     const auto english = load(loc::kEnglish);
     for (const char* term : terms) EXPECT_TRUE(english.contains(term)) << term;
 }
@@ -89,4 +118,4 @@ TEST(ShippedTranslations, RemoteFileHoldsTheTunedValues) {
     EXPECT_EQ(package.integerTerm("chance_Ad_MyTarget"), 20);
 }
 
-}  // namespace
+} // namespace

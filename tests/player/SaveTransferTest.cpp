@@ -216,7 +216,8 @@ TEST_F(SaveTransferPanel, ADamagedOrForeignClipboardIsRefusedAndChangesNothing) 
         const char* message;
     } cases[] = {
         {"one character changed", changed, "The game on the clipboard is damaged or cut short. Nothing was changed."},
-        {"cut short", line.substr(0, line.size() - 9), "The game on the clipboard is damaged or cut short. Nothing was changed."},
+        {"cut short", line.substr(0, line.size() - 9),
+         "The game on the clipboard is damaged or cut short. Nothing was changed."},
         {"foreign text", "hello, this is no save", "The clipboard holds no Turf Tycoon game. Nothing was changed."},
         {"nothing", "", "The clipboard holds no text. Nothing was changed."},
     };

@@ -44,13 +44,12 @@ TEST_F(SettingsPanel, TappedChoicesTakeEffectAtOnceAndSurviveARestart) {
     EXPECT_EQ(Text(panel, "ModelSettings/Sound/Label"), "On");
     EXPECT_EQ(Text(panel, "ModelSettings/Version"), std::string("Version ") + TT_GAME_VERSION);
 
-    const nlohmann::json changed = Play(open + "tap " + At(panel, "ModelSettings/Sound") + "\nwait 0.5\n" +
-                                        "tap " + At(panel, "ModelSettings/VolumeDown") + "\nwait 0.5\n" +
-                                        "tap " + At(panel, "ModelSettings/Music") + "\nwait 0.5\n" +
-                                        "tap " + At(panel, "ModelSettings/MusicVolumeUp") + "\nwait 0.5\n" +
-                                        "tap " + At(panel, "ModelSettings/Notation") + "\nwait 0.5\n" +
-                                        "tap " + At(panel, "ModelSettings/Language") + "\nwait 0.5\n" +
-                                        Shot("settings-ru.png"));
+    const nlohmann::json changed =
+        Play(open + "tap " + At(panel, "ModelSettings/Sound") + "\nwait 0.5\n" + "tap " +
+             At(panel, "ModelSettings/VolumeDown") + "\nwait 0.5\n" + "tap " + At(panel, "ModelSettings/Music") +
+             "\nwait 0.5\n" + "tap " + At(panel, "ModelSettings/MusicVolumeUp") + "\nwait 0.5\n" + "tap " +
+             At(panel, "ModelSettings/Notation") + "\nwait 0.5\n" + "tap " + At(panel, "ModelSettings/Language") +
+             "\nwait 0.5\n" + Shot("settings-ru.png"));
     EXPECT_EQ(changed["player"]["sound"], false);
     EXPECT_FLOAT_EQ(changed["player"]["soundVolume"].get<float>(), 0.9f);
     EXPECT_EQ(changed["player"]["music"], false);

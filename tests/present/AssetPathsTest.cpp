@@ -15,8 +15,7 @@ TEST(AssetPaths, EnvironmentOverridesTheBuildFolder) {
     unsetenv("TT_ASSET_DIR");
     EXPECT_FALSE(assetDir().empty());
     EXPECT_NE(assetDir(), "/opt/tt-assets");
-    if (old)
-        setenv("TT_ASSET_DIR", saved.c_str(), 1);
+    if (old) setenv("TT_ASSET_DIR", saved.c_str(), 1);
 }
 
 TEST(AssetPaths, NamesCannotLeaveTheFolder) {

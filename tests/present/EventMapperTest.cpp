@@ -47,8 +47,7 @@ protected:
     void SetUp() override { mapper.setSizes(1080, 1920, 540, 960); }
 
     Touch frame(std::initializer_list<SDL_Event> events) {
-        for (const auto& e : events)
-            mapper.handle(e);
+        for (const auto& e : events) mapper.handle(e);
         last = mapper.frame();
         return last.touch;
     }

@@ -24,8 +24,7 @@ using Picture = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 Picture loadRgba(const fs::path& file) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded)
-        return nullptr;
+    if (!loaded) return nullptr;
     Picture rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
     SDL_FreeSurface(loaded);
     return rgba;

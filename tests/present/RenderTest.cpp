@@ -99,8 +99,7 @@ protected:
     static int count(const RenderTest& t, bool (*pred)(Pixel)) {
         int n = 0;
         for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x)
-                n += pred(t.at(x, y));
+            for (int x = 0; x < 100; ++x) n += pred(t.at(x, y));
         return n;
     }
 
@@ -112,12 +111,12 @@ protected:
     std::unique_ptr<SDL_Surface, SurfaceFree> picture;
 };
 
-#define EXPECT_PIXEL(p, R, G, B)                                                                               \
-    do {                                                                                                       \
-        Pixel px_ = (p);                                                                                       \
-        EXPECT_NEAR(px_.r, R, 3);                                                                              \
-        EXPECT_NEAR(px_.g, G, 3);                                                                              \
-        EXPECT_NEAR(px_.b, B, 3);                                                                              \
+#define EXPECT_PIXEL(p, R, G, B)                                                                                       \
+    do {                                                                                                               \
+        Pixel px_ = (p);                                                                                               \
+        EXPECT_NEAR(px_.r, R, 3);                                                                                      \
+        EXPECT_NEAR(px_.g, G, 3);                                                                                      \
+        EXPECT_NEAR(px_.b, B, 3);                                                                                      \
     } while (0)
 
 TEST_F(RenderTest, RectanglesLandWhereTheListSaysInOrder) {
@@ -251,8 +250,7 @@ TEST_F(RenderTest, TextAlignsInItsBoxAndWraps) {
     auto lit = [](Pixel p) { return p.r > 128; };
     int leftHalf = 0, rightHalf = 0;
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x)
-            (x < 50 ? leftHalf : rightHalf) += lit(at(x, y));
+        for (int x = 0; x < 100; ++x) (x < 50 ? leftHalf : rightHalf) += lit(at(x, y));
     EXPECT_GT(leftHalf, 0);
     EXPECT_EQ(rightHalf, 0);
 
@@ -261,8 +259,7 @@ TEST_F(RenderTest, TextAlignsInItsBoxAndWraps) {
     shoot(list({wrapped}));
     int top = 0, bottom = 0;
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x)
-            (y < 50 ? top : bottom) += lit(at(x, y));
+        for (int x = 0; x < 100; ++x) (y < 50 ? top : bottom) += lit(at(x, y));
     EXPECT_GT(top, 20);
     EXPECT_GT(bottom, 20);
 
@@ -270,8 +267,7 @@ TEST_F(RenderTest, TextAlignsInItsBoxAndWraps) {
     shoot(list({text("WW W<color=#ff0000>WW</color>", 20)}));
     top = bottom = 0;
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x)
-            (y < 50 ? top : bottom) += lit(at(x, y));
+        for (int x = 0; x < 100; ++x) (y < 50 ? top : bottom) += lit(at(x, y));
     EXPECT_GT(bottom, top);
 }
 
@@ -372,8 +368,7 @@ public:
         }
     }
     ~ScopedEnv() {
-        for (auto& [name, value] : saved_)
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+        for (auto& [name, value] : saved_) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     }
 
 private:

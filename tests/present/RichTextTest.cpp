@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The money text: number, size tag, suffix; the tag holds to the end.
         Case{"moneySuffix", "12.5<size=70%>aa", {span("12.5", 40), span("aa", 28)}},
         Case{"levelBonus", "7<color=\"green\"><size=80%> +10", {span("7", 40), span(" +10", 32, kGreen)}},
-        Case{"closingTags", "<color=#FF0000>a</color>b<size=50%>c</size>d",
+        Case{"closingTags",
+             "<color=#FF0000>a</color>b<size=50%>c</size>d",
              {span("a", 40, {255, 0, 0, 200}), span("b", 40), span("c", 20), span("d", 40)}},
         Case{"nestedSizeIsRelativeToBase", "<size=50%><size=70%>x", {span("x", 28)}},
         Case{"pixelSize", "<size=30>x", {span("x", 30)}},

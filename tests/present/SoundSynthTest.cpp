@@ -18,10 +18,14 @@ struct Expect {
 
 // Lengths that suit what each sound is: clicks are short, the explosion rolls on.
 constexpr Expect kClips[] = {
-    {"sound_button_on", 0.03f, 0.15f},          {"sound_button_cancel", 0.1f, 0.4f},
-    {"sound_poster", 0.2f, 0.7f},               {"sound_shop_button_on", 0.3f, 1.2f},
-    {"sound_explosionBuilding", 0.8f, 3.0f},    {"sound_gradeBilding", 0.5f, 1.6f},
-    {"sound_BuildingShotBoss", 0.15f, 0.6f},    {"music_night", 15.0f, 17.0f},
+    {"sound_button_on", 0.03f, 0.15f},
+    {"sound_button_cancel", 0.1f, 0.4f},
+    {"sound_poster", 0.2f, 0.7f},
+    {"sound_shop_button_on", 0.3f, 1.2f},
+    {"sound_explosionBuilding", 0.8f, 3.0f},
+    {"sound_gradeBilding", 0.5f, 1.6f},
+    {"sound_BuildingShotBoss", 0.15f, 0.6f},
+    {"music_night", 15.0f, 17.0f},
 };
 
 struct Wav {
@@ -34,8 +38,7 @@ Wav readWav(const fs::path& file) {
     SDL_AudioSpec audioSpec;
     uint8_t* buffer = nullptr;
     uint32_t length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &audioSpec, &buffer, &length))
-        return wav;
+    if (!SDL_LoadWAV(file.c_str(), &audioSpec, &buffer, &length)) return wav;
     EXPECT_EQ(audioSpec.format, AUDIO_S16LSB);
     wav.rate = audioSpec.freq;
     wav.channels = audioSpec.channels;
@@ -54,7 +57,8 @@ TEST(SoundSynth, EveryClipIsAWavOfSaneLengthAndLevel) {
         ASSERT_NE(std::find(names.begin(), names.end(), clip.name), names.end());
         std::string error;
         fs::path file = dir / (std::string(clip.name) + ".wav");
-        ASSERT_TRUE(soundsynth::writeWav(file.string(), soundsynth::synthesize(clip.name), soundsynth::kSampleRate, error))
+        ASSERT_TRUE(
+            soundsynth::writeWav(file.string(), soundsynth::synthesize(clip.name), soundsynth::kSampleRate, error))
             << error;
         Wav wav = readWav(file);
         ASSERT_EQ(wav.rate, soundsynth::kSampleRate);
@@ -63,8 +67,7 @@ TEST(SoundSynth, EveryClipIsAWavOfSaneLengthAndLevel) {
         EXPECT_GE(seconds, clip.minSeconds);
         EXPECT_LE(seconds, clip.maxSeconds);
         int peak = 0;
-        for (int16_t s : wav.samples)
-            peak = std::max(peak, std::abs(int(s)));
+        for (int16_t s : wav.samples) peak = std::max(peak, std::abs(int(s)));
         // Loud enough to hear, never clipped.
         EXPECT_GT(peak, 32767 * 0.85);
         EXPECT_LT(peak, 32767 * 0.95);

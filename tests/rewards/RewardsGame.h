@@ -24,9 +24,9 @@ class RewardsGame : public ::testing::Test {
 protected:
     static constexpr float kDt = 1.0f / 60;
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tt-rewards-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tt-rewards-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     app::Options options;
     std::unique_ptr<app::Game> game;
 

@@ -2,8 +2,8 @@
 
 #include "core/Rand.h"
 #include "core/Tag.h"
-#include "core/UtilsProcessor.h"
 #include "core/UtilityChief.h"
+#include "core/UtilsProcessor.h"
 #include "economy/DataValueUtils.h"
 #include "player/statistics/DataStatistics.h"
 #include "rewards/roulette/ComponentRoulette.h"
@@ -130,7 +130,8 @@ TEST_F(RouletteGame, NoSpinWithoutCrystalsAndTheQueueCatchesUpOnAnAbsence) {
     EXPECT_EQ(data().curCrystal, crystals);
     EXPECT_EQ(data().moneyGangsters.ValMoneyGangsters(), gangsters);
     EXPECT_EQ(data().curMoney, money);
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(PanelPart(("Wheel/Highlight" + std::to_string(k)).c_str())->sprite->color.a, 0) << k;
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(PanelPart(("Wheel/Highlight" + std::to_string(k)).c_str())->sprite->color.a, 0) << k;
 }
 
 // Two draws in a row never give the same speed class (short of seven repeats in a row); every
@@ -191,12 +192,18 @@ TEST_F(RouletteGame, SixtySpinsPayTheSectorUnderTheArrowAndEverySectorComesUp) {
 
         int paid = -1;
         const float skipped = 86400 - data().WatchmanTimer();
-        if (data().curCrystal + 10 == crystals + 20) paid = 5;
-        else if (data().moneyGangsters.ValMoneyGangsters() == gangsters + 1) paid = 1;
-        else if (data().curMoney == money + income * 2) paid = 2;
-        else if (data().curMoney == money + income * 3) paid = 4;
-        else if (std::fabs(skipped - 900) < 60) paid = 0;
-        else if (std::fabs(skipped - 3600) < 60) paid = 3;
+        if (data().curCrystal + 10 == crystals + 20)
+            paid = 5;
+        else if (data().moneyGangsters.ValMoneyGangsters() == gangsters + 1)
+            paid = 1;
+        else if (data().curMoney == money + income * 2)
+            paid = 2;
+        else if (data().curMoney == money + income * 3)
+            paid = 4;
+        else if (std::fabs(skipped - 900) < 60)
+            paid = 0;
+        else if (std::fabs(skipped - 3600) < 60)
+            paid = 3;
         ASSERT_GE(paid, 0) << "spin " << spin << ": no prize recognised";
         ++counts[size_t(paid)];
 

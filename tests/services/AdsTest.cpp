@@ -2,16 +2,16 @@
 
 #include "core/Chief.h"
 #include "core/ComponentAI.h"
-#include <fstream>
+#include "core/GameWorld.h"
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
-#include "ui/buttons/MonoUIButtonNoSignals.h"
 #include "platform/ecs/World.h"
-#include "core/GameWorld.h"
 #include "services/ads/ADS_myTarget.h"
 #include "services/ads/IronSourceADS.h"
 #include "services/ads/MonoAdsOverlay.h"
 #include "services/offline/OnOffLine_Actor.h"
+#include "ui/buttons/MonoUIButtonNoSignals.h"
+#include <fstream>
 
 namespace {
 

@@ -25,9 +25,9 @@ protected:
     static constexpr float kDt = 1.0f / 60;
 
     void StartLevel(AdViewerOutcome outcome = AdViewerOutcome::Watched, const std::string& language = "English") {
-        dir = std::filesystem::temp_directory_path() /
-              ("tt-level-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("tt-level-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         outcome_ = outcome;
         language_ = language;

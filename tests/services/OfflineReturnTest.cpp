@@ -26,7 +26,8 @@ protected:
     }
     // The paid seconds, read from zone 1's coins (whole cycles: within a cycle of the truth).
     double PaidSeconds() {
-        const double income = DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, 1, 0).get_d();
+        const double income =
+            DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, 1, 0).get_d();
         return zone(1).coinAccrued.get_d() / income / DataConstants::GetSpeedProductionZone(*DataGame::Use, 1, 0);
     }
     // Within `slack` seconds of device time that ran while the game started.

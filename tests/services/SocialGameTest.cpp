@@ -47,7 +47,8 @@ protected:
     }
     static void Friends(const json& dump, int expected) {
         for (int zone = 1; zone <= 9; ++zone)
-            EXPECT_EQ(dump["game"]["zoneBuildingDict"][std::to_string(zone)]["OnNumFriends"], expected) << "zone " << zone;
+            EXPECT_EQ(dump["game"]["zoneBuildingDict"][std::to_string(zone)]["OnNumFriends"], expected)
+                << "zone " << zone;
     }
     // Past the tutorial and the rating request, zone 1 bought, so play runs in state 203 from
     // the start.
@@ -59,7 +60,8 @@ protected:
             if (more) more(g);
         });
     }
-    static const inline std::map<std::string, int> kOnceEach{{"appmetrica", 1}, {"appsflyer", 1}, {"facebook", 1}, {"firebase", 1}};
+    static const inline std::map<std::string, int> kOnceEach{
+        {"appmetrica", 1}, {"appsflyer", 1}, {"facebook", 1}, {"firebase", 1}};
 };
 
 // Sign-in button → its banner → accept: +50 crystals, "single_FBLogin" once to each service,
@@ -80,14 +82,14 @@ TEST_F(SocialGame, SignInPaysFiftyCrystalsAndTheButtonStaysHidden) {
             const double dy = std::abs((*a)["view"][1].get<double>() - (*b)["view"][1].get<double>());
             EXPECT_TRUE(dx > 0.13 || dy > 0.075) << ours << " overlaps " << other;
         }
-    const json banner =
-        Run("wait 8\n" + Tap(city, "Facebook/Button") + "wait 0.5\n" + Shot("social-banner.png"), app::SocialAnswer::SignedIn);
+    const json banner = Run("wait 8\n" + Tap(city, "Facebook/Button") + "wait 0.5\n" + Shot("social-banner.png"),
+                            app::SocialAnswer::SignedIn);
     EXPECT_EQ(banner["keyStateGame"], 210);
     EXPECT_EQ(Text(banner, "bannerFacebook/Description0"),
               "Sign in to bring your friends into the business and double your income.");
     EXPECT_EQ(Text(banner, "bannerFacebook/Accept/ButtonText0"), "Sure, boss!");
-    const json end = Run("wait 8\n" + Tap(city, "Facebook/Button") + "wait 0.5\n" + Tap(banner, "bannerFacebook/Accept") +
-                             "wait 1\n",
+    const json end = Run("wait 8\n" + Tap(city, "Facebook/Button") + "wait 0.5\n" +
+                             Tap(banner, "bannerFacebook/Accept") + "wait 1\n",
                          app::SocialAnswer::SignedIn);
     EXPECT_EQ(end["game"]["curCrystal"], 200);
     EXPECT_TRUE(end["game"]["FBLoggedInOn"].get<bool>());
@@ -104,15 +106,18 @@ TEST_F(SocialGame, TheSignInDialogAsksThePlayer) {
     PrepareCity();
     const json city = Run("wait 8\n", app::SocialAnswer::Simulated);
     const json banner = Run("wait 8\n" + Tap(city, "Facebook/Button") + "wait 0.5\n", app::SocialAnswer::Simulated);
-    const std::string toDialog = "wait 8\n" + Tap(city, "Facebook/Button") + "wait 0.5\n" + Tap(banner, "bannerFacebook/Accept") + "wait 0.5\n";
+    const std::string toDialog =
+        "wait 8\n" + Tap(city, "Facebook/Button") + "wait 0.5\n" + Tap(banner, "bannerFacebook/Accept") + "wait 0.5\n";
     const std::string still = (dir / "still.json").string();
-    const json dialog = Run(toDialog + "dump " + still + "\nwait 1\n" + Shot("social-dialog.png"), app::SocialAnswer::Simulated);
+    const json dialog =
+        Run(toDialog + "dump " + still + "\nwait 1\n" + Shot("social-dialog.png"), app::SocialAnswer::Simulated);
     ASSERT_TRUE(Visible(dialog, "Social Dialog/Accept"));
     EXPECT_EQ(Text(dialog, "Social Dialog/Title"), "Sign in to the social network");
     std::ifstream in(still);
     EXPECT_EQ(json::parse(in)["time"], dialog["time"]) << "time stands still under the dialog";
 
-    const json cancelled = Run(toDialog + Tap(dialog, "Social Dialog/Cancel") + "wait 1\n", app::SocialAnswer::Simulated);
+    const json cancelled =
+        Run(toDialog + Tap(dialog, "Social Dialog/Cancel") + "wait 1\n", app::SocialAnswer::Simulated);
     EXPECT_FALSE(Object(cancelled, "Social Dialog"));
     EXPECT_EQ(cancelled["game"]["curCrystal"], 150);
     EXPECT_TRUE(Visible(cancelled, "Facebook/Button"));
@@ -121,7 +126,8 @@ TEST_F(SocialGame, TheSignInDialogAsksThePlayer) {
     EXPECT_EQ(failed["game"]["curCrystal"], 150);
     EXPECT_TRUE(Visible(failed, "Facebook/Button"));
 
-    const json accepted = Run(toDialog + Tap(dialog, "Social Dialog/Accept") + "wait 1\n", app::SocialAnswer::Simulated);
+    const json accepted =
+        Run(toDialog + Tap(dialog, "Social Dialog/Accept") + "wait 1\n", app::SocialAnswer::Simulated);
     EXPECT_EQ(accepted["game"]["curCrystal"], 200);
     EXPECT_FALSE(Visible(accepted, "Facebook/Button"));
 }
@@ -133,7 +139,8 @@ TEST_F(SocialGame, ASharePaysAFriendInEveryZoneOnlyOnAPlainSuccess) {
     PrepareCity([](DataGame& g) { g.FBLoggedInOn = true; });
     const json city = Run("wait 9\n", app::SocialAnswer::PostId);
     ASSERT_TRUE(Visible(city, "ButtonFriends"));
-    const std::string share = "wait 9\n" + Tap(city, "ButtonFriends") + "wait 1\n" + Tap(city, "Building_1") + "wait 1\n";
+    const std::string share =
+        "wait 9\n" + Tap(city, "ButtonFriends") + "wait 1\n" + Tap(city, "Building_1") + "wait 1\n";
     const json posted = Run(share + Shot("social-friends-mode.png"), app::SocialAnswer::PostId);
     EXPECT_EQ(posted["keyStateGame"], 212);
     EXPECT_TRUE(Visible(posted, "ButtonFriends/Info/Hint"));

@@ -215,10 +215,12 @@ TEST_F(ShopGame, TheMainScreenButtonsAndLabelsStandClearOfEachOther) {
         if (o.text) return box(o, {o.text->box.x, float(o.text->fontSize)});
         return box(o, o.image ? o.image->size : o.sprite->size);
     };
-    auto apart = [](const Box& a, const Box& b) { return a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1]; };
-    const std::vector<std::string> buttons{"ChiefWorld/ButtonWorld", "ButtonMoneyQuestion", "ButtonDailyReward",
-                                           "ButtonRoulette", "ButtonLevelZoneUp", "ButtonSettings", "ButtonShop",
-                                           "ButtonShopMoney", "ButtonFriends", "ButtonLevelCancel"};
+    auto apart = [](const Box& a, const Box& b) {
+        return a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+    };
+    const std::vector<std::string> buttons{
+        "ChiefWorld/ButtonWorld", "ButtonMoneyQuestion", "ButtonDailyReward", "ButtonRoulette", "ButtonLevelZoneUp",
+        "ButtonSettings",         "ButtonShop",          "ButtonShopMoney",   "ButtonFriends",  "ButtonLevelCancel"};
     const std::vector<std::string> captions{"Watchman/TabletCaption"};
     auto check = [&](const char* mode) {
         SCOPED_TRACE(mode);

@@ -52,18 +52,22 @@ TEST(TutorialEarlyPurchase, ZoneOneBoughtBeforeTheFirstLessonStillLeadsOn) {
     const app::ScriptParse parsed = app::ParseScript("wait 7.3169\n"
                                                      "tap 0.1556 0.3594\n" // Building_1
                                                      "wait 1\n"
-                                                     "dump " + banner + "\n"
-                                                     "tap 0.6736 0.3766\n" // the purchase banner's Ok
-                                                     "wait 3\n"
-                                                     "dump " + policy + "\n"
-                                                     "tap 0.5 0.3633\n" // the policy banner's Accept
-                                                     "wait 6\n"
-                                                     "tap 0.5 0.5\n" // the two reading hints
-                                                     "wait 6\n"
-                                                     "tap 0.5 0.5\n"
-                                                     "wait 8\n"
-                                                     "tap 0.1556 0.3594\n" // the first coins
-                                                     "wait 1\n",
+                                                     "dump " +
+                                                         banner +
+                                                         "\n"
+                                                         "tap 0.6736 0.3766\n" // the purchase banner's Ok
+                                                         "wait 3\n"
+                                                         "dump " +
+                                                         policy +
+                                                         "\n"
+                                                         "tap 0.5 0.3633\n" // the policy banner's Accept
+                                                         "wait 6\n"
+                                                         "tap 0.5 0.5\n" // the two reading hints
+                                                         "wait 6\n"
+                                                         "tap 0.5 0.5\n"
+                                                         "wait 8\n"
+                                                         "tap 0.1556 0.3594\n" // the first coins
+                                                         "wait 1\n",
                                                      options.scriptFile);
     ASSERT_EQ(parsed.error, "");
     std::string error;

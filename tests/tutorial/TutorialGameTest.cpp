@@ -5,14 +5,14 @@
 #include "characters/levelchief/DeveloperKeys.h"
 #include "core/ActorMono.h"
 #include "core/Chief.h"
-#include "core/UtilsProcessor.h"
-#include "economy/DataSaveFiles.h"
-#include "core/input/ControllerMouseActor.h"
-#include "platform/engine/ButtonInput.h"
 #include "core/ComponentAI.h"
 #include "core/IDForTraining.h"
 #include "core/Tag.h"
+#include "core/UtilsProcessor.h"
+#include "core/input/ControllerMouseActor.h"
 #include "economy/DataGame.h"
+#include "economy/DataSaveFiles.h"
+#include "platform/engine/ButtonInput.h"
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/present/FrameTarget.h"
 #include "tutorial/ComponentChiefTraining.h"
@@ -103,19 +103,24 @@ protected:
     }
     // A banner's button once the banner has grown and bound it.
     void TapWhenShown(const std::string& path, double seconds = 3) {
-        ASSERT_TRUE(RunUntil([&] {
-            engine::SceneObject* o = Find(path);
-            return o && o->activeInHierarchy() && o->button && o->button->interactable;
-        }, seconds)) << path;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                engine::SceneObject* o = Find(path);
+                return o && o->activeInHierarchy() && o->button && o->button->interactable;
+            },
+            seconds))
+            << path;
         Seconds(0.3);
         ASSERT_NO_FATAL_FAILURE(TapObject(path, 0.2));
     }
     // The advert leaves by itself a moment after it was watched.
     bool AdvertGone() {
-        return RunUntil([&] {
-            engine::SceneObject* o = Find("Ads Overlay");
-            return !o || !o->activeInHierarchy();
-        }, 10);
+        return RunUntil(
+            [&] {
+                engine::SceneObject* o = Find("Ads Overlay");
+                return !o || !o->activeInHierarchy();
+            },
+            10);
     }
     engine::Vec2 Zone1() { return ViewOf(*Find("Building_1")); }
     // Collects zone 1 whenever coins wait there, until `done`.
@@ -174,7 +179,8 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
         ASSERT_TRUE(CollectUntil([&] { return Lesson() == 3; }, 120));
 
         // 3: the level-up button, a finger held on the building to level 4, then back.
-        ASSERT_TRUE(Shown(IDForTraining::entButtonLevelZoneUp) || RunUntil([&] { return Shown(IDForTraining::entButtonLevelZoneUp); }, 2));
+        ASSERT_TRUE(Shown(IDForTraining::entButtonLevelZoneUp) ||
+                    RunUntil([&] { return Shown(IDForTraining::entButtonLevelZoneUp); }, 2));
         const std::optional<engine::Vec2> levelUp = WaitMarker(5);
         ASSERT_TRUE(levelUp);
         const engine::Vec2 button = ViewOf(*EntityObjects::Object(IDForTraining::entButtonLevelZoneUp));
@@ -230,7 +236,8 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
         Seconds(1);
         ASSERT_NO_FATAL_FAILURE(Shot(shot + "7.png"));
         std::optional<engine::Vec2> shelf;
-        ASSERT_TRUE(RunUntil([&] { return (shelf = Training() ? CursorAt(Training()->cursorSecond) : std::nullopt).has_value(); }, 5));
+        ASSERT_TRUE(RunUntil(
+            [&] { return (shelf = Training() ? CursorAt(Training()->cursorSecond) : std::nullopt).has_value(); }, 5));
         // The hand rests on the first card's Buy button and leaves its price in sight; the lots'
         // own hands wait while the city takes no taps.
         const engine::CameraView camera = ScreenView::Current();
@@ -252,12 +259,14 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
         ASSERT_NO_FATAL_FAILURE(TapHint());
         ASSERT_NO_FATAL_FAILURE(Shot(shot + "8.png"));
         ASSERT_NO_FATAL_FAILURE(TapHint());
-        const std::string daily = EntityObjects::Object(ID::entDailyReward) ? EntityObjects::Object(ID::entDailyReward)->path() : "?";
+        const std::string daily =
+            EntityObjects::Object(ID::entDailyReward) ? EntityObjects::Object(ID::entDailyReward)->path() : "?";
         ASSERT_NO_FATAL_FAILURE(TapWhenShown(daily + "/Claim"));
         ASSERT_NO_FATAL_FAILURE(TapWhenShown(daily + "/Close"));
         ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
         ASSERT_NO_FATAL_FAILURE(TapHint());
-        const std::string wheel = EntityObjects::Object(ID::entityRoulette) ? EntityObjects::Object(ID::entityRoulette)->path() : "?";
+        const std::string wheel =
+            EntityObjects::Object(ID::entityRoulette) ? EntityObjects::Object(ID::entityRoulette)->path() : "?";
         ASSERT_NO_FATAL_FAILURE(TapWhenShown(wheel + "/Spin"));
         ASSERT_TRUE(AdvertGone());
         Seconds(8); // the wheel turns and stops
@@ -277,12 +286,14 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
         ASSERT_NO_FATAL_FAILURE(TapHint());
         ASSERT_NO_FATAL_FAILURE(Shot(shot + "9.png"));
         Seconds(1.5);
-        for (ecs::Entity button : std::initializer_list<ecs::Entity>{IDForTraining::entButtonShopMoney,
-                                   IDForTraining::entButtonMoneyQuestion, IDForTraining::entButtonShop, IDForTraining::entButtonDailyReward,
-                                   IDForTraining::entButtonRoulette, IDForTraining::entButtonLevelZoneUp})
+        for (ecs::Entity button : std::initializer_list<ecs::Entity>{
+                 IDForTraining::entButtonShopMoney, IDForTraining::entButtonMoneyQuestion, IDForTraining::entButtonShop,
+                 IDForTraining::entButtonDailyReward, IDForTraining::entButtonRoulette,
+                 IDForTraining::entButtonLevelZoneUp})
             EXPECT_TRUE(Shown(button)) << (EntityObjects::Object(button) ? EntityObjects::Object(button)->path() : "?");
         EXPECT_TRUE(Find("ChiefWorld/ButtonWorld")->activeInHierarchy());
-        EXPECT_TRUE(RunUntil([] { return UtilsProcessor::IsRunningBehaviour(IDForTraining::entBoss, TypeEnumAI::AI_canUse); }, 10))
+        EXPECT_TRUE(RunUntil(
+            [] { return UtilsProcessor::IsRunningBehaviour(IDForTraining::entBoss, TypeEnumAI::AI_canUse); }, 10))
             << "the boss stands in the city with his offer";
 
         // The reminder: money is past 10^15, once.
@@ -295,7 +306,8 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
 
         // Back after more than ten minutes: the welcome-back banner.
         game->away(700);
-        EXPECT_TRUE(RunUntil([&] { return Find("monoBannerInputGame") && Find("monoBannerInputGame")->activeInHierarchy(); }, 3));
+        EXPECT_TRUE(RunUntil(
+            [&] { return Find("monoBannerInputGame") && Find("monoBannerInputGame")->activeInHierarchy(); }, 3));
         game.reset();
         std::filesystem::remove_all(dir);
     }
@@ -326,9 +338,9 @@ TEST_F(TutorialGame, TheStartHidesWhatLaterLessonsRevealAndGangstersSkipIt) {
         const bool skipped = c.gangsters > 0;
         EXPECT_EQ(data().trainingOff, skipped);
         EXPECT_TRUE(Shown(IDForTraining::entButtonLevelZoneUp));
-        for (ecs::Entity hidden : std::initializer_list<ecs::Entity>{IDForTraining::entButtonShop, IDForTraining::entButtonDailyReward,
-                                   IDForTraining::entButtonRoulette, IDForTraining::entButtonShopMoney,
-                                   IDForTraining::entButtonMoneyQuestion, IDForTraining::entAuditor})
+        for (ecs::Entity hidden : std::initializer_list<ecs::Entity>{
+                 IDForTraining::entButtonShop, IDForTraining::entButtonDailyReward, IDForTraining::entButtonRoulette,
+                 IDForTraining::entButtonShopMoney, IDForTraining::entButtonMoneyQuestion, IDForTraining::entAuditor})
             EXPECT_EQ(Shown(hidden), skipped);
         EXPECT_EQ(Find("ChiefWorld/ButtonWorld")->activeInHierarchy(), skipped);
         if (!skipped) {

@@ -2,8 +2,8 @@
 
 #include "core/GameState.h"
 #include "core/GameWorld.h"
-#include "core/UtilityChief.h"
 #include "core/ProcessorAI.h"
+#include "core/UtilityChief.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/engine/Scene.h"
@@ -98,7 +98,8 @@ TEST_F(CityLife, NowAndThenAWorkingBuildingsNeonFlickersInTheFrameDrawn) {
         const present::DrawList list = engine::buildDrawList(game->scene(), 720, 1280);
         int faintest = -1;
         for (const present::DrawItem& item : list.items)
-            if (item.image == neon->sprite->sprite && (faintest < 0 || item.color.a < faintest)) faintest = item.color.a;
+            if (item.image == neon->sprite->sprite && (faintest < 0 || item.color.a < faintest))
+                faintest = item.color.a;
         return faintest;
     };
     auto flickering = [&] { return work->activeInHierarchy() && work->animator && !work->animator->enabled; };
@@ -111,10 +112,13 @@ TEST_F(CityLife, NowAndThenAWorkingBuildingsNeonFlickersInTheFrameDrawn) {
 // Passers-by come in two kinds, each walking with its own two poses.
 TEST_F(CityLife, PassersByComeInTwoKinds) {
     std::set<std::string> seen;
-    EXPECT_TRUE(RunUntil([&] {
-        if (Walker()->activeInHierarchy()) seen.insert(Walker()->sprite->sprite);
-        return seen.count("walker_1a") && seen.count("walker_1b") && seen.count("walker_2a") && seen.count("walker_2b");
-    }, 900));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (Walker()->activeInHierarchy()) seen.insert(Walker()->sprite->sprite);
+            return seen.count("walker_1a") && seen.count("walker_1b") && seen.count("walker_2a") &&
+                   seen.count("walker_2b");
+        },
+        900));
 }
 
 } // namespace

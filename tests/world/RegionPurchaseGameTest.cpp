@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // second plays a script on it as a player would and dumps what it did.
 struct RegionGame : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("tt-world-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     app::Options options;
 
     void SetUp() override {
@@ -91,14 +91,18 @@ TEST_F(RegionGame, BuyingRegionOneRestartsTheCityOnItsBackdrop) {
     // Taps at the view points of the map button, then of the map's Next, Buy and Close (checked
     // against the dump below).
     const nlohmann::json end = Play("wait 10\n"
-                                    "dump " + File("region0.json") + "\n"
+                                    "dump " +
+                                    File("region0.json") +
+                                    "\n"
                                     "tap 0.925 0.594\n"
                                     "wait 0.5\n"
                                     "tap 0.864 0.574\n"
                                     "wait 0.6\n"
                                     "tap 0.5 0.269\n"
                                     "wait 1\n"
-                                    "dump " + File("bought.json") + "\n"
+                                    "dump " +
+                                    File("bought.json") +
+                                    "\n"
                                     "tap 0.864 0.762\n"
                                     "wait 1.5\n"
                                     "tap-object Building_1\n"

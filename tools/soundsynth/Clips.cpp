@@ -62,8 +62,7 @@ Buffer upgrade() {
     Buffer out = silence(1.0f);
     const std::vector<float> brass{1, 2, 3, 4, 5}, gains{1, 0.6f, 0.4f, 0.25f, 0.15f};
     const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
-    for (int i = 0; i < 4; ++i)
-        addPartials(out, 0.09f * float(i), 0.2f, notes[i], brass, gains, 0.35f, 0.008f, 0.18f);
+    for (int i = 0; i < 4; ++i) addPartials(out, 0.09f * float(i), 0.2f, notes[i], brass, gains, 0.35f, 0.008f, 0.18f);
     for (float note : {523.25f, 659.25f, 783.99f, 1046.5f})
         addPartials(out, 0.36f, 0.64f, note, brass, gains, 0.2f, 0.02f, 0.6f);
     return out;
@@ -90,8 +89,8 @@ Buffer nightMusic() {
     const std::vector<float> pad{1, 2, 3}, padGains{1, 0.3f, 0.1f};
     // A minor, F major, C major, G major: roots for the bass, three notes for the pad.
     const float roots[] = {55.0f, 43.65f, 65.41f, 49.0f};
-    const float chords[4][3] = {{220.0f, 261.63f, 329.63f}, {174.61f, 220.0f, 261.63f},
-                                {196.0f, 261.63f, 329.63f}, {196.0f, 246.94f, 293.66f}};
+    const float chords[4][3] = {
+        {220.0f, 261.63f, 329.63f}, {174.61f, 220.0f, 261.63f}, {196.0f, 261.63f, 329.63f}, {196.0f, 246.94f, 293.66f}};
     for (int c = 0; c < 4; ++c) {
         const float at = kChord * float(c);
         for (float note : chords[c]) addPartials(out, at, kChord, note, pad, padGains, 0.18f, 1.2f, 3.9f);
@@ -101,7 +100,7 @@ Buffer nightMusic() {
             addNoiseSweep(out, noise, at + float(beat) + 0.5f, 0.06f, 7000, 6000, 2.0f, 0.05f, 0.003f);
     }
     const std::vector<float> bell{1, 2.76f, 5.4f}, bellGains{1, 0.4f, 0.15f};
-    const std::pair<float, float> melody[] = {{1.0f, 659.25f}, {2.5f, 587.33f}, {6.5f, 523.25f},
+    const std::pair<float, float> melody[] = {{1.0f, 659.25f}, {2.5f, 587.33f},  {6.5f, 523.25f},
                                               {9.0f, 659.25f}, {10.5f, 783.99f}, {14.0f, 587.33f}};
     for (const auto& [at, note] : melody) addPartials(out, at, 1.8f, note, bell, bellGains, 0.12f, 0.01f, 1.7f);
     return out;
@@ -125,15 +124,13 @@ const std::map<std::string, std::function<Buffer()>>& recipes() {
 
 std::vector<std::string> clipNames() {
     std::vector<std::string> names;
-    for (const auto& [name, recipe] : recipes())
-        names.push_back(name);
+    for (const auto& [name, recipe] : recipes()) names.push_back(name);
     return names;
 }
 
 std::vector<float> synthesize(const std::string& name) {
     auto it = recipes().find(name);
-    if (it == recipes().end())
-        return {};
+    if (it == recipes().end()) return {};
     Buffer out = it->second();
     normalise(out, 0.9f);
     return out;

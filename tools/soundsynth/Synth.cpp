@@ -14,8 +14,7 @@ constexpr float kTwoPi = 6.28318530718f;
 size_t index(float seconds) { return size_t(std::max(0.0f, seconds) * kSampleRate); }
 
 void mix(Buffer& out, size_t i, float v) {
-    if (i >= out.size())
-        out.resize(i + 1, 0.0f);
+    if (i >= out.size()) out.resize(i + 1, 0.0f);
     out[i] += v;
 }
 
@@ -49,15 +48,12 @@ float Noise::next() {
 }
 
 float percussive(float t, float attack, float decay) {
-    if (t < 0)
-        return 0;
-    if (t < attack)
-        return t / attack;
+    if (t < 0) return 0;
+    if (t < attack) return t / attack;
     return std::exp(-6.9f * (t - attack) / decay);
 }
 
-void addGlide(Buffer& out, float start, float seconds, float from, float to, float gain, float attack,
-              float decay) {
+void addGlide(Buffer& out, float start, float seconds, float from, float to, float gain, float attack, float decay) {
     size_t first = index(start), count = index(seconds);
     float phase = 0;
     for (size_t n = 0; n < count; ++n) {
@@ -81,8 +77,8 @@ void addPartials(Buffer& out, float start, float seconds, float freq, const std:
     }
 }
 
-void addNoiseSweep(Buffer& out, Noise& noise, float start, float seconds, float fromHz, float toHz, float q,
-                   float gain, float attack) {
+void addNoiseSweep(Buffer& out, Noise& noise, float start, float seconds, float fromHz, float toHz, float q, float gain,
+                   float attack) {
     size_t first = index(start), count = index(seconds);
     BandPass filter;
     for (size_t n = 0; n < count; ++n) {
@@ -109,12 +105,9 @@ void addRumble(Buffer& out, Noise& noise, float start, float seconds, float cuto
 
 void normalise(Buffer& out, float peak) {
     float max = 0;
-    for (float s : out)
-        max = std::max(max, std::abs(s));
-    if (max <= 0)
-        return;
-    for (float& s : out)
-        s *= peak / max;
+    for (float s : out) max = std::max(max, std::abs(s));
+    if (max <= 0) return;
+    for (float& s : out) s *= peak / max;
 }
 
 } // namespace soundsynth

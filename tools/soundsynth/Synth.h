@@ -25,8 +25,7 @@ float percussive(float t, float attack, float decay);
 
 // A sine whose frequency glides exponentially from `from` to `to` Hz over `seconds`, with the
 // given envelope, mixed into `out` from `start` seconds on.
-void addGlide(Buffer& out, float start, float seconds, float from, float to, float gain, float attack,
-              float decay);
+void addGlide(Buffer& out, float start, float seconds, float from, float to, float gain, float attack, float decay);
 
 // A tone with partials at the given frequency ratios and gains, each decaying faster the higher
 // it is (bells, plucks), mixed in from `start`.
@@ -35,8 +34,8 @@ void addPartials(Buffer& out, float start, float seconds, float freq, const std:
 
 // Band-passed noise whose centre frequency sweeps from `fromHz` to `toHz`, shaped by an envelope
 // rising for `attack` then falling over the rest, mixed in from `start`.
-void addNoiseSweep(Buffer& out, Noise& noise, float start, float seconds, float fromHz, float toHz, float q,
-                   float gain, float attack);
+void addNoiseSweep(Buffer& out, Noise& noise, float start, float seconds, float fromHz, float toHz, float q, float gain,
+                   float attack);
 
 // Noise through a one-pole low-pass at `cutoffHz`, with a percussive envelope.
 void addRumble(Buffer& out, Noise& noise, float start, float seconds, float cutoffHz, float gain, float attack,

@@ -38,8 +38,7 @@ bool writeWav(const std::string& path, const std::vector<float>& samples, int sa
     put16(out, 16);
     out += "data";
     put32(out, dataBytes);
-    for (float s : samples)
-        put16(out, uint16_t(int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))));
+    for (float s : samples) put16(out, uint16_t(int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))));
 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(out.data(), std::streamsize(out.size()));

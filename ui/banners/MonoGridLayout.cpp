@@ -22,7 +22,8 @@ void MonoGridLayout::Place(engine::SceneObject& item, int index, int count) {
     if (engine::Scene* scene = object().scene()) scene->setParent(item, &object(), false);
     const int rows = fromTop ? 1 : (count + columns - 1) / columns;
     const int row = index / columns, column = index % columns;
-    item.localPosition = {(float(column) - float(columns - 1) / 2) * cell.x, (float(rows - 1) / 2 - float(row)) * cell.y};
+    item.localPosition = {(float(column) - float(columns - 1) / 2) * cell.x,
+                          (float(rows - 1) / 2 - float(row)) * cell.y};
     item.localScale = {1, 1};
     item.localRotation = 0;
 }

@@ -30,7 +30,6 @@ void MonoSaveNotice::configure(const engine::Fields& fields) {
     showSeconds_ = fields.get<float>("showSeconds", showSeconds_);
 }
 
-
 void MonoSaveNotice::setup() {
     if (plate_) plate_->setActive(false);
     enableUpdate(true);
@@ -48,7 +47,8 @@ void MonoSaveNotice::update(float dt) {
     const SaveHealth& health = *ID::monoAutoSave->place().health;
     if (health.setAside && !toldSetAside_) {
         toldSetAside_ = true;
-        Show(health.setAside->backupUsed ? "txt_save_setAside_backup" : "txt_save_setAside_new", health.setAside->movedTo);
+        Show(health.setAside->backupUsed ? "txt_save_setAside_backup" : "txt_save_setAside_new",
+             health.setAside->movedTo);
     } else if (health.writeFailed && !toldWriteFailed_) {
         toldWriteFailed_ = true;
         Show("txt_save_notWritten", {});

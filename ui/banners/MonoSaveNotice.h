@@ -26,7 +26,7 @@ private:
     float showSeconds_ = 8;
     engine::SceneObject* plate_ = nullptr;
     engine::SceneObject* text_ = nullptr;
-    float shownFor_ = -1;  // below 0 while hidden
+    float shownFor_ = -1; // below 0 while hidden
     bool toldSetAside_ = false;
     bool toldWriteFailed_ = false;
 };

@@ -2,8 +2,8 @@
 
 #include "core/IMonoPostSetup.h"
 #include "platform/ecs/Routine.h"
-#include "platform/engine/Script.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Script.h"
 #include "platform/engine/Vec2.h"
 
 #include <string>
@@ -18,13 +18,13 @@ class SceneObject;
 // [w, h] (the visible box, centred on this object)). The scroll bar's value runs from 1 (top) to
 // 0 (bottom) and moves the content up by (1 − value) × range. A finger that comes down inside the
 // viewport drags the content along with it; once it has moved kTapSlop, the buttons of the content
-// stop taking clicks until it lifts, so a drag that began on a button does not press it. It goes back to the top 0.05 s after set-up, after
-// each enabling (through the post-set-up queue of ProcessorMonoCached) and after each disabling.
+// stop taking clicks until it lifts, so a drag that began on a button does not press it. It goes back to the top 0.05 s
+// after set-up, after each enabling (through the post-set-up queue of ProcessorMonoCached) and after each disabling.
 //
 // The window draws opaque covers over the list above and below the viewport, "covers" [above,
 // below] world units high (past them the screen's edge may do); the items are the children of
-// "items" (a path), each "itemHeight" world units high. An item that would reach past a cover has its first child (its look) switched off, and
-// on again when it scrolls back: nothing of the list shows outside the window.
+// "items" (a path), each "itemHeight" world units high. An item that would reach past a cover has its first child (its
+// look) switched off, and on again when it scrolls back: nothing of the list shows outside the window.
 class MonoScrollView : public engine::Script, public IMonoPostSetup {
 public:
     static constexpr double kDelay = 0.05;

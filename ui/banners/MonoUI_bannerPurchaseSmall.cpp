@@ -14,7 +14,6 @@ void MonoUI_bannerPurchaseSmall::configure(const engine::Fields& fields) {
     fields.object("goCancelActorView", goCancelActorView);
 }
 
-
 void MonoUI_bannerPurchaseSmall::setup() {
     ShowImg(false);
     if (goOkActorView) goOkActorView->setActive(true);

@@ -14,11 +14,11 @@ class MonoUI_bannerPurchaseSmall;
 // shrinking are effects of ProcessorBuffers (their callbacks run one frame after the time is up).
 namespace StaticBanners {
 
-constexpr float kGrowSeconds = 0.13f;      // every banner but the small purchase banner
-constexpr float kSmallGrowSeconds = 0.2f;  // the small purchase banner, both ways
+constexpr float kGrowSeconds = 0.13f;     // every banner but the small purchase banner
+constexpr float kSmallGrowSeconds = 0.2f; // the small purchase banner, both ways
 constexpr float kSmallFadeIn = 0.15f;
 constexpr float kSmallFadeOut = 0.27f;
-constexpr double kButtonDelay = 0.2;       // the usual wait of a close handler
+constexpr double kButtonDelay = 0.2; // the usual wait of a close handler
 
 // The world point under the centre of the main camera's view (U::PosViewConvertingToPosWorld).
 engine::Vec2 BannerPosition();

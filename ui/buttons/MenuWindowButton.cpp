@@ -46,10 +46,10 @@ void Bind(ecs::Entity button, Window window) {
             if (GameWorld().exists(opened) && shared->grown) shared->grown(opened);
         });
     };
-    UtilityChief::ThisStateOn(button, Tag::GlobalState_None, 0, "GlobalState_None", [button, shared] {
-        Show(button, shared->shown ? shared->shown() : Zone1Bought());
-    });
-    UtilityChief::AnyStateExceptForThis(button, Tag::GlobalState_None, 0, "отключение себя", [button] { Show(button, false); });
+    UtilityChief::ThisStateOn(button, Tag::GlobalState_None, 0, "GlobalState_None",
+                              [button, shared] { Show(button, shared->shown ? shared->shown() : Zone1Bought()); });
+    UtilityChief::AnyStateExceptForThis(button, Tag::GlobalState_None, 0, "отключение себя",
+                                        [button] { Show(button, false); });
 }
 
 } // namespace MenuWindowButton

@@ -1,11 +1,11 @@
 #include "ui/buttons/MonoOnPointerClick.h"
 
 #include "platform/engine/AddressOpener.h"
-#include "platform/files/Log.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 #include "platform/engine/Settings.h"
+#include "platform/files/Log.h"
 
 #include <string>
 

@@ -40,9 +40,8 @@ void MonoUIButtonNoSignals::OnButtonLegat() {
     if (onlyOnMouseDown) return;
     GameWorld().stop(handleCoroutine);
     // legat2 is read when the animation ends: whatever is bound then runs.
-    handleCoroutine = GameWorld().run(ButtonPress::Animate(object().id(), startScale, kPressFactor, [this] {
-        Call(legat2);
-    }));
+    handleCoroutine =
+        GameWorld().run(ButtonPress::Animate(object().id(), startScale, kPressFactor, [this] { Call(legat2); }));
     Call(legat);
 }
 

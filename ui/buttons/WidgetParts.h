@@ -2,7 +2,6 @@
 
 #include "platform/engine/SceneObject.h"
 
-
 // Small helpers the widgets share for the parts they switch on and off.
 namespace WidgetParts {
 

@@ -18,7 +18,6 @@ void MonoUI_ProgressBar::configure(const engine::Fields& fields) {
     fields.object("goBarGetCoinGreen", goBarGetCoinGreen);
 }
 
-
 void MonoUI_ProgressBar::onDestroy() {
     if (watcher_) GameWorld().watchers().unwatch(watcher_);
     watcher_ = 0;
@@ -34,6 +33,7 @@ void MonoUI_ProgressBar::ObserverUI(ecs::Entity, const ParamsZoneBuilding& param
     watcher_ = GameWorld().watch([&param]() -> const float& { return param.curProgressBar; },
                                  [self](float value) {
                                      engine::SceneObject* o = Level::scene ? Level::scene->find(self) : nullptr;
-                                     if (auto* bar = o ? o->script<MonoUI_ProgressBar>() : nullptr) bar->SetProgress(value);
+                                     if (auto* bar = o ? o->script<MonoUI_ProgressBar>() : nullptr)
+                                         bar->SetProgress(value);
                                  });
 }

@@ -30,7 +30,6 @@ void MonoUI_moneyTable::configure(const engine::Fields& fields) {
     fields.object("banditText", banditText);
 }
 
-
 void MonoUI_moneyTable::setup() {
     ecs::World& w = GameWorld();
     watchers_.push_back(w.watch(

@@ -99,10 +99,10 @@ TEST_F(Auditor, ComesBackOnlyOnceTheAuditsResultIsAnswered) {
     PrepareOneZoneWithCoins();
     const std::string during = (dir / "during.json").string(), result = (dir / "result.json").string(),
                       back = (dir / "back.json").string();
-    const nlohmann::json again = Play("wait 9\ntap " + auditor + "\nwait 0.6\ntap " + ok + "\nwait 8.5\ntap " + auditor +
-                                      "\nwait 0.6\ndump " + during + "\nwait 7.4\ntap " + auditor + "\nwait 0.6\ndump " +
-                                      result + "\ntap " + ok + "\nwait 1\ndump " + back + "\ntap " + auditor +
-                                      "\nwait 0.6\n");
+    const nlohmann::json again =
+        Play("wait 9\ntap " + auditor + "\nwait 0.6\ntap " + ok + "\nwait 8.5\ntap " + auditor + "\nwait 0.6\ndump " +
+             during + "\nwait 7.4\ntap " + auditor + "\nwait 0.6\ndump " + result + "\ntap " + ok + "\nwait 1\ndump " +
+             back + "\ntap " + auditor + "\nwait 0.6\n");
     const auto read = [](const std::string& file) {
         std::ifstream in(file);
         return nlohmann::json::parse(in);
@@ -154,9 +154,9 @@ TEST_F(Auditor, AnOfferRightAfterAnotherAdvertSaysNoneIsReadyAndCanBeTriedAgain)
 
     Prepare(city);
     const std::filesystem::path closed = dir / "closed.json";
-    const nlohmann::json retried = Play(backToBack + "tap " + At(noAd, "monoBannerInternetError/Close") +
-                                        "\nwait 1\ndump " + closed.string() + "\nwait 1\ntap " + auditor +
-                                        "\nwait 0.6\ntap " + ok + "\nwait 7\n");
+    const nlohmann::json retried =
+        Play(backToBack + "tap " + At(noAd, "monoBannerInternetError/Close") + "\nwait 1\ndump " + closed.string() +
+             "\nwait 1\ntap " + auditor + "\nwait 0.6\ntap " + ok + "\nwait 7\n");
     std::ifstream in(closed);
     const nlohmann::json afterClose = nlohmann::json::parse(in);
     EXPECT_EQ(afterClose["keyStateGame"], 203) << "play goes on";

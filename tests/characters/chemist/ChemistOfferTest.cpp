@@ -12,8 +12,8 @@ TEST(ChemistOffer, SumsOfTheRule) {
     struct Case {
         int base, d, offer;
     };
-    for (Case c : {Case{100000, -30, 130000}, Case{100000, 1, 101000}, Case{100000, 0, 100000},
-                   Case{15000, -30, 19500}, Case{15099, -30, 19599}})
+    for (Case c : {Case{100000, -30, 130000}, Case{100000, 1, 101000}, Case{100000, 0, 100000}, Case{15000, -30, 19500},
+                   Case{15099, -30, 19599}})
         EXPECT_EQ(ChemistPlainOffer(c.base, c.d), c.offer) << c.base << " at d = " << c.d;
     EXPECT_EQ(ChemistSuperBonus(100000), 150000);
     EXPECT_EQ(ChemistSuperBonus(15000), 22500);

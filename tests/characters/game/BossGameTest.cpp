@@ -5,9 +5,9 @@
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "core/Chief.h"
-#include "core/UtilityChief.h"
-#include "core/Tag.h"
 #include "core/ProcessorAI.h"
+#include "core/Tag.h"
+#include "core/UtilityChief.h"
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
 #include "platform/engine/Scene.h"
@@ -160,8 +160,9 @@ const Places& Where() {
         p.question = ViewOf(city, "ButtonMoneyQuestion");
         p.questionClose = ViewOf(probe.Dump("info.json"), "BannerInfoBoss/Close");
 
-        probe.Play("wait 9\n" + Tap(p.boss) + "wait 0.5\n" + dumpAs("offer") + "press Ok\nwait 0.6\n" + HandOverAt(p.lots[1]) +
-                   "wait 0.5\n" + dumpAs("closing") + "press Ok\nwait 1.5\n" + Tap(p.lots[1]) + "wait 0.5\n" + dumpAs("purchase"));
+        probe.Play("wait 9\n" + Tap(p.boss) + "wait 0.5\n" + dumpAs("offer") + "press Ok\nwait 0.6\n" +
+                   HandOverAt(p.lots[1]) + "wait 0.5\n" + dumpAs("closing") + "press Ok\nwait 1.5\n" + Tap(p.lots[1]) +
+                   "wait 0.5\n" + dumpAs("purchase"));
         const json offer = probe.Dump("offer.json");
         p.ok = ViewOf(offer, "Model BannerStartBoss/Ok");
         p.cancel = ViewOf(offer, "Model BannerStartBoss/Cancel");
@@ -218,10 +219,12 @@ TEST(BossGame, AcceptAndHandEveryBuildingOver) {
     for (const auto& [zone, level] : city) shares += uint64_t(DataConstants::constBossGungster.at(zone) * float(level));
     ASSERT_EQ(shares, 7u);
 
-    std::string lines = "wait 9\n" + Tap(Where().boss) + "wait 0.5\ndump " + f.File("offer.json") + "\n" + Tap(Where().ok) + "wait 0.6\n";
+    std::string lines = "wait 9\n" + Tap(Where().boss) + "wait 0.5\ndump " + f.File("offer.json") + "\n" +
+                        Tap(Where().ok) + "wait 0.6\n";
     lines += "dump " + f.File("reset.json") + "\n";
     for (const auto& [zone, level] : city) lines += HandOver(zone);
-    lines += "dump " + f.File("closing.json") + "\n" + Tap(Where().closingOk) + "wait 1.5\ndump " + f.File("after.json") + "\n";
+    lines += "dump " + f.File("closing.json") + "\n" + Tap(Where().closingOk) + "wait 1.5\ndump " +
+             f.File("after.json") + "\n";
     // Zone 1 is free: bought again at once.
     lines += Tap(Where().lots.at(1)) + "wait 0.5\n" + Tap(Where().purchaseOk) + "wait 1.5\n";
     ASSERT_EQ(f.Play(lines), 0);
@@ -298,8 +301,8 @@ TEST(BossGame, QuitInTheMiddleOfTheHandOverCreditsTheRestAtTheNextStart) {
 TEST(BossGame, CancelChangesNothing) {
     Folder f("cancel");
     ASSERT_NO_FATAL_FAILURE(f.SaveCity({{1, 10}, {4, 3}}, [](DataGame& g) { g.curMoney = BigInteger("5000"); }));
-    ASSERT_EQ(f.Play("wait 9\ndump " + f.File("before.json") + "\n" + Tap(Where().boss) + "wait 0.5\n" + Tap(Where().cancel) + "wait 1.5\ndump " +
-                     f.File("after.json") + "\n"),
+    ASSERT_EQ(f.Play("wait 9\ndump " + f.File("before.json") + "\n" + Tap(Where().boss) + "wait 0.5\n" +
+                     Tap(Where().cancel) + "wait 1.5\ndump " + f.File("after.json") + "\n"),
               0);
     const json before = f.Dump("before.json"), after = f.Dump("after.json");
     EXPECT_EQ(after["keyStateGame"], 203);
@@ -326,7 +329,8 @@ TEST(BossGame, TheQuestionButtonExplainsTheGangsters) {
         g.moneyGangsters.ValMoneyGangsters(40);
     }));
     ASSERT_EQ(f.Play("wait 9\ndump " + f.File("city.json") + "\n" + Tap(Where().question) + "wait 0.5\ndump " +
-                     f.File("info.json") + "\n" + Tap(Where().questionClose) + "wait 1\ndump " + f.File("after.json") + "\n"),
+                     f.File("info.json") + "\n" + Tap(Where().questionClose) + "wait 1\ndump " + f.File("after.json") +
+                     "\n"),
               0);
     EXPECT_TRUE(Shown(f.Dump("city.json"), "ButtonMoneyQuestion"));
     const json info = f.Dump("info.json");
@@ -360,7 +364,8 @@ TEST(BossGame, SpeaksInHisBalloonWhileTheFriendsPanelIsOpen) {
     seconds(0.2);
     const engine::SceneObject* balloon = game.scene().findByName("monoBalloonTxt");
     ASSERT_TRUE(balloon);
-    EXPECT_EQ(balloon->find("Speech/Text")->text->text, "Friends in the business? Each one doubles a building's income!");
+    EXPECT_EQ(balloon->find("Speech/Text")->text->text,
+              "Friends in the business? Each one doubles a building's income!");
     EXPECT_TRUE(balloon->find("Speech/Text")->text->enabled);
     EXPECT_TRUE(balloon->find("Speech/Balloon")->sprite->enabled);
     EXPECT_TRUE(body->sprite->enabled);
@@ -395,7 +400,8 @@ TEST(BossGame, AZoneBoughtTwiceInARunSendsItsOneTimeEventOnce) {
     ASSERT_NO_FATAL_FAILURE(f.SaveCity({{2, 13}}));
     std::string lines = "wait 9\n" + Tap(Where().lots.at(1)) + "wait 0.5\n" + Tap(Where().purchaseOk) + "wait 1.5\n";
     lines += AcceptOffer() + HandOver(1) + HandOver(2) + "wait 0.5\n" + Tap(Where().closingOk) + "wait 1.5\n";
-    lines += Tap(Where().lots.at(1)) + "wait 0.5\n" + Tap(Where().purchaseOk) + "wait 1.5\ndump " + f.File("end.json") + "\n";
+    lines += Tap(Where().lots.at(1)) + "wait 0.5\n" + Tap(Where().purchaseOk) + "wait 1.5\ndump " + f.File("end.json") +
+             "\n";
     ASSERT_EQ(f.Play(lines), 0);
     EXPECT_TRUE(ZoneOf(f.Dump("end.json"), 1)["onBildingZone"].get<bool>()) << "bought again";
     std::map<std::string, int> sent;
@@ -405,5 +411,6 @@ TEST(BossGame, AZoneBoughtTwiceInARunSendsItsOneTimeEventOnce) {
         const json event = json::parse(line);
         if (event["name"] == "single_purchase_building01") ++sent[event["service"]];
     }
-    EXPECT_EQ(sent, (std::map<std::string, int>{{"appmetrica", 1}, {"appsflyer", 1}, {"facebook", 1}, {"firebase", 1}}));
+    EXPECT_EQ(sent,
+              (std::map<std::string, int>{{"appmetrica", 1}, {"appsflyer", 1}, {"facebook", 1}, {"firebase", 1}}));
 }

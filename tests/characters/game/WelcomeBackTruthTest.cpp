@@ -8,9 +8,7 @@ namespace {
 
 class WelcomeBackTruth : public ScriptedGame {
 protected:
-    void SetUp() override {
-        ScriptedGame::SetUp();
-    }
+    void SetUp() override { ScriptedGame::SetUp(); }
     // A city of its own, saved a few seconds after 08:30, whose zone 1 pays well.
     void PrepareCity(int n) {
         options.dataDir = (dir / ("data-" + std::to_string(n))).string();
@@ -46,7 +44,10 @@ TEST_F(WelcomeBackTruth, SaysHowLongThePlayerWasAwayAndWhetherTheCapCutThePayOut
         options.language = c.language;
         // Early in the count the pay-out shows less than it will; a second on, all of it.
         const char* shots = std::getenv("TT_SCREENSHOT_DIR");
-        const std::string shot = shots ? "shot " + (std::filesystem::path(shots) / ("welcome-back-" + std::to_string(n) + ".png")).string() + "\n" : "";
+        const std::string shot =
+            shots ? "shot " + (std::filesystem::path(shots) / ("welcome-back-" + std::to_string(n) + ".png")).string() +
+                        "\n"
+                  : "";
         const nlohmann::json dump = Play("wait 7.8\ndump " + (dir / "early.json").string() + "\nwait 2\n" + shot);
         std::ifstream in(dir / "early.json");
         const nlohmann::json early = nlohmann::json::parse(in, nullptr, false);

@@ -39,8 +39,7 @@ TEST_F(HelicopterScript, TappedThroughTheScriptOnlyAWatchedAdvertPaysAQuarterHou
     // Where and when the first helicopter flies well inside the view.
     Fresh();
     std::string look = "wait 9\n";
-    for (int i = 0; i < 120; ++i)
-        look += "wait 1\n" + DumpAt("look-" + std::to_string(i) + ".json");
+    for (int i = 0; i < 120; ++i) look += "wait 1\n" + DumpAt("look-" + std::to_string(i) + ".json");
     Play(look);
     std::optional<int> second;
     std::string heli;
@@ -55,8 +54,7 @@ TEST_F(HelicopterScript, TappedThroughTheScriptOnlyAWatchedAdvertPaysAQuarterHou
     }
     ASSERT_TRUE(second) << "no helicopter in two minutes";
     std::string replay = "wait 9\n";
-    for (int i = 0; i <= *second; ++i)
-        replay += "wait 1\n";
+    for (int i = 0; i <= *second; ++i) replay += "wait 1\n";
 
     Fresh();
     Play(replay + "tap " + heli + "\nwait 0.6\n" + DumpAt("offer.json"));

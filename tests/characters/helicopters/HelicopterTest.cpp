@@ -103,8 +103,10 @@ TEST_F(Helicopter, AWatchedAdvertPaysAQuarterHourOfProductionAndShortensTheDuty)
         const float waited = duty - data().WatchmanTimer();
         if (ads == AdViewerOutcome::Watched) {
             // On duty, as he still is, every cycle pays twice; the seconds of the advert add a few.
-            const BigInteger income = DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, 1, DataRegion::Use->iRegion);
-            const BigInteger cycles = BigIntegerFromDouble(double(DataConstants::GetSpeedProductionZone(*DataGame::Use, 1, 0)) * 900);
+            const BigInteger income = DataConstants::GetProductionMoneyToThisLevelBilding(
+                *DataGame::Use, *DataRegion::Use, 1, DataRegion::Use->iRegion);
+            const BigInteger cycles =
+                BigIntegerFromDouble(double(DataConstants::GetSpeedProductionZone(*DataGame::Use, 1, 0)) * 900);
             EXPECT_GE(zone(1).coinAccrued - before, income * cycles);
             EXPECT_LE(zone(1).coinAccrued - before, income * (cycles + 40));
             EXPECT_GT(waited, 900);

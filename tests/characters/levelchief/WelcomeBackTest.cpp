@@ -29,7 +29,10 @@ protected:
         }
         Run(0.5);
     }
-    BigInteger Income(int z) { return DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, z, DataRegion::Use->iRegion); }
+    BigInteger Income(int z) {
+        return DataConstants::GetProductionMoneyToThisLevelBilding(*DataGame::Use, *DataRegion::Use, z,
+                                                                   DataRegion::Use->iRegion);
+    }
     float Speed(int z) { return DataConstants::GetSpeedProductionZone(*DataGame::Use, z, DataRegion::Use->iRegion); }
 
     // The welcome-back banner once it has grown, or null.
@@ -120,8 +123,8 @@ TEST_F(WelcomeBack, AdvertDoublesTheWaitingCoinsOnlyWhenWatched) {
         AdViewerOutcome outcome;
         int factor;
     };
-    for (Case c : {Case{AdViewerOutcome::Watched, 2}, Case{AdViewerOutcome::Closed, 1},
-                   Case{AdViewerOutcome::Unavailable, 1}}) {
+    for (Case c :
+         {Case{AdViewerOutcome::Watched, 2}, Case{AdViewerOutcome::Closed, 1}, Case{AdViewerOutcome::Unavailable, 1}}) {
         SCOPED_TRACE(int(c.outcome));
         StartLevel(c.outcome);
         Run(2.5); // the networks load

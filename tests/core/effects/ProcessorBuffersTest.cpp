@@ -18,11 +18,10 @@ struct ResizeCase {
 // after the time ran out.
 TEST_F(ProcessorBuffersTest, ResizeEndsExactlyAtItsScaleOneFrameAfterItsTime) {
     const ResizeCase cases[] = {
-        {0, 1, 0.2f, 60, true},      // a banner growing
-        {0, 1, 0.13f, 60, true},
-        {0, 1, 0.13f, 24, true},
-        {0, 1, 0.2f, 25, true},      // five steps that sum to just under 1
-        {1, 0, 0.13f, 60, false},    // a banner shrinking away
+        {0, 1, 0.2f, 60, true}, // a banner growing
+        {0, 1, 0.13f, 60, true},     {0, 1, 0.13f, 24, true},
+        {0, 1, 0.2f, 25, true},   // five steps that sum to just under 1
+        {1, 0, 0.13f, 60, false}, // a banner shrinking away
         {2, 0.5f, 0.27f, 30, false},
     };
     for (const ResizeCase& c : cases) {

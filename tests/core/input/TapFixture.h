@@ -116,7 +116,9 @@ protected:
         for (TypeEnumAI n : names) {
             Behaviour b;
             b.name = n;
-            b.behaviour = [name, seconds](ecs::Entity, ecs::Entity, TypeEnumAI which) { return Record(name, which, seconds); };
+            b.behaviour = [name, seconds](ecs::Entity, ecs::Entity, TypeEnumAI which) {
+                return Record(name, which, seconds);
+            };
             UtilsProcessor::AddBehaviour(ai, std::move(b));
         }
         return e;

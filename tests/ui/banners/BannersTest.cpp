@@ -60,12 +60,12 @@ engine::PrefabLibrary LoadBannerPrefabs() {
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (const BannerId& b : kBanners) fs::copy_file(root / "assets/prefabs" / b.file, folder / b.file);
-    const engine::SortingLayers layers = engine::loadSortingLayers((root / "assets/scenes/sorting-layers.json").string());
+    const engine::SortingLayers layers =
+        engine::loadSortingLayers((root / "assets/scenes/sorting-layers.json").string());
     engine::PrefabLibrary prefabs = engine::loadPrefabs(folder.string(), engine::ScriptTypes::shared(), layers);
     fs::remove_all(folder);
     return prefabs;
 }
-
 
 class BannersTest : public UiSceneFixture {
 protected:
@@ -138,7 +138,8 @@ TEST_F(BannersTest, EveryBannerHasTheWidgetsAndIndexesItsOpenersUse) {
         for (MonoButtonTrue* b : p.buttons ? p.buttons->buttons : std::vector<MonoButtonTrue*>{}) EXPECT_NE(b, nullptr);
         GameWorld().release(e);
     }
-    EXPECT_NE(BannerParts::Of(EntityObjects::Spawn("monoBannerPopUpLikeOn", {0, 0}, false)).popUpLike->right_trigger, nullptr);
+    EXPECT_NE(BannerParts::Of(EntityObjects::Spawn("monoBannerPopUpLikeOn", {0, 0}, false)).popUpLike->right_trigger,
+              nullptr);
 }
 
 TEST_F(BannersTest, BannerArtExists) {
@@ -147,7 +148,8 @@ TEST_F(BannersTest, BannerArtExists) {
     std::set<std::string> names;
     for (const auto& f : std::filesystem::recursive_directory_iterator(art))
         if (f.path().extension() == ".svg") names.insert(f.path().stem().string());
-    for (const engine::ImageRef& ref : prefabs.images) EXPECT_TRUE(names.count(ref.name)) << ref.file << " " << ref.field << ": " << ref.name;
+    for (const engine::ImageRef& ref : prefabs.images)
+        EXPECT_TRUE(names.count(ref.name)) << ref.file << " " << ref.field << ": " << ref.name;
 }
 
 TEST_F(BannersTest, SmallPurchaseBannerGrowsThenBindsAndShrinksAwayWhileItsLabelsFade) {

@@ -38,7 +38,8 @@ protected:
         AddScript(*proto, "EntityActor");
         AddScript(*proto, "MonoUIButton", fields.is_null() ? nlohmann::json::object() : fields);
         engine::SceneObject& o = Instantiate(*proto);
-        GameWorld().add<ComponentUIButtonObj>(EntityObjects::EntityOf(o)).legat = [this, name](ecs::Entity, ecs::Entity) {
+        GameWorld().add<ComponentUIButtonObj>(EntityObjects::EntityOf(o)).legat = [this, name](ecs::Entity,
+                                                                                               ecs::Entity) {
             calls.push_back({name, Now()});
         };
         return o;

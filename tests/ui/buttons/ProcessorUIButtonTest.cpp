@@ -1,9 +1,9 @@
+#include "ui/buttons/ProcessorUIButton.h"
 #include "core/ProcessorTable.h"
 #include "core/Tag.h"
 #include "tests/ui/buttons/UiSceneFixture.h"
 #include "ui/buttons/ComponentUIButtonObj.h"
 #include "ui/buttons/MonoUIButton.h"
-#include "ui/buttons/ProcessorUIButton.h"
 #include "ui/buttons/UtilsComponentUIButton.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
+#include "ui/sound/MonoSound.h"
 #include "tests/ui/buttons/UiSceneFixture.h"
 #include "ui/sound/DataSounds.h"
-#include "ui/sound/MonoSound.h"
 
 namespace {
 

@@ -89,7 +89,8 @@ TEST_F(TextWidgetsTest, ALanguageWidgetGivesMoneyTextsTheirTranslatedSuffix) {
     const std::string ru = DataValueUtils::BigIntToString(BigIntegerFromU64(12'000));
     GameLocalization().setLanguage("English");
     EXPECT_NE(DataValueUtils::BigIntToString(BigIntegerFromU64(12'000)), ru);
-    EXPECT_NE(ru.find(GameLocalization().translate("txt_UI_money_thousand").empty() ? "" : "<size=70%>"), std::string::npos);
+    EXPECT_NE(ru.find(GameLocalization().translate("txt_UI_money_thousand").empty() ? "" : "<size=70%>"),
+              std::string::npos);
 }
 
 TEST_F(TextWidgetsTest, AProviderEnabledTwiceIsRegisteredOnceAndRedrawsItsTexts) {
