@@ -414,10 +414,10 @@ private:
     // Each script is configured once here on a stand-in, so that a bad field stops the start,
     // not a later spawn.
     void checkScripts(SceneObject& o, const std::string& file) {
-        for (const ScriptSpec& spec : o.scriptSpecs) {
+        for (const ScriptSpec& script : o.scriptSpecs) {
             ObjectFields objects;
-            auto standIn = types_.make(spec.type); // it holds the fields until they are resolved
-            standIn->configure(Fields(*spec.fields, file, spec.field, &objects));
+            auto standIn = types_.make(script.type); // it holds the fields until they are resolved
+            standIn->configure(Fields(*script.fields, file, script.field, &objects));
             objects.resolve(o, file);
         }
     }
