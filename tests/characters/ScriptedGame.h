@@ -85,6 +85,11 @@ protected:
         const nlohmann::json* o = Object(dump, path);
         return o && (*o)["visible"].get<bool>();
     }
+    // The text the object shows, or "" when it is absent or shows none.
+    static std::string Text(const nlohmann::json& dump, const std::string& path) {
+        const nlohmann::json* o = Object(dump, path);
+        return o ? o->value("text", "") : "";
+    }
     // "X Y": the view point of the object's centre, as a tap line takes it.
     static std::string At(const nlohmann::json& dump, const std::string& path) {
         const nlohmann::json* o = Object(dump, path);

@@ -28,10 +28,6 @@ protected:
         const char* folder = std::getenv("TT_SCREENSHOT_DIR");
         return folder ? "shot " + (std::filesystem::path(folder) / name).string() + "\n" : "";
     }
-    static std::string Text(const nlohmann::json& dump, const std::string& path) {
-        const nlohmann::json* o = Object(dump, path);
-        return o && o->contains("text") ? (*o)["text"].get<std::string>() : "";
-    }
 };
 
 TEST_F(SettingsPanel, TappedChoicesTakeEffectAtOnceAndSurviveARestart) {

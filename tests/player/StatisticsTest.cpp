@@ -19,10 +19,6 @@ protected:
         });
         options.dev = true;
     }
-    static std::string Text(const nlohmann::json& dump, const std::string& path) {
-        const nlohmann::json* o = Object(dump, path);
-        return o && o->contains("text") ? (*o)["text"].get<std::string>() : "";
-    }
     static std::string Shot(const std::string& name) {
         const char* folder = std::getenv("TT_SCREENSHOT_DIR");
         return folder ? "shot " + (std::filesystem::path(folder) / name).string() + "\n" : "";

@@ -19,10 +19,6 @@ protected:
             game.zoneBuildingDict.at(1).levelZone = 60;
         });
     }
-    static std::string Text(const nlohmann::json& dump, const std::string& path) {
-        const nlohmann::json* o = Object(dump, path);
-        return o && o->contains("text") ? (*o)["text"].get<std::string>() : "";
-    }
 };
 
 TEST_F(WelcomeBackTruth, SaysHowLongThePlayerWasAwayAndWhetherTheCapCutThePayOut) {

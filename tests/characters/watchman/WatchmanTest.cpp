@@ -27,10 +27,6 @@ protected:
             game.WatchmanTimer(duty);
         });
     }
-    static std::string Text(const nlohmann::json& dump, const std::string& path) {
-        const nlohmann::json* o = Object(dump, path);
-        return o ? o->value("text", "") : "";
-    }
     // With TT_SCREENSHOT_DIR set, a script line that keeps the frame there for looking at.
     static std::string Shot(const std::string& name) {
         const char* folder = std::getenv("TT_SCREENSHOT_DIR");
