@@ -19,7 +19,7 @@ void DataValue::Setup() {
     azBigInteger.clear();
     rowOfBitLength.assign(1, 0);
     hundredthOfRow.assign(azList.size(), BigInteger(0));
-    reciprocalOfHundredth.assign(azList.size(), Reciprocal{});
+    letterRows.assign(azList.size(), LetterRow{});
     BigInteger magnitude = 1;
     BigInteger scaled;
     for (std::size_t row = 0; row < azList.size(); ++row) {
@@ -31,7 +31,7 @@ void DataValue::Setup() {
             scaled = 0;
             mpz_setbit(scaled.get_mpz_t(), static_cast<mp_bitcnt_t>(shift));
             mpz_tdiv_q(scaled.get_mpz_t(), scaled.get_mpz_t(), hundredth.get_mpz_t());
-            reciprocalOfHundredth[row] = {mpz_get_ui(scaled.get_mpz_t()), shift};
+            letterRows[row] = {mpz_get_ui(scaled.get_mpz_t()), shift, {azList[row][0], azList[row][1]}};
         }
         const std::size_t bits = mpz_sizeinbase(magnitude.get_mpz_t(), 2);
         rowOfBitLength.resize(bits + 1, rowOfBitLength.empty() ? 0 : rowOfBitLength.back());

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,13 +28,15 @@ struct DataValue {
     std::vector<std::uint16_t> rowOfBitLength;
     // Row magnitude / 100 for every row from 6 on (index = row): a text shows value / this.
     std::vector<BigInteger> hundredthOfRow;
-    // 1 / hundredthOfRow[row] ≈ mantissa × 2^-shift, the mantissa's top bit set (rows from 6 on), so
-    // the digits of a text come from the value's top 64 bits and one multiplication.
-    struct Reciprocal {
+    // What a text of a letter row (from 6 on) reads, side by side: 1 / hundredthOfRow[row] ≈
+    // mantissa × 2^-shift, the mantissa's top bit set, so the digits come from the value's top 64
+    // bits and one multiplication; and the row's two letters.
+    struct LetterRow {
         std::uint64_t mantissa = 0;
         long shift = 0;
+        std::array<char, 2> letters{};
     };
-    std::vector<Reciprocal> reciprocalOfHundredth;
+    std::vector<LetterRow> letterRows;
 
     // Builds the table; runs once per level start, before DataGame's set-up.
     void Setup();

@@ -27,16 +27,21 @@ std::function<std::string(std::string_view)>& Translator() {
     return Session::Current().Get<MoneyTranslator>().translate;
 }
 
-// The table of the level, or one built here when no level has set it up (tools, tests).
-const DataValue& Table() {
-    // One look into the session: a money text reads the table once and hands it on.
-    if (const DataValue* table = DataValue::Use.get()) return *table;
-    static const DataValue fallback = [] {
-        DataValue table;
-        table.Setup();
-        return table;
+// The table built here when no level has set one up (tools, tests).
+[[gnu::noinline]] const DataValue& StandingTable() {
+    static const DataValue table = [] {
+        DataValue made;
+        made.Setup();
+        return made;
     }();
-    return fallback;
+    return table;
+}
+
+// The table of the level, else the standing one. One look into the session: a money text reads
+// the table once and hands it on.
+const DataValue& Table() {
+    const DataValue* table = DataValue::Use.get();
+    return table ? *table : StandingTable();
 }
 
 // The limbs of a value, low first. GMP's inline functions read them so too; mpz_limbs_read is a
@@ -87,36 +92,40 @@ bool HundredthsFromTopBits(const BigInteger& value, std::size_t row, const DataV
     const long s = 64 * static_cast<long>(size) - leadingZeros - 64;
     // x' = t × mantissa × 2^(s - shift) falls short of x = value / hundredth by less than x × 2^-62,
     // under 2^-45 for x below 10^5; the shift is then between 110 and 122.
-    const DataValue::Reciprocal& reciprocal = table.reciprocalOfHundredth[row];
-    const long shift = reciprocal.shift - s;
-    const unsigned __int128 product = static_cast<unsigned __int128>(t) * reciprocal.mantissa;
+    const DataValue::LetterRow& letterRow = table.letterRows[row];
+    const long shift = letterRow.shift - s;
+    const unsigned __int128 product = static_cast<unsigned __int128>(t) * letterRow.mantissa;
     hundredths = static_cast<std::uint64_t>(product >> shift);
     const unsigned __int128 fraction = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
     const unsigned __int128 nearWhole =
         (static_cast<unsigned __int128>(1) << shift) - (static_cast<unsigned __int128>(1) << (shift - 45));
     // x may have reached the next whole number (a value on a whole hundredth always lands here):
-    // settled exactly.
-    if (fraction >= nearWhole && AtLeastMultipleOfHundredth(v, row, table, hundredths + 1)) ++hundredths;
+    // settled exactly. 100 hundredths, the row's magnitude, needs no check: the value's row is the
+    // last one whose magnitude it reaches.
+    if (fraction >= nearWhole && (hundredths + 1 == 100 || AtLeastMultipleOfHundredth(v, row, table, hundredths + 1)))
+        ++hundredths;
     return true;
 }
 
-// The text of a letter row from the digits of its hundredths (at least three): the integer part,
-// then ".", the tenth and the hundredth unless they are trailing zeros, the tag and the letters.
-// Writes at most digits + 1 + tag + letters characters; returns the end.
-char* WriteLetterText(std::string_view digits, std::string_view letters, char* out) {
-    const std::size_t integerLength = digits.size() - 2;
-    const char tenth = digits[integerLength];
-    const char last = digits[integerLength + 1];
-    for (std::size_t i = 0; i < integerLength; ++i) *out++ = digits[i];
-    if (last != '0' || tenth != '0') {
+// The text of a letter row from its hundredths, split into the digits of the whole units and the
+// last two digits (`cents`), written over `text`: the units, then ".", the tenth and the
+// hundredth unless they are trailing zeros, the tag and the letters. The length is known first,
+// so the characters go straight into the text's storage, which a text rewritten at the same
+// length keeps.
+void AssignLetterText(std::string_view units, unsigned cents, std::array<char, 2> letters, std::string& text) {
+    const std::size_t decimals = cents % 10 != 0 ? 2 : cents != 0 ? 1 : 0;
+    const std::size_t length = units.size() + (decimals > 0 ? 1 + decimals : 0) + sizeTag.size() + letters.size();
+    if (text.size() != length) text.resize(length);
+    char* out = text.data();
+    for (char digit : units) *out++ = digit;
+    if (decimals > 0) {
         *out++ = '.';
-        *out++ = tenth;
-        if (last != '0') *out++ = last;
+        *out++ = static_cast<char>('0' + cents / 10);
+        if (decimals == 2) *out++ = static_cast<char>('0' + cents % 10);
     }
     std::memcpy(out, sizeTag.data(), sizeTag.size());
     out += sizeTag.size();
     for (char letter : letters) *out++ = letter;
-    return out;
 }
 
 } // namespace
@@ -131,12 +140,16 @@ std::size_t RowIn(const DataValue& table, const BigInteger& value) {
     const std::size_t bits = BitLength(value.get_mpz_t());
     if (bits >= table.rowOfBitLength.size()) return table.azBigInteger.size() - 1;
     std::size_t row = table.rowOfBitLength[bits];
-    // A magnitude of the same bit length may still be above the value (same limb count: compared
-    // from the top limb down, inline).
-    if (row > 0 && table.rowOfBitLength[bits - 1] != row &&
-        mpn_cmp(Limbs(table.azBigInteger[row].value.get_mpz_t()), Limbs(value.get_mpz_t()),
-                static_cast<mp_size_t>(mpz_size(value.get_mpz_t()))) > 0)
-        --row;
+    // A magnitude of the same bit length may still be above the value: compared from the top limb
+    // down, inline, over the limbs above the magnitude's 3 row zero low bits (a value equal there
+    // is at least the magnitude).
+    if (row > 0 && table.rowOfBitLength[bits - 1] != row) {
+        const std::size_t zeroLimbs = 3 * row / 64;
+        const mp_size_t compared = static_cast<mp_size_t>(mpz_size(value.get_mpz_t()) - zeroLimbs);
+        if (mpn_cmp(Limbs(table.azBigInteger[row].value.get_mpz_t()) + zeroLimbs, Limbs(value.get_mpz_t()) + zeroLimbs,
+                    compared) > 0)
+            --row;
+    }
     return row;
 }
 
@@ -161,16 +174,16 @@ void WriteTextInRow(const DataValue& table, const BigInteger& value, std::size_t
     }
     std::uint64_t hundredths = 0;
     if (HundredthsFromTopBits(value, row, table, hundredths)) {
-        char digits[8];
+        // At most 1000 units: four digits.
+        std::uint64_t units = hundredths / 100;
+        char digits[4];
         char* first = std::end(digits);
         do {
-            *--first = static_cast<char>('0' + hundredths % 10);
-            hundredths /= 10;
-        } while (hundredths != 0);
-        char buffer[32];
-        char* end = WriteLetterText(std::string_view(first, std::end(digits)), table.azList[row], buffer);
-        text.assign(buffer, end);
-        return;
+            *--first = static_cast<char>('0' + units % 10);
+            units /= 10;
+        } while (units != 0);
+        return AssignLetterText(std::string_view(first, std::end(digits)), static_cast<unsigned>(hundredths % 100),
+                                table.letterRows[row].letters, text);
     }
     // Beyond the table the number has any length: a full division.
     thread_local BigInteger quotient;
@@ -179,9 +192,8 @@ void WriteTextInRow(const DataValue& table, const BigInteger& value, std::size_t
     digits.resize(mpz_sizeinbase(quotient.get_mpz_t(), 10) + 2);
     mpz_get_str(digits.data(), 10, quotient.get_mpz_t());
     const std::size_t length = std::char_traits<char>::length(digits.data());
-    text.resize(length + 1 + sizeTag.size() + table.azList[row].size());
-    char* end = WriteLetterText(std::string_view(digits.data(), length), table.azList[row], text.data());
-    text.resize(static_cast<std::size_t>(end - text.data()));
+    const auto cents = static_cast<unsigned>((digits[length - 2] - '0') * 10 + (digits[length - 1] - '0'));
+    AssignLetterText(std::string_view(digits.data(), length - 2), cents, table.letterRows[row].letters, text);
 }
 
 } // namespace

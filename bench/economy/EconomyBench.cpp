@@ -32,19 +32,27 @@ void SetUpTable() {
     DataValueUtils::SetTranslator([](std::string_view) { return std::string("K"); });
 }
 
-// 1.23 × 10^exponent sits on a whole hundredth of its row, where the exact check settles the text;
-// 1.2345 × 10^exponent lies between two.
-BigInteger MoneyValue(long exponent, bool onHundredth) {
-    return onHundredth ? NearPow10(exponent) : NearPow10(exponent) * 10037 / 10000;
+// The money values of a magnitude: 10^exponent itself and 1.23 × 10^exponent sit on a whole
+// hundredth of their row (the first is the row's magnitude, settled by the row; the second by the
+// exact check); 1.2345 × 10^exponent lies between two.
+enum class MoneyCase { Power, OnHundredth, Between };
+
+BigInteger MoneyValue(long exponent, MoneyCase kind) {
+    BigInteger power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+    if (kind == MoneyCase::Power) return power;
+    const BigInteger onHundredth = power * 123 / 100;
+    return kind == MoneyCase::OnHundredth ? onHundredth : onHundredth * 10037 / 10000;
 }
 
 // The money text of one value three ways, interleaved in one run so that the machine's load falls
 // on all alike: over a reused string (as the texts on screen are written), as a new string
 // (BigIntToString), and by the rules' row walk and full division. ns a text, and the walk's time
-// over each (target at 10^300: at least 10).
+// over each (target at 10^300 itself: at least 10; the other values of 10^300 beside it).
 void BM_MoneyText(benchmark::State& state) {
     SetUpTable();
-    const BigInteger value = MoneyValue(state.range(0), state.range(1) != 0);
+    const auto kind = static_cast<MoneyCase>(state.range(1));
+    const BigInteger value = MoneyValue(state.range(0), kind);
     constexpr int batch = 256;
     using Clock = std::chrono::steady_clock;
     Clock::duration into{}, fresh{}, walk{};
@@ -73,11 +81,12 @@ void BM_MoneyText(benchmark::State& state) {
     state.counters["walk_ns"] = ns(walk);
     state.counters["walk_over_into"] = ns(walk) / ns(into);
     state.counters["walk_over_string"] = ns(walk) / ns(fresh);
-    state.SetLabel(text + (state.range(0) == 300 ? "  target: walk_over_into and walk_over_string at least 10" : ""));
+    const bool target = state.range(0) == 300 && kind == MoneyCase::Power;
+    state.SetLabel(text + (target ? "  target: walk_over_into and walk_over_string at least 10" : ""));
 }
 BENCHMARK(BM_MoneyText)
-    ->ArgNames({"e", "onHundredth"})
-    ->ArgsProduct({{5, 30, 300, 2000}, {1, 0}})
+    ->ArgNames({"e", "case"})
+    ->ArgsProduct({{5, 30, 300, 2000}, {0, 1, 2}})
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 

@@ -1,12 +1,5 @@
 #include "platform/session/Session.h"
 
-namespace {
-
-// The one mutable static the game keeps: which session is running.
-Session* current = nullptr;
-
-} // namespace
-
 Session::Session() = default;
 
 Session::~Session() {
@@ -24,17 +17,18 @@ std::size_t Session::NextPieceIndex() {
     return next++;
 }
 
-Session& Session::Current() {
-    if (current) return *current;
+Session& Session::Standing() {
     // Never destroyed: pieces of it may be reached while the process exits.
     static Session* standing = new Session;
     return *standing;
 }
 
-SessionScope::SessionScope() : session_(std::make_unique<Session>()), before_(current) { current = session_.get(); }
+SessionScope::SessionScope() : session_(std::make_unique<Session>()), before_(Session::current_) {
+    Session::current_ = session_.get();
+}
 
 SessionScope::~SessionScope() {
     // The ending session is still current while its pieces are torn down: their ends may reach it.
     session_.reset();
-    current = before_;
+    Session::current_ = before_;
 }

@@ -34,8 +34,9 @@ public:
         return static_cast<Piece<T>*>(byType_[index])->value;
     }
 
-    // The session of the running game, else the standing one.
-    static Session& Current();
+    // The session of the running game, else the standing one. Inline: every piece of state is
+    // reached through it, money texts and sprite lookups many times a frame.
+    static Session& Current() { return current_ ? *current_ : Standing(); }
 
 private:
     friend class SessionScope;
@@ -56,6 +57,10 @@ private:
         static const std::size_t index = NextPieceIndex();
         return index;
     }
+
+    // The one mutable static the game keeps: which session is running.
+    static inline Session* current_ = nullptr;
+    static Session& Standing();
 
     std::vector<AnyPiece*> byType_;
     std::vector<std::unique_ptr<AnyPiece>> made_;
