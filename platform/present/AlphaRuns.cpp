@@ -44,9 +44,9 @@ AlphaRuns::AlphaRuns(const SDL_Surface& picture) : picture_(picture) {
     rowStart_.push_back(uint32_t(runs_.size()));
 }
 
-void AlphaRuns::drawOnto(SDL_Surface& target, int x, int y, int shown) const {
-    const int left = std::max(0, -x), right = std::min({shown, picture_.w, target.w - x});
-    const int top = std::max(0, -y), bottom = std::min(picture_.h, target.h - y);
+void AlphaRuns::drawOnto(SDL_Surface& target, int x, int y, int shown, const SDL_Rect& clip) const {
+    const int left = std::max(0, clip.x - x), right = std::min({shown, picture_.w, clip.x + clip.w - x});
+    const int top = std::max(0, clip.y - y), bottom = std::min(picture_.h, clip.y + clip.h - y);
     for (int py = top; py < bottom; ++py) {
         const uint32_t* src = row(picture_, py);
         auto* dst = const_cast<uint32_t*>(row(target, y + py)) + x;

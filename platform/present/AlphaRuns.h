@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Surface;
 
 namespace present {
@@ -15,8 +16,9 @@ public:
     explicit AlphaRuns(const SDL_Surface& picture); // ARGB8888; kept, must outlive the runs
 
     // The left `shown` columns of the picture with their top left at (x, y) on a 32-bit surface,
-    // clipped to it; the same pixels as SDL's own alpha blit. The target is ARGB8888 or RGB888.
-    void drawOnto(SDL_Surface& target, int x, int y, int shown) const;
+    // clipped to `clip` (within the target); the same pixels as SDL's own alpha blit onto a target
+    // with that clip rectangle. The target is ARGB8888 or RGB888.
+    void drawOnto(SDL_Surface& target, int x, int y, int shown, const SDL_Rect& clip) const;
 
 private:
     enum class Kind : uint8_t { Clear, Solid, Blend };

@@ -12,8 +12,7 @@ bool cullHidden(size_t count, int width, int height, const std::function<PixelBo
     shown.assign(count, 0);
     for (size_t i = count; i-- > 0;) {
         if (covered) break;
-        PixelBox b = box(i);
-        b = {std::max(b.x0, 0), std::max(b.y0, 0), std::min(b.x1, width), std::min(b.y1, height)};
+        const PixelBox b = box(i).overlap(output);
         if (b.empty() || std::any_of(covers.begin(), covers.end(), [&](const PixelBox& c) { return c.contains(b); }))
             continue;
         shown[i] = 1;

@@ -88,33 +88,59 @@ void Renderer::draw(const DrawList& list) {
             if (!b.empty() && b.x1 > 0 && b.y1 > 0 && b.x0 < outW && b.y0 < outH) prefetch_.push_back(&item.image);
         }
     images_->prefetch(prefetch_);
+    boxes_.assign(items.size(), std::nullopt);
+    const DimmedLayer::Boxes boxOf = [&](size_t i) { return boxAt(list, i); };
     const bool covered = cullHidden(
-        items.size(), outW, outH, [&](size_t i) { return box(items[i]); }, [&](size_t i) { return cover(items[i]); },
-        shown_);
-    // Under an open banner whose city has not changed, the frame starts from the kept dimmed layer.
+        items.size(), outW, outH, boxOf, [&](size_t i) { return cover(items[i]); }, shown_);
+    output_ = clip_ = {0, 0, outW, outH};
+    // Under an open banner, the frame starts from the kept dimmed layer, redrawn where it changed.
     const size_t dim = canvas_ ? findDim(list).value_or(kNoDim) : kNoDim;
     size_t first = 0;
-    if (dim != kNoDim && (SDL_RenderFlush(sdl_), layer_.restore(list, dim, *canvas_))) {
-        first = dim + 1;
-    } else if (!covered) {
+    if (dim != kNoDim)
+        if (const auto regions = layer_.changes(list, dim, boxOf, *canvas_)) {
+            SDL_RenderFlush(sdl_);
+            layer_.restore(*canvas_);
+            for (const PixelBox& region : *regions) redrawUnderDim(list, dim, region);
+            SDL_RenderFlush(sdl_);
+            layer_.update(list, dim, boxOf, *canvas_, *regions);
+            first = dim + 1;
+        }
+    if (first == 0 && !covered) {
         SDL_SetRenderDrawColor(sdl_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
         SDL_RenderClear(sdl_);
     }
     for (size_t i = first; i < items.size(); ++i) {
-        if (shown_[i]) {
-            switch (items[i].kind) {
-            case DrawItem::Kind::Sprite: drawSprite(items[i]); break;
-            case DrawItem::Kind::Rect: drawRect(items[i]); break;
-            case DrawItem::Kind::Text: drawText(items[i]); break;
-            }
-        }
+        if (shown_[i]) drawItem(items[i]);
         if (i == dim) {
             SDL_RenderFlush(sdl_);
-            layer_.keep(list, dim, *canvas_);
+            layer_.keep(list, dim, boxOf, *canvas_);
         }
     }
     texts_->endFrame();
     sprites_->endFrame();
+}
+
+// The items up to and including the dim drawn afresh over one region, from the clear colour up,
+// so the region looks as it would in a frame drawn whole.
+void Renderer::redrawUnderDim(const DrawList& list, size_t dim, const PixelBox& region) {
+    const SDL_Rect rect = sdlRect(region);
+    clip_ = region;
+    SDL_RenderSetClipRect(sdl_, &rect);
+    SDL_SetRenderDrawColor(sdl_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(sdl_, &rect);
+    for (size_t i = 0; i <= dim; ++i)
+        if (shown_[i] && !boxAt(list, i).overlap(region).empty()) drawItem(list.items[i]);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    clip_ = output_;
+}
+
+void Renderer::drawItem(const DrawItem& item) {
+    switch (item.kind) {
+    case DrawItem::Kind::Sprite: drawSprite(item); break;
+    case DrawItem::Kind::Rect: drawRect(item); break;
+    case DrawItem::Kind::Text: drawText(item); break;
+    }
 }
 
 // The last translucent rectangle over the whole output: the dim behind a banner.
@@ -152,6 +178,11 @@ const TextTexture* Renderer::textOf(const DrawItem& item) {
     if (item.text.empty()) return nullptr;
     const TextTexture& text = texts_->get(item, item.w > 0 ? int(std::lround(item.w)) : 0);
     return text.texture ? &text : nullptr;
+}
+
+PixelBox Renderer::boxAt(const DrawList& list, size_t i) {
+    if (!boxes_[i]) boxes_[i] = box(list.items[i]);
+    return *boxes_[i];
 }
 
 PixelBox Renderer::box(const DrawItem& item) {
@@ -194,7 +225,7 @@ void Renderer::drawSprite(const DrawItem& item) {
         if (canvas_ && baking->runs && sameChannels(*canvas_) && item.color == Color{}) {
             // What is queued lands first; the sprite goes straight onto the pixels.
             SDL_RenderFlush(sdl_);
-            baking->runs->drawOnto(*canvas_, b.x0, b.y0, shown);
+            baking->runs->drawOnto(*canvas_, b.x0, b.y0, shown, sdlRect(clip_));
             return;
         }
         SDL_Texture* texture = baking->texture;
@@ -222,14 +253,15 @@ void Renderer::drawSprite(const DrawItem& item) {
 void Renderer::drawRect(const DrawItem& item) {
     SDL_SetRenderDrawColor(sdl_, item.color.r, item.color.g, item.color.b, item.color.a);
     if (item.rotationDeg == 0) {
-        const SDL_Rect rect = sdlRect(upright(item.x, item.y, item.w, item.h));
+        const PixelBox b = upright(item.x, item.y, item.w, item.h);
+        const SDL_Rect rect = sdlRect(b);
         if (item.color.a == 255) {
             SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(sdl_, &rect);
         } else if (canvas_) {
             // What is queued lands first; the shade goes straight onto the pixels.
             SDL_RenderFlush(sdl_);
-            shadeRect(*canvas_, rect, item.color);
+            shadeRect(*canvas_, sdlRect(b.overlap(clip_)), item.color);
         } else {
             SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
             SDL_RenderFillRect(sdl_, &rect);

@@ -32,7 +32,7 @@ struct RendererOptions {
 // A frame draws only what shows (nothing outside the output, nothing under a later opaque item),
 // copies opaque items without blending, and copies each sprite 1:1 from a baking at its size on
 // screen; turned items are scaled as they are drawn. On a canvas, translucent rectangles are
-// shaded in one pass and the frame under a full-screen dim is kept while it does not change.
+// shaded in one pass and the frame under a full-screen dim is kept, redrawn only where it changes.
 class Renderer {
 public:
     // Takes ownership of `sdl`, also when it fails. nullptr and `error` when no font is found.
@@ -58,11 +58,14 @@ public:
 private:
     Renderer() = default;
     std::optional<size_t> findDim(const DrawList& list) const;
+    PixelBox boxAt(const DrawList& list, size_t i);
     PixelBox box(const DrawItem& item);
     std::optional<PixelBox> cover(const DrawItem& item);
     PixelBox upright(float x, float y, float w, float h) const;
     PixelBox turned(float x0, float y0, float w, float h, float cx, float cy, float deg) const;
     const TextTexture* textOf(const DrawItem& item);
+    void redrawUnderDim(const DrawList& list, size_t dim, const PixelBox& region);
+    void drawItem(const DrawItem& item);
     void drawSprite(const DrawItem& item);
     void drawRect(const DrawItem& item);
     void drawText(const DrawItem& item);
@@ -71,6 +74,8 @@ private:
     SDL_Surface* canvas_ = nullptr;
     float scaleX_ = 1, scaleY_ = 1; // list pixels to output pixels
     std::vector<char> shown_;
+    std::vector<std::optional<PixelBox>> boxes_; // of this frame's items, as far as asked for
+    PixelBox output_, clip_; // the pixels written directly onto the canvas land within clip_
     std::vector<const std::string*> prefetch_; // art names on the output this frame
     DimmedLayer layer_;
     std::unique_ptr<FontSet> fonts_;

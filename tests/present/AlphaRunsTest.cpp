@@ -39,19 +39,24 @@ TEST(AlphaRuns, DrawsWhatSdlBlendsWhereverThePictureLands) {
     const AlphaRuns runs(*picture);
     struct Case {
         int x, y, shown;
+        SDL_Rect clip; // w 0: the whole target
     };
-    const Case cases[] = {{5, 4, 17}, {-6, -3, 17}, {30, 25, 17}, {2, 9, 9}, {-20, 0, 17}, {50, 0, 17}};
+    const Case cases[] = {{5, 4, 17, {}},        {-6, -3, 17, {}},      {30, 25, 17, {}},
+                          {2, 9, 9, {}},         {-20, 0, 17, {}},      {50, 0, 17, {}},
+                          {5, 4, 17, {9, 6, 5, 3}}, {5, 4, 17, {0, 0, 6, 40}}, {5, 4, 17, {30, 0, 4, 4}}};
     for (uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
         for (const Case& c : cases) {
             Surface expected = ground(format), drawn = ground(format);
+            const SDL_Rect clip = c.clip.w > 0 ? c.clip : SDL_Rect{0, 0, drawn->w, drawn->h};
+            SDL_SetClipRect(expected.get(), &clip);
             SDL_Rect src{0, 0, c.shown, picture->h}, dst{c.x, c.y, c.shown, picture->h};
             SDL_BlitSurface(picture.get(), &src, expected.get(), &dst);
-            runs.drawOnto(*drawn, c.x, c.y, c.shown);
+            runs.drawOnto(*drawn, c.x, c.y, c.shown, clip);
             const uint32_t channels = format == SDL_PIXELFORMAT_RGB888 ? 0x00ffffffu : 0xffffffffu;
             for (int y = 0; y < drawn->h; ++y)
                 for (int x = 0; x < drawn->w; ++x)
                     ASSERT_EQ(at(*drawn, x, y) & channels, at(*expected, x, y) & channels)
-                        << "at " << x << "," << y << " drawn at " << c.x << "," << c.y << " shown " << c.shown;
+                        << "at " << x << "," << y << " drawn at " << c.x << "," << c.y << " shown " << c.shown << " clip " << clip.x << "," << clip.y;
         }
 }
 

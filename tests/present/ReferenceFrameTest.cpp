@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -74,6 +75,47 @@ TEST(ReferenceFrame, TheBannerFrameLooksAsThePlainPathDrewIt) {
     const Difference d = compare(*actual, *reference);
     EXPECT_LT(d.meanPerChannel, 1.5) << "see " << shot;
     EXPECT_LT(d.farShare, 0.003) << "see " << shot;
+}
+
+// A turned sprite and rectangle under the dim, at an angle of `tick`'s own.
+DrawList withTurnedItems(int tick) {
+    DrawList list = representativeFrame(tick);
+    auto dim = std::find_if(list.items.begin(), list.items.end(), [](const DrawItem& item) {
+        return item.kind == DrawItem::Kind::Rect && item.color.a == 150;
+    });
+    DrawItem sprite;
+    sprite.image = "icon_money";
+    sprite.x = 300, sprite.y = 1120, sprite.w = sprite.h = 90; // beside the banner, not under it
+    sprite.rotationDeg = float(10 + tick * 7);
+    DrawItem rect = sprite;
+    rect.kind = DrawItem::Kind::Rect;
+    rect.x = 420, rect.color = {200, 40, 90, 255};
+    list.items.insert(dim, {sprite, rect});
+    return list;
+}
+
+// Under an open banner a frame starts from the kept dimmed city and redraws only where items
+// changed: it must show what the same list drawn on a fresh target shows.
+TEST(ReferenceFrame, ChangesUnderTheDimLookAsTheWholeFrameDrawnAfresh) {
+    std::string error;
+    const std::string art = std::string(TT_TEST_BAKED_DIR) + "/art";
+    auto running = openHeadless({720, 1280, art, {}}, error);
+    ASSERT_TRUE(running) << error;
+    running->draw(withTurnedItems(0));
+    for (int tick = 1; tick <= 2; ++tick) {
+        const fs::path kept = fs::path(TT_TEST_OUTPUT_DIR) / "changed_frame.kept.png";
+        const fs::path fresh = fs::path(TT_TEST_OUTPUT_DIR) / "changed_frame.fresh.png";
+        running->draw(withTurnedItems(tick));
+        ASSERT_TRUE(running->screenshot(kept.string(), error)) << error;
+        auto target = openHeadless({720, 1280, art, {}}, error);
+        ASSERT_TRUE(target) << error;
+        target->draw(withTurnedItems(tick));
+        ASSERT_TRUE(target->screenshot(fresh.string(), error)) << error;
+        Picture a = loadRgba(kept), b = loadRgba(fresh);
+        ASSERT_TRUE(a && b) << IMG_GetError();
+        const Difference d = compare(*a, *b);
+        EXPECT_EQ(d.meanPerChannel, 0) << "tick " << tick << ": see " << kept << " and " << fresh;
+    }
 }
 
 } // namespace
