@@ -100,7 +100,7 @@ void Renderer::draw(const DrawList& list) {
         if (const auto regions = layer_.changes(list, dim, boxOf, *canvas_)) {
             SDL_RenderFlush(sdl_);
             layer_.restore(*canvas_);
-            for (const PixelBox& region : *regions) redrawUnderDim(list, dim, region);
+            for (const PixelBox& region : *regions) redrawUnderDim(list, dim, region, !covered);
             SDL_RenderFlush(sdl_);
             layer_.update(list, dim, boxOf, *canvas_, *regions);
             first = dim + 1;
@@ -120,15 +120,17 @@ void Renderer::draw(const DrawList& list) {
     sprites_->endFrame();
 }
 
-// The items up to and including the dim drawn afresh over one region, from the clear colour up,
-// so the region looks as it would in a frame drawn whole.
-void Renderer::redrawUnderDim(const DrawList& list, size_t dim, const PixelBox& region) {
+// The items up to and including the dim drawn afresh over one region, from the clear colour up
+// unless the items cover the output, so the region looks as it would in a frame drawn whole.
+void Renderer::redrawUnderDim(const DrawList& list, size_t dim, const PixelBox& region, bool clear) {
     const SDL_Rect rect = sdlRect(region);
     clip_ = region;
     SDL_RenderSetClipRect(sdl_, &rect);
-    SDL_SetRenderDrawColor(sdl_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(sdl_, &rect);
+    if (clear) {
+        SDL_SetRenderDrawColor(sdl_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(sdl_, &rect);
+    }
     for (size_t i = 0; i <= dim; ++i)
         if (shown_[i] && !boxAt(list, i).overlap(region).empty()) drawItem(list.items[i]);
     SDL_RenderSetClipRect(sdl_, nullptr);

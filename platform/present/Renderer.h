@@ -64,7 +64,7 @@ private:
     PixelBox upright(float x, float y, float w, float h) const;
     PixelBox turned(float x0, float y0, float w, float h, float cx, float cy, float deg) const;
     const TextTexture* textOf(const DrawItem& item);
-    void redrawUnderDim(const DrawList& list, size_t dim, const PixelBox& region);
+    void redrawUnderDim(const DrawList& list, size_t dim, const PixelBox& region, bool clear);
     void drawItem(const DrawItem& item);
     void drawSprite(const DrawItem& item);
     void drawRect(const DrawItem& item);

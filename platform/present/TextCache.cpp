@@ -213,24 +213,30 @@ TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, uint32_t keepFrames
     : renderer_(renderer), fonts_(fonts), keepFrames_(keepFrames) {}
 
 TextCache::~TextCache() {
-    for (auto& [key, entry] : entries_)
+    for (const Entry& entry : entries_)
         if (entry.text.texture) SDL_DestroyTexture(entry.text.texture);
 }
 
 const TextTexture& TextCache::get(const DrawItem& item, int wrapWidth) {
     std::string key = cacheKey(item, wrapWidth);
-    auto it = entries_.find(key);
-    if (it == entries_.end()) it = entries_.emplace(std::move(key), Entry{render(item, wrapWidth), 0}).first;
-    it->second.lastUsed = frame_;
-    return it->second.text;
+    if (auto it = index_.find(key); it != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, it->second);
+    } else {
+        entries_.push_front({std::move(key), {}, 0});
+        entries_.front().text = render(item, wrapWidth);
+        index_.emplace(entries_.front().key, entries_.begin());
+    }
+    entries_.front().lastUsed = frame_;
+    return entries_.front().text;
 }
 
 void TextCache::endFrame() {
-    std::erase_if(entries_, [this](auto& pair) {
-        bool stale = frame_ - pair.second.lastUsed > keepFrames_;
-        if (stale && pair.second.text.texture) SDL_DestroyTexture(pair.second.text.texture);
-        return stale;
-    });
+    while (!entries_.empty() && frame_ - entries_.back().lastUsed > keepFrames_) {
+        const Entry& stale = entries_.back();
+        if (stale.text.texture) SDL_DestroyTexture(stale.text.texture);
+        index_.erase(stale.key);
+        entries_.pop_back();
+    }
     ++frame_;
 }
 
@@ -248,7 +254,13 @@ TextTexture TextCache::render(const DrawItem& whole, int wrapWidth) {
 
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) return {};
-    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, opaque.r, opaque.g, opaque.b, 0));
+    // The text's colour under its clear pixels, so that smoothed edges blend towards it. Filled by
+    // hand: SDL's fill writes past the cache, which costs more than the glyphs on a canvas this small.
+    const uint32_t ground = SDL_MapRGBA(canvas->format, opaque.r, opaque.g, opaque.b, 0);
+    for (int row = 0; row < height; ++row) {
+        auto* pixels = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas->pixels) + row * canvas->pitch);
+        std::fill_n(pixels, width, ground);
+    }
     int y = 0;
     for (const auto& line : lines) {
         int x0 = item.align == TextAlign::Left     ? 0

@@ -3,7 +3,9 @@
 #include "platform/present/DrawList.h"
 
 #include <cstdint>
+#include <list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -39,9 +41,11 @@ public:
 
 private:
     struct Entry {
+        std::string key;
         TextTexture text;
         uint64_t lastUsed = 0;
     };
+    using Entries = std::list<Entry>;
     TextTexture render(const DrawItem& item, int wrapWidth);
 
     SDL_Renderer* renderer_;
@@ -49,7 +53,10 @@ private:
     uint32_t keepFrames_;
     uint64_t frame_ = 0;
     uint64_t renders_ = 0;
-    std::unordered_map<std::string, Entry> entries_;
+    // Most recently used first, so endFrame drops the stale ones from the back without walking
+    // the texts a producing city leaves behind (a changed sum every frame).
+    Entries entries_;
+    std::unordered_map<std::string_view, Entries::iterator> index_; // views of the entries' keys
 };
 
 } // namespace present
