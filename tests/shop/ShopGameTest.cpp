@@ -196,16 +196,10 @@ TEST_F(ShopGame, TheCrystalButtonOpensFreeCrystalsForFiveAdverts) {
     EXPECT_EQ(ContentHeight(), 750);
 }
 
-// The shop button stands where the tutorial points, and no main-screen button, nor the label
-// under it, covers another button or a caption of the city: a tap there would reach both, and a
-// caption under a button cannot be read. Level-up mode brings its back button down by the
-// watchman's caption.
-TEST_F(ShopGame, TheMainScreenButtonsAndLabelsStandClearOfEachOther) {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_NO_FATAL_FAILURE(BuyZone1());
-    const engine::Vec2 shop = ViewOf(*Find("ButtonShop"));
-    EXPECT_NEAR(shop.x, 0.87, 0.001);
-    EXPECT_NEAR(shop.y, 0.86, 0.001);
+// No main-screen button, nor the label under it, covers another button or a caption of the city
+// (each caption a text fitted to its box): a tap there would reach both, and a caption under a
+// button cannot be read.
+void ExpectButtonsClearOf(const engine::Scene& scene, const std::vector<std::string>& captions) {
     using Box = std::array<float, 4>;
     auto box = [](const engine::SceneObject& o, engine::Vec2 size) {
         const engine::Vec2 at = o.position();
@@ -218,34 +212,72 @@ TEST_F(ShopGame, TheMainScreenButtonsAndLabelsStandClearOfEachOther) {
     auto apart = [](const Box& a, const Box& b) {
         return a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
     };
+    auto shown = [&scene](const std::string& path) {
+        const engine::SceneObject* o = scene.find(path);
+        return o && o->activeInHierarchy() ? o : nullptr;
+    };
     const std::vector<std::string> buttons{
         "ChiefWorld/ButtonWorld", "ButtonMoneyQuestion", "ButtonDailyReward", "ButtonRoulette", "ButtonLevelZoneUp",
         "ButtonSettings",         "ButtonShop",          "ButtonShopMoney",   "ButtonFriends",  "ButtonLevelCancel"};
-    const std::vector<std::string> captions{"Watchman/TabletCaption"};
-    auto check = [&](const char* mode) {
-        SCOPED_TRACE(mode);
-        std::vector<std::string> shown;
-        for (const std::string& name : buttons)
-            if (const engine::SceneObject* o = Find(name); o && o->activeInHierarchy()) shown.push_back(name);
-        for (const std::string& mine : shown) {
-            const engine::SceneObject& a = *Find(mine);
-            const engine::SceneObject* label = a.find("Label");
-            std::vector<std::string> others = shown;
-            others.insert(others.end(), captions.begin(), captions.end());
-            for (const std::string& other : others) {
-                const engine::SceneObject* b = Find(other);
-                if (mine == other || !b || !b->activeInHierarchy()) continue;
-                EXPECT_TRUE(apart(boxOf(a), boxOf(*b))) << mine << " overlaps " << other;
-                if (label && label->text) {
-                    EXPECT_TRUE(apart(boxOf(*label), boxOf(*b))) << mine << "'s label overlaps " << other;
-                }
+    for (const std::string& caption : captions)
+        if (const engine::SceneObject* o = shown(caption)) {
+            EXPECT_TRUE(o->text && o->text->box.x > 0 && o->text->autoSize) << caption << " may outgrow its box";
+        }
+    for (const std::string& mine : buttons) {
+        const engine::SceneObject* a = shown(mine);
+        if (!a) continue;
+        const engine::SceneObject* label = a->find("Label");
+        std::vector<std::string> others = buttons;
+        others.insert(others.end(), captions.begin(), captions.end());
+        for (const std::string& other : others) {
+            const engine::SceneObject* b = shown(other);
+            if (mine == other || !b) continue;
+            EXPECT_TRUE(apart(boxOf(*a), boxOf(*b))) << mine << " overlaps " << other;
+            if (label && label->text) {
+                EXPECT_TRUE(apart(boxOf(*label), boxOf(*b))) << mine << "'s label overlaps " << other;
             }
         }
-    };
-    check("main screen");
+    }
+}
+
+// The shop button stands where the tutorial points, clear of the other buttons and captions;
+// level-up mode brings its back button down by the watchman's caption.
+TEST_F(ShopGame, TheMainScreenButtonsAndLabelsStandClearOfEachOther) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(BuyZone1());
+    const engine::Vec2 shop = ViewOf(*Find("ButtonShop"));
+    EXPECT_NEAR(shop.x, 0.87, 0.001);
+    EXPECT_NEAR(shop.y, 0.86, 0.001);
+    {
+        SCOPED_TRACE("main screen");
+        ExpectButtonsClearOf(game->scene(), {"Watchman/TabletCaption"});
+    }
     ASSERT_NO_FATAL_FAILURE(TapObject("ButtonLevelZoneUp", 1));
     ASSERT_TRUE(Find("ButtonLevelCancel") && Find("ButtonLevelCancel")->activeInHierarchy());
-    check("level-up mode");
+    SCOPED_TRACE("level-up mode");
+    ExpectButtonsClearOf(game->scene(), {"Watchman/TabletCaption"});
+}
+
+// A late city in Russian, whose money texts are the longest: every lot's waiting sum stays clear
+// of the button column beside the right-hand lots, the shop's above all.
+TEST_F(ShopGame, TheWaitingSumsOfALateCityStandClearOfTheButtons) {
+    options.language = "Russian";
+    ASSERT_TRUE(SavePastTutorial(options.dataDir, *options.now, [](DataGame& g) {
+        for (auto& [zone, record] : g.zoneBuildingDict) {
+            record.onBildingZone = true;
+            record.coinAccrued = BigInteger("999990000000000000");
+        }
+    }));
+    pastTutorial = false; // the city above is the saved game
+    ASSERT_NO_FATAL_FAILURE(Start());
+    std::vector<std::string> sums;
+    for (int zone = 1; zone <= 9; ++zone) {
+        const std::string path = "Building_" + std::to_string(zone) + "/OnWork/CoinNumber";
+        ASSERT_TRUE(Find(path) && Find(path)->activeInHierarchy()) << path;
+        sums.push_back(path);
+    }
+    ASSERT_TRUE(Find("ButtonShop")->activeInHierarchy());
+    ExpectButtonsClearOf(game->scene(), sums);
 }
 
 } // namespace
