@@ -66,9 +66,17 @@ void WatchmanSetActive(ecs::Entity e, bool onDuty) {
     }
 }
 
+// His countdown, tablet and caption too: a hand-over zeroes his timer, and an empty countdown
+// would stay on the street until play resumes.
 void HideAllObjects(ecs::Entity e) {
     if (MonoGo* go = Objects(e))
         for (std::size_t i = 0; i < go->goList.size(); ++i) ShowObject(e, i, false);
+    engine::SceneObject* o = EntityObjects::Object(e);
+    if (ModelWatchmanMono* mono = o ? o->script<ModelWatchmanMono>() : nullptr) {
+        Show(mono->goWatchmanTimer, false);
+        Show(mono->goWatchmanTablet, false);
+        Show(mono->goWatchmanTabletTxt, false);
+    }
 }
 
 ecs::Routine Starter(ecs::Entity e) {

@@ -204,9 +204,10 @@ TEST(BossGame, ShowsHimselfFromOneGangsterOn) {
 
 // Three zones worth 1.5 + 2.6 + 4.0 = 8.1 gangsters. The offer says 8; accepting takes the
 // money and a hint says what to do; each building goes on its third tap and pays its own
-// truncated share, 1 + 2 + 4 = 7; the closing banner says 7 and resumes play on a city of
-// unbought lots at level 1, the boss gone. The
-// gangsters stay 7 when the game starts again, and a lot bought after the hand-over stays bought.
+// truncated share, 1 + 2 + 4 = 7, while the watchman, whose duty the reset ended, dozes in his
+// booth; the closing banner says 7 and resumes play on a city of unbought lots at level 1, the
+// boss gone. The gangsters stay 7 when the game starts again, and a lot bought after the
+// hand-over stays bought.
 TEST(BossGame, AcceptAndHandEveryBuildingOver) {
     Folder f("accept");
     const City city = {{1, 15}, {2, 13}, {3, 10}};
@@ -242,6 +243,8 @@ TEST(BossGame, AcceptAndHandEveryBuildingOver) {
     EXPECT_EQ(Owed(reset), 8u);
     EXPECT_FALSE(Shown(reset, "Boss/Body"));
     EXPECT_EQ(Text(reset, "Boss/WorkHint/Text"), "Tap each building three times to hand it over.");
+    EXPECT_TRUE(Shown(reset, "Watchman/Booth"));
+    EXPECT_FALSE(Shown(reset, "Watchman/Timer")) << "his duty is over: no empty countdown on the street";
 
     const json closing = f.Dump("closing.json");
     EXPECT_EQ(Gangsters(closing), shares);

@@ -190,7 +190,7 @@ TEST_F(WatchmanInCity, LooksByDutyAndRegion) {
     DataRegion::Use->iRegion = 0;
     UtilityChief::ChangeStateGame(Tag::GlobalState_BossOnWork);
     Run(0.1);
-    EXPECT_EQ(Look(), (Parts{false, true, true, false, false, false, true}));
+    EXPECT_EQ(Look(), (Parts{false, true, true, false, false, false, false}));
     EXPECT_FALSE(game->scene().find(std::string_view("Watchman"))->collider->enabled);
 }
 
