@@ -55,6 +55,7 @@ std::unique_ptr<Renderer> Renderer::create(SDL_Renderer* sdl, const RendererOpti
     std::unique_ptr<Renderer> renderer(new Renderer);
     renderer->sdl_ = sdl;
     renderer->canvas_ = options.canvas;
+    renderer->window_ = options.window;
     renderer->fonts_ = std::move(fonts);
     std::string artDir = options.artDir.empty() ? assetDir() + "/art" : options.artDir;
     renderer->images_ = std::make_unique<ImageCache>(sdl, artDir);
@@ -79,6 +80,10 @@ void Renderer::draw(const DrawList& list) {
     scaleY_ = list.height > 0 ? float(outH) / list.height : 1.0f;
     // Items are placed in output pixels here, so a baked sprite lands on whole pixels.
     SDL_RenderSetScale(sdl_, 1, 1);
+    if (window_) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        canvas_ = surface && sameChannels(*surface) ? surface : nullptr;
+    }
     const auto& items = list.items;
     // The art of everything on the output is decoded at once before the frame needs it one by one.
     prefetch_.clear();

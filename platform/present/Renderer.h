@@ -13,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Window;
 
 namespace present {
 
@@ -24,6 +25,8 @@ struct RendererOptions {
     // The surface a software renderer draws into, when the caller owns it: translucent rectangles
     // (the dim behind a banner) are then shaded on it in one pass. It must outlive the renderer.
     SDL_Surface* canvas = nullptr;
+    // A software renderer's window: its surface, which a resize replaces, is then the canvas.
+    SDL_Window* window = nullptr;
 };
 
 // Draws draw lists with one SDL renderer, whatever its target (a window or a surface). Owns
@@ -72,6 +75,7 @@ private:
 
     SDL_Renderer* sdl_ = nullptr;
     SDL_Surface* canvas_ = nullptr;
+    SDL_Window* window_ = nullptr;
     float scaleX_ = 1, scaleY_ = 1; // list pixels to output pixels
     std::vector<char> shown_;
     std::vector<std::optional<PixelBox>> boxes_; // of this frame's items, as far as asked for

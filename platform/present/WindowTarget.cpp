@@ -142,7 +142,9 @@ std::unique_ptr<FrameTarget> openWindow(const TargetOptions& options, std::strin
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    auto renderer = Renderer::create(sdl, {artDir, options.fontFamilies}, std::move(fonts));
+    // The software renderer draws into the window's surface, where the renderer may write pixels itself.
+    SDL_Window* canvasWindow = (info.flags & SDL_RENDERER_SOFTWARE) ? window : nullptr;
+    auto renderer = Renderer::create(sdl, {artDir, options.fontFamilies, nullptr, canvasWindow}, std::move(fonts));
     setIcon(window, artDir);
     return std::make_unique<WindowTarget>(std::move(renderer), window, vsync);
 }
