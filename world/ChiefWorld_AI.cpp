@@ -155,6 +155,7 @@ void ChiefWorld_AI::OpenMap() {
     c.monoGo = parts.go;
     c.monoPng = parts.png;
     c.monoTxtTrue = parts.txtTrue;
+    if (engine::SceneObject* price = At(c.monoTxtTrue->txtButtons, 0)) c.priceLabelX = price->localPosition.x;
     actor->monoShelfWorld = nullptr;
     ForEachBelow(*parts.object, [this](engine::SceneObject& o) {
         if (!actor->monoShelfWorld) actor->monoShelfWorld = o.script<MonoShelfWorld>();
@@ -258,11 +259,12 @@ void ChiefWorld_AI::SetUpdRegion(const RegionWorld& region) {
     const std::size_t i = std::size_t(region.index);
     MonoButtonTrue* buy = ButtonAt(*c, kBuy);
     const StateRegion state = At(DataRegion::Use->listStateRegion, i);
-    // A region already held has no price left to pay: its button says so instead of "0" or
-    // what it once cost.
+    // A region already held has no price left to pay: its button says so, without the coin, in
+    // the middle.
     const bool owned = state == StateRegion::enable;
-    SetText(At(c->monoTxtTrue->txtButtons, 0),
-            owned ? Tr("txt_region_owned") : DataValueUtils::BigIntToString(DataConstants::arrCostRegion[i].Price()));
+    engine::SceneObject* price = At(c->monoTxtTrue->txtButtons, 0);
+    SetText(price, owned ? Tr("txt_region_owned") : DataValueUtils::BigIntToString(DataConstants::arrCostRegion[i].Price()));
+    if (price) price->localPosition.x = owned ? 0 : c->priceLabelX;
     if (buy && buy->iconInButton) WidgetParts::SetImageEnabled(*buy->iconInButton, !owned);
     std::string stateText;
     switch (state) {

@@ -24,6 +24,7 @@ struct ComponentChiefWorld {
     std::vector<RegionWorld> regionWorld;
     std::vector<ecs::WatcherId> watchers; // previous, next and buy follow Index and the money
     BufferHandle pointGrow;               // the selected point growing
+    float priceLabelX = 0;                // the price's place beside the coin, as authored
 
     // The selected panel, kept within the panels.
     int Index() const { return index; }

@@ -103,8 +103,9 @@ TEST_F(WorldMap, ButtonFollowsThePlayStateOnceTheTutorialIsOver) {
     EXPECT_FALSE(ButtonShown()) << "left to the tutorial";
 }
 
-// Opening fills six panels, selects the current region with its point, and follows the balance;
-// previous and next go dead at the ends; the shelf slides to each panel; closing resumes play.
+// Opening fills six panels, selects the current region with its point (its button saying "owned"
+// in the middle, a price beside its coin), and follows the balance; previous and next go dead at
+// the ends; the shelf slides to each panel; closing resumes play.
 TEST_F(WorldMap, OpensScrollsToEveryPanelAndCloses) {
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_EQ(Key(), Tag::GlobalState_OffAllBeh);
@@ -119,6 +120,7 @@ TEST_F(WorldMap, OpensScrollsToEveryPanelAndCloses) {
     EXPECT_EQ(Text("State"), GameLocalization().translate("txt_region_state_on"));
     EXPECT_EQ(Text("Buy/Label"), GameLocalization().translate("txt_region_owned")) << "no price of 0";
     EXPECT_FALSE(WidgetParts::ImageEnabled(*Part("Buy/Coin")));
+    EXPECT_FLOAT_EQ(Part("Buy/Label")->position().x, Part("Buy")->position().x) << "in the middle, with no coin";
     EXPECT_FALSE(Interactable("Buy"));
     EXPECT_FALSE(Interactable("Previous"));
     EXPECT_TRUE(Interactable("Next"));
@@ -134,6 +136,7 @@ TEST_F(WorldMap, OpensScrollsToEveryPanelAndCloses) {
     EXPECT_EQ(Text("State"), GameLocalization().translate("txt_region_state_can"));
     EXPECT_EQ(Text("Buy/Label"), DataValueUtils::BigIntToString(DataConstants::arrCostRegion[1].Price()));
     EXPECT_TRUE(WidgetParts::ImageEnabled(*Part("Buy/Coin")));
+    EXPECT_GT(Part("Buy/Label")->position().x, Part("Buy")->position().x) << "beside the coin";
     EXPECT_TRUE(Interactable("Previous"));
     EXPECT_FALSE(Interactable("Buy")) << "no money";
     data().curMoney = DataConstants::arrCostRegion[1].Price();
