@@ -95,11 +95,17 @@ void Renderer::draw(const DrawList& list) {
     images_->prefetch(prefetch_);
     boxes_.assign(items.size(), std::nullopt);
     const DimmedLayer::Boxes boxOf = [&](size_t i) { return boxAt(list, i); };
-    const bool covered = cullHidden(
-        items.size(), outW, outH, boxOf, [&](size_t i) { return cover(items[i]); }, shown_);
+    const auto coverOf = [&](size_t i) { return cover(items[i]); };
     output_ = clip_ = {0, 0, outW, outH};
     // Under an open banner, the frame starts from the kept dimmed layer, redrawn where it changed.
     const size_t dim = canvas_ ? findDim(list).value_or(kNoDim) : kNoDim;
+    bool covered = cullHidden(items.size(), outW, outH, boxOf, coverOf, shown_);
+    if (dim != kNoDim) {
+        // The layer holds what lies under the banner's opaque items too: they may move off it
+        // while the layer stays.
+        covered = cullHidden(dim + 1, outW, outH, boxOf, coverOf, shownUnderDim_);
+        std::copy(shownUnderDim_.begin(), shownUnderDim_.end(), shown_.begin());
+    }
     size_t first = 0;
     if (dim != kNoDim)
         if (const auto regions = layer_.changes(list, dim, boxOf, *canvas_)) {

@@ -77,7 +77,7 @@ private:
     SDL_Surface* canvas_ = nullptr;
     SDL_Window* window_ = nullptr;
     float scaleX_ = 1, scaleY_ = 1; // list pixels to output pixels
-    std::vector<char> shown_;
+    std::vector<char> shown_, shownUnderDim_;
     std::vector<std::optional<PixelBox>> boxes_; // of this frame's items, as far as asked for
     PixelBox output_, clip_; // the pixels written directly onto the canvas land within clip_
     std::vector<const std::string*> prefetch_; // art names on the output this frame

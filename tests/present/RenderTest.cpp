@@ -145,6 +145,19 @@ TEST_F(RenderTest, ADimShadesOnlyItsRectangle) {
     EXPECT_PIXEL(at(50, 60), 200, 100, 50);
 }
 
+// The city under a banner's dim is kept; what an opaque item over the dim hides must be in it too,
+// for when that item moves away and the kept city shows again.
+TEST_F(RenderTest, WhatAnOpaqueItemOverTheDimHidesShowsWhenItMoves) {
+    DrawList l = list({rect(50, 50, 100, 100, {200, 100, 50, 255}), rect(50, 50, 20, 20, {0, 255, 0, 255}),
+                       rect(50, 50, 100, 100, {0, 0, 0, 150}), rect(50, 50, 40, 40, {0, 0, 255, 255})});
+    shoot(l);
+    EXPECT_PIXEL(at(50, 50), 0, 0, 255);
+    l.items[3].x = 80;
+    shoot(l);
+    EXPECT_PIXEL(at(50, 50), 0, 105, 0); // the green square, dimmed
+    EXPECT_PIXEL(at(30, 50), 82, 41, 21);
+}
+
 // Sprites are baked at their size on screen; what is hidden or off-screen is neither baked nor drawn.
 TEST_F(RenderTest, SpritesAreBakedOncePerSizeAndHiddenOnesNotAtAll) {
     DrawItem offScreen = halves();
