@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -25,6 +27,15 @@ std::string Number(double value) {
     return text;
 }
 
+// A volume as the decimal the panel set it to (0.6, not the 0.60000002384185791 of its float), for
+// a file the player may read.
+double Decimal(float value) {
+    char text[32];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text - 1, value);
+    *end.ptr = '\0';
+    return std::strtod(text, nullptr);
+}
+
 struct WriteSection {
     const DataPlayerSettings& in;
     nlohmann::json& out;
@@ -35,7 +46,7 @@ struct WriteSection {
     }
     template <class M>
     void Float(const M& m, FloatLimits) {
-        out[m.key] = double(Get(in, m.saved));
+        out[m.key] = Decimal(Get(in, m.saved));
     }
     template <class M>
     void Notation(const M& m) {

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -56,6 +58,10 @@ TEST_F(SettingsPanel, TappedChoicesTakeEffectAtOnceAndSurviveARestart) {
     EXPECT_EQ(Text(changed, "ModelSettings/Sound/Label"), "Выкл.");
     EXPECT_EQ(Text(changed, "ModelSettings/NotationSample"), "1.23<size=70%>e13");
     EXPECT_EQ(Text(changed, "ModelSettings/Header"), "Настройки");
+    std::ifstream file(dir / "data" / "settings.json");
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("\"musicVolume\": 0.6,"), std::string::npos) << "as set, for a reader:\n" << written;
+    EXPECT_NE(written.find("\"soundVolume\": 0.9\n"), std::string::npos) << written;
 
     // The next start, on the device's own language: everything as the player left it.
     options.language.clear();
