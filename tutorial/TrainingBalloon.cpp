@@ -43,7 +43,11 @@ ecs::Entity TrainingBalloon::CreateTxt0(const std::string& key, bool offEnableOn
     EntityWatchers::Keep(balloon, w.watch([] { return Chief::Use ? Chief::Use->keyStateGame : 0; },
                                           [balloon](int state) {
                                               if (state == Tag::GlobalState_None) Show(balloon, true);
-                                              if (state == Tag::GlobalState_OnUpgradeBilding) Show(balloon, false);
+                                              // A window drawn over the balloon would leave its
+                                              // words cut off at the window's top.
+                                              if (state == Tag::GlobalState_OnUpgradeBilding ||
+                                                  state == Tag::GlobalState_OffAllBeh)
+                                                  Show(balloon, false);
                                           }));
     return balloon;
 }

@@ -355,3 +355,33 @@ TEST_F(TutorialGame, TheStartHidesWhatLaterLessonsRevealAndGangstersSkipIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The boss reminder's balloon steps aside for a window opened over it (the map here, before the
+// reminder takes a tap), so no words stick out cut off above the window, and speaks again once
+// the window is closed.
+TEST_F(TutorialGame, ABalloonHidesWhileAWindowIsOpenOverIt) {
+    ASSERT_TRUE(SavePastTutorial(options.dataDir, *options.now, [](DataGame& g) {
+        g.curMoney = mpz_class("1000000000000000");
+        g.popUpLikeOn = true;
+        g.zoneBuildingDict.at(1).onBildingZone = true;
+    }));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(RunUntil([&] { return Training() && !Training()->balloons.empty(); }, 3));
+    engine::SceneObject* balloon = EntityObjects::Object(Training()->balloons.back());
+    ASSERT_TRUE(balloon && balloon->find("Speech/Balloon"));
+    const auto speaks = [&] { return balloon->find("Speech/Balloon")->sprite->enabled; };
+    EXPECT_TRUE(speaks());
+
+    ASSERT_NO_FATAL_FAILURE(TapObject("ChiefWorld/ButtonWorld", 0.5));
+    ASSERT_TRUE(Find("bannerWorld") && Find("bannerWorld")->activeInHierarchy());
+    EXPECT_FALSE(speaks()) << "the balloon shows behind the map";
+    EXPECT_FALSE(data().txt_boss_reminderOn);
+
+    ASSERT_NO_FATAL_FAILURE(TapObject("bannerWorld/Close", 0.2));
+    EXPECT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 2));
+    EXPECT_TRUE(speaks()) << "the reminder still waits for its tap";
+}
+
+} // namespace
