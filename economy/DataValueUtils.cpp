@@ -108,24 +108,52 @@ bool HundredthsFromTopBits(const BigInteger& value, std::size_t row, const DataV
 }
 
 // The text of a letter row from its hundredths, split into the digits of the whole units and the
-// last two digits (`cents`), written over `text`: the units, then ".", the tenth and the
-// hundredth unless they are trailing zeros, the tag and the letters. The length is known first,
-// so the characters go straight into the text's storage, which a text rewritten at the same
-// length keeps.
-void AssignLetterText(std::string_view units, unsigned cents, std::array<char, 2> letters, std::string& text) {
-    const std::size_t decimals = cents % 10 != 0 ? 2 : cents != 0 ? 1 : 0;
-    const std::size_t length = units.size() + (decimals > 0 ? 1 + decimals : 0) + sizeTag.size() + letters.size();
-    if (text.size() != length) text.resize(length);
-    char* out = text.data();
+// last two digits (`cents`): the units, then ".", the tenth and the hundredth unless they are
+// trailing zeros, the tag and the letters. Writes at most units + 15 characters; returns the end.
+char* WriteLetterText(std::string_view units, unsigned cents, std::array<char, 2> letters, char* out) {
     for (char digit : units) *out++ = digit;
-    if (decimals > 0) {
+    if (cents != 0) {
         *out++ = '.';
         *out++ = static_cast<char>('0' + cents / 10);
-        if (decimals == 2) *out++ = static_cast<char>('0' + cents % 10);
+        if (cents % 10 != 0) *out++ = static_cast<char>('0' + cents % 10);
     }
     std::memcpy(out, sizeTag.data(), sizeTag.size());
     out += sizeTag.size();
     for (char letter : letters) *out++ = letter;
+    return out;
+}
+
+// Room for a letter text of at most 1000 units.
+using LetterTextBuffer = std::array<char, 4 + 15>;
+
+// The text of a letter row whose number has at most five digits, from the value's top bits, in
+// `buffer`; returns the end, or null for a row below 6 or a longer number.
+char* ComposeLetterText(const DataValue& table, const BigInteger& value, std::size_t row, LetterTextBuffer& buffer) {
+    std::uint64_t hundredths = 0;
+    if (row < 6 || !HundredthsFromTopBits(value, row, table, hundredths)) return nullptr;
+    std::uint64_t units = hundredths / 100;
+    char digits[4];
+    char* first = std::end(digits);
+    do {
+        *--first = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    return WriteLetterText(std::string_view(first, std::end(digits)), static_cast<unsigned>(hundredths % 100),
+                           table.letterRows[row].letters, buffer.data());
+}
+
+// A composed letter text written over `text`; a text rewritten at the same length keeps its
+// storage, and its 13 to 19 characters go in three overlapping 8-byte moves rather than a call.
+void AssignLetterText(const char* composed, const char* end, std::string& text) {
+    const auto length = static_cast<std::size_t>(end - composed);
+    if (text.size() != length) {
+        text.assign(composed, end);
+        return;
+    }
+    char* out = text.data();
+    std::memcpy(out, composed, 8);
+    std::memcpy(out + length - 8, end - 8, 8);
+    if (length > 16) std::memcpy(out + 8, composed + 8, 8);
 }
 
 } // namespace
@@ -172,19 +200,8 @@ void WriteTextInRow(const DataValue& table, const BigInteger& value, std::size_t
         if (const auto& translate = Translator()) text += translate(table.azList[row]);
         return;
     }
-    std::uint64_t hundredths = 0;
-    if (HundredthsFromTopBits(value, row, table, hundredths)) {
-        // At most 1000 units: four digits.
-        std::uint64_t units = hundredths / 100;
-        char digits[4];
-        char* first = std::end(digits);
-        do {
-            *--first = static_cast<char>('0' + units % 10);
-            units /= 10;
-        } while (units != 0);
-        return AssignLetterText(std::string_view(first, std::end(digits)), static_cast<unsigned>(hundredths % 100),
-                                table.letterRows[row].letters, text);
-    }
+    LetterTextBuffer buffer;
+    if (char* end = ComposeLetterText(table, value, row, buffer)) return AssignLetterText(buffer.data(), end, text);
     // Beyond the table the number has any length: a full division.
     thread_local BigInteger quotient;
     thread_local std::string digits;
@@ -193,7 +210,10 @@ void WriteTextInRow(const DataValue& table, const BigInteger& value, std::size_t
     mpz_get_str(digits.data(), 10, quotient.get_mpz_t());
     const std::size_t length = std::char_traits<char>::length(digits.data());
     const auto cents = static_cast<unsigned>((digits[length - 2] - '0') * 10 + (digits[length - 1] - '0'));
-    AssignLetterText(std::string_view(digits.data(), length - 2), cents, table.letterRows[row].letters, text);
+    text.resize(length - 2 + 15);
+    char* end =
+        WriteLetterText(std::string_view(digits.data(), length - 2), cents, table.letterRows[row].letters, text.data());
+    text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
 } // namespace
@@ -230,6 +250,14 @@ void WriteMoneyText(const BigInteger& value, MoneyNotation notation, std::string
 }
 
 std::string MoneyText(const BigInteger& value, MoneyNotation notation) {
+    // A letter text is composed on the stack and the new string made from it at once: growing an
+    // empty string is a call into the library.
+    if (notation == MoneyNotation::Short) {
+        const DataValue& table = Table();
+        LetterTextBuffer buffer;
+        if (char* end = ComposeLetterText(table, value, RowIn(table, value), buffer))
+            return std::string(buffer.data(), end);
+    }
     std::string text;
     WriteMoneyText(value, notation, text);
     return text;
