@@ -31,15 +31,17 @@ std::unique_ptr<present::FrameTarget> openTarget(benchmark::State& state, const 
     return target;
 }
 
-void countItems(benchmark::State& state, const present::DrawList& list) {
+// The frame's counts, and its target beside the time.
+void report(benchmark::State& state, const present::DrawList& list, const char* goal) {
     int sprites = 0, texts = 0;
     for (const auto& item : list.items) (item.kind == present::DrawItem::Kind::Text ? texts : sprites) += 1;
     state.counters["sprites"] = sprites;
     state.counters["texts"] = texts;
+    state.SetLabel(goal);
 }
 
 // The same list every frame, after a first one that loads and bakes what it needs.
-void timeUnchangedFrames(benchmark::State& state, const present::DrawList& list) {
+void timeUnchangedFrames(benchmark::State& state, const present::DrawList& list, const char* goal) {
     auto target = openTarget(state, list);
     if (!target) return;
     target->draw(list);
@@ -47,11 +49,13 @@ void timeUnchangedFrames(benchmark::State& state, const present::DrawList& list)
         target->draw(list);
         target->present();
     }
-    countItems(state, list);
+    report(state, list, goal);
 }
 
 // Nothing changes between frames: every text comes from the cache.
-void BM_RenderFrame(benchmark::State& state) { timeUnchangedFrames(state, representativeFrame(0)); }
+void BM_RenderFrame(benchmark::State& state) {
+    timeUnchangedFrames(state, representativeFrame(0), "target: at most 4 ms");
+}
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The money texts and bars change every frame, as they do while buildings produce.
@@ -66,14 +70,14 @@ void BM_RenderFrameChangingMoney(benchmark::State& state) {
         target->draw(list);
         target->present();
     }
-    countItems(state, representativeFrame(0));
+    report(state, representativeFrame(0), "target: at most 4 ms");
 }
 BENCHMARK(BM_RenderFrameChangingMoney)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The level itself as the game lays it out: the full city producing, no banner open.
 void BM_RenderLevel(benchmark::State& state) {
     bench::FullCity city;
-    timeUnchangedFrames(state, engine::buildDrawList(city.game->scene(), 720, 1280));
+    timeUnchangedFrames(state, engine::buildDrawList(city.game->scene(), 720, 1280), "target: at most 1.5 ms");
 }
 BENCHMARK(BM_RenderLevel)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
