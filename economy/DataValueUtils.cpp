@@ -250,16 +250,18 @@ void WriteMoneyText(const BigInteger& value, MoneyNotation notation, std::string
 }
 
 std::string MoneyText(const BigInteger& value, MoneyNotation notation) {
+    std::string text;
+    if (notation != MoneyNotation::Short) {
+        WriteMoneyText(value, notation, text);
+        return text;
+    }
     // A letter text is composed on the stack and the new string made from it at once: growing an
     // empty string is a call into the library.
-    if (notation == MoneyNotation::Short) {
-        const DataValue& table = Table();
-        LetterTextBuffer buffer;
-        if (char* end = ComposeLetterText(table, value, RowIn(table, value), buffer))
-            return std::string(buffer.data(), end);
-    }
-    std::string text;
-    WriteMoneyText(value, notation, text);
+    const DataValue& table = Table();
+    const std::size_t row = RowIn(table, value);
+    LetterTextBuffer buffer;
+    if (char* end = ComposeLetterText(table, value, row, buffer)) return std::string(buffer.data(), end);
+    WriteTextInRow(table, value, row, text);
     return text;
 }
 
