@@ -11,9 +11,14 @@ namespace present {
 
 namespace {
 
-// The file of `family` in the given weight, or "" when fontconfig would only substitute
-// another family or the match lacks Latin or Cyrillic letters.
-std::string matchFile(FcConfig* config, const std::string& family, int weight) {
+// Letters a main font must have (Latin, Cyrillic) and a fallback (Chinese, Japanese, Korean).
+constexpr FcChar32 kMainLetters[] = {'A', 0x0416 /* Ж */};
+constexpr FcChar32 kFallbackLetters[] = {0x4E2D /* 中 */, 0x3042 /* あ */, 0xD55C /* 한 */};
+
+// The face of `family` in the given weight, or none when fontconfig would only substitute
+// another family or the match lacks one of `letters`.
+template <size_t N>
+FontFace matchFace(FcConfig* config, const std::string& family, int weight, const FcChar32 (&letters)[N]) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, weight);
@@ -23,7 +28,7 @@ std::string matchFile(FcConfig* config, const std::string& family, int weight) {
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
-    std::string file;
+    FontFace face;
     if (match) {
         FcChar8* matchedFamily = nullptr;
         FcChar8* path = nullptr;
@@ -31,20 +36,24 @@ std::string matchFile(FcConfig* config, const std::string& family, int weight) {
         int matchedWeight = 0;
         bool sameFamily = FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
                           family == reinterpret_cast<const char*>(matchedFamily);
-        bool covers = FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
-                      FcCharSetHasChar(charset, 'A') && FcCharSetHasChar(charset, 0x0416 /* Ж */);
+        bool covers = FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch;
+        for (FcChar32 letter : letters) covers = covers && FcCharSetHasChar(charset, letter);
         bool weightOk = FcPatternGetInteger(match, FC_WEIGHT, 0, &matchedWeight) == FcResultMatch &&
                         (weight == FC_WEIGHT_REGULAR || matchedWeight >= FC_WEIGHT_DEMIBOLD);
-        if (sameFamily && covers && weightOk && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-            file = reinterpret_cast<const char*>(path);
+        int index = 0;
+        if (sameFamily && covers && weightOk && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+            FcPatternGetInteger(match, FC_INDEX, 0, &index);
+            face = {reinterpret_cast<const char*>(path), index};
+        }
         FcPatternDestroy(match);
     }
-    return file;
+    return face;
 }
 
 } // namespace
 
-std::unique_ptr<FontSet> FontSet::find(const std::vector<std::string>& families, std::string& error) {
+std::unique_ptr<FontSet> FontSet::find(const std::vector<std::string>& families, std::string& error,
+                                       const std::vector<std::string>& fallbacks) {
     // A configuration of our own, released after the search: fontconfig's global one is never freed.
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) {
@@ -53,12 +62,20 @@ std::unique_ptr<FontSet> FontSet::find(const std::vector<std::string>& families,
     }
     std::unique_ptr<FontSet> set;
     for (const auto& family : families) {
-        std::string regular = matchFile(config, family, FC_WEIGHT_REGULAR);
+        FontFace regular = matchFace(config, family, FC_WEIGHT_REGULAR, kMainLetters);
         if (regular.empty()) continue;
         set.reset(new FontSet);
         set->family_ = family;
-        set->regularFile_ = regular;
-        set->boldFile_ = matchFile(config, family, FC_WEIGHT_BOLD);
+        set->regular_ = regular;
+        set->bold_ = matchFace(config, family, FC_WEIGHT_BOLD, kMainLetters);
+        break;
+    }
+    for (const auto& family : set ? fallbacks : std::vector<std::string>{}) {
+        FontFace regular = matchFace(config, family, FC_WEIGHT_REGULAR, kFallbackLetters);
+        if (regular.empty()) continue;
+        set->fallbackFamily_ = family;
+        set->fallbackRegular_ = regular;
+        set->fallbackBold_ = matchFace(config, family, FC_WEIGHT_BOLD, kFallbackLetters);
         break;
     }
     FcConfigDestroy(config);
@@ -75,7 +92,7 @@ std::unique_ptr<FontSet> FontSet::find(const std::vector<std::string>& families,
     }
     set->ttfStarted_ = true;
     if (!set->font(24, false)) {
-        error = "cannot open the font " + set->regularFile_ + ": " + TTF_GetError();
+        error = "cannot open the font " + set->regular_.file + ": " + TTF_GetError();
         return nullptr;
     }
     return set;
@@ -86,14 +103,34 @@ FontSet::~FontSet() {
     if (ttfStarted_) TTF_Quit();
 }
 
-TTF_Font* FontSet::font(float px, bool bold) {
-    bool useBold = bold && !boldFile_.empty();
+TTF_Font* FontSet::open(const FontFace& regular, const FontFace& bold, bool fallback, float px, bool wantBold) {
+    bool useBold = wantBold && !bold.empty();
     int size = std::max(1, int(std::lround(px)));
-    auto key = std::make_pair(size, useBold);
+    auto key = std::make_tuple(size, useBold, fallback);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont((useBold ? boldFile_ : regularFile_).c_str(), size);
+    const FontFace& face = useBold ? bold : regular;
+    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), size, face.index);
     if (font) fonts_.emplace(key, font);
     return font;
+}
+
+TTF_Font* FontSet::font(float px, bool bold) { return open(regular_, bold_, false, px, bold); }
+
+TTF_Font* FontSet::fallbackFont(float px, bool bold) {
+    return fallbackRegular_.empty() ? nullptr : open(fallbackRegular_, fallbackBold_, true, px, bold);
+}
+
+TTF_Font* FontSet::fontFor(char32_t codepoint, float px, bool bold) {
+    TTF_Font* main = font(px, bold);
+    if (!main || TTF_GlyphIsProvided32(main, codepoint)) return main;
+    TTF_Font* fallback = fallbackFont(px, bold);
+    return fallback && TTF_GlyphIsProvided32(fallback, codepoint) ? fallback : main;
+}
+
+bool FontSet::provides(char32_t codepoint) {
+    for (TTF_Font* font : {font(24, false), fallbackFont(24, false)})
+        if (font && TTF_GlyphIsProvided32(font, codepoint)) return true;
+    return false;
 }
 
 } // namespace present

@@ -1,7 +1,9 @@
 #include "platform/present/TextCache.h"
 
 #include "platform/present/FontSet.h"
+#include "platform/present/LineBreaks.h"
 #include "platform/present/RichText.h"
+#include "platform/present/Utf8.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -32,29 +34,26 @@ int textWidth(TTF_Font* font, const std::string& text) {
     return w;
 }
 
-// Words of a span with the spaces before them, so a wrapped line can drop its leading space.
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t wordStart = text.find_first_not_of(' ', start);
-        if (wordStart == std::string::npos) {
-            out.push_back(text.substr(start));
-            break;
-        }
-        size_t end = text.find(' ', wordStart);
-        if (end == std::string::npos) end = text.size();
-        out.push_back(text.substr(start, end - start));
-        start = end;
+// Appends `text` to `word` in runs of one font: the main one, and the fallback for the
+// characters it lacks.
+void appendRuns(std::vector<Piece>& word, std::string_view text, FontSet& fonts, const TextSpan& span) {
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t start = at;
+        TTF_Font* font = fonts.fontFor(nextCodepoint(text, at), span.px, span.bold);
+        if (!font) continue;
+        if (!word.empty() && word.back().font == font && word.back().color == span.color)
+            word.back().text.append(text.substr(start, at - start));
+        else
+            word.push_back({std::string(text.substr(start, at - start)), font, span.color});
     }
-    return out;
 }
 
 class LineBuilder {
 public:
     explicit LineBuilder(int wrapWidth) : wrapWidth_(wrapWidth) { lines_.emplace_back(); }
 
-    // One word, which may change style midway ("2.5<size=70%>K."): it wraps as a whole.
+    // One word, which may change style or font midway ("2.5<size=70%>K."): it wraps as a whole.
     void add(const std::vector<Piece>& word) {
         if (word.empty()) return;
         Line* line = &lines_.back();
@@ -138,6 +137,7 @@ Layout layout(FontSet& fonts, const DrawItem& item, float px, Color opaque, int 
     if (!lastFont) return out;
     LineBuilder builder(wrapWidth);
     std::vector<Piece> word;
+    char32_t last = 0; // the character before the span, for the break between them
     for (const auto& span : parseRichText(item.text, px, opaque, item.bold)) {
         TTF_Font* font = fonts.font(span.px, span.bold);
         if (!font) continue;
@@ -146,16 +146,17 @@ Layout layout(FontSet& fonts, const DrawItem& item, float px, Color opaque, int 
             builder.add(word);
             word.clear();
             builder.breakLine(font);
+            last = 0;
             continue;
         }
-        for (const auto& text : words(span.text)) {
-            const bool continues = !word.empty() && text.front() != ' ' && word.back().text.back() != ' ';
-            if (!continues) {
+        for (const BreakUnit& unit : breakUnits(span.text, last)) {
+            if (unit.breakBefore) {
                 builder.add(word);
                 word.clear();
             }
-            word.push_back({text, font, span.color});
+            appendRuns(word, unit.text, fonts, span);
         }
+        for (size_t at = 0; at < span.text.size();) last = nextCodepoint(span.text, at);
     }
     builder.add(word);
     out.lines = builder.finish(lastFont);
