@@ -17,6 +17,9 @@ namespace DataValueUtils {
 namespace {
 
 constexpr std::string_view sizeTag = "<size=70%>";
+// The language's decimal mark in the one-decimal texts of rows 1 to 5 ("," in German, "." in
+// English); the letter rows keep "." whatever the language.
+constexpr std::string_view decimalMarkKey = "txt_UI_money_decimalMark";
 constexpr std::array<double, 6> rowDivisor = {1, 1e3, 1e6, 1e9, 1e12, 1e15};
 
 struct MoneyTranslator {
@@ -195,9 +198,18 @@ void WriteTextInRow(const DataValue& table, const BigInteger& value, std::size_t
         double scaled = std::nearbyint(BigIntegerToDouble(value) / rowDivisor[row] * 10) / 10;
         char buffer[32];
         auto end = std::to_chars(buffer, buffer + sizeof buffer, scaled).ptr;
-        text.assign(buffer, end);
+        const auto& translate = Translator();
+        char* point = std::find(buffer, end, '.');
+        std::string mark = point != end && translate ? translate(decimalMarkKey) : std::string();
+        if (mark.empty()) {
+            text.assign(buffer, end);
+        } else {
+            text.assign(buffer, point);
+            text += mark;
+            text.append(point + 1, end);
+        }
         text += sizeTag;
-        if (const auto& translate = Translator()) text += translate(table.azList[row]);
+        if (translate) text += translate(table.azList[row]);
         return;
     }
     LetterTextBuffer buffer;

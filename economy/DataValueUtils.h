@@ -19,7 +19,8 @@ std::string BigIntToString(const BigInteger& curBigInteger);
 void WriteMoneyText(const BigInteger& value, std::string& text);
 
 // The text of a value in a notation. Short: number, "<size=70%>", suffix (e.g. "1.2<size=70%>" +
-// the million text, "1.23<size=70%>aa"; reads DataValue::Use and the translator). Scientific and
+// the million text, "1.23<size=70%>aa"; reads DataValue::Use and the translator; the suffix rows 1
+// to 5 write their decimal point as the translation of "txt_UI_money_decimalMark", "." when empty). Scientific and
 // engineering: values below 1000 as in the short notation, larger ones as a mantissa truncated to
 // two decimals, "<size=70%>" and "e" with the exponent ("1.23<size=70%>e45", "123<size=70%>e42").
 std::string MoneyText(const BigInteger& value, MoneyNotation notation);

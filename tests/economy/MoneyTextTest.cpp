@@ -154,9 +154,9 @@ TEST(RandomBigIntegerDraws, StayInTheirRanges) {
 
 namespace {
 
-// Every notation on one table of values, in both shipped languages: only the short notation's
-// first suffixes are words of the language; the exponent notations read the same in every one.
-TEST(MoneyNotationTest, EveryNotationOnATableOfValuesInBothLanguages) {
+// Every notation on one table of values, in two languages: only the short notation's first
+// suffixes and their decimal mark are the language's; the exponent notations read the same in every one.
+TEST(MoneyNotationTest, EveryNotationOnATableOfValuesInTwoLanguages) {
     struct Case {
         BigInteger value;
         const char* shortEnglish;
@@ -169,7 +169,7 @@ TEST(MoneyNotationTest, EveryNotationOnATableOfValuesInBothLanguages) {
         {0, "0<size=70%>", "0<size=70%>", "0<size=70%>", "0<size=70%>"},
         {999, "999<size=70%>", "999<size=70%>", "999<size=70%>", "999<size=70%>"},
         {Pow10(3), "1<size=70%>K", "1<size=70%>\u00a0тыс.", "1<size=70%>e3", "1<size=70%>e3"},
-        {BigInteger("123456"), "123.5<size=70%>K", "123.5<size=70%>\u00a0тыс.", "1.23<size=70%>e5",
+        {BigInteger("123456"), "123.5<size=70%>K", "123,5<size=70%>\u00a0тыс.", "1.23<size=70%>e5",
          "123.45<size=70%>e3"},
         {Pow10(15), "1<size=70%>Qa", "1<size=70%>\u00a0квдрлн", "1<size=70%>e15", "1<size=70%>e15"},
         {Pow10(18), "1<size=70%>aa", "1<size=70%>aa", "1<size=70%>e18", "1<size=70%>e18"},
@@ -181,6 +181,7 @@ TEST(MoneyNotationTest, EveryNotationOnATableOfValuesInBothLanguages) {
         const bool russian = std::string(language) == "Russian";
         DataValueUtils::SetTranslator([russian](std::string_view key) -> std::string {
             if (key == "txt_UI_money_thousand") return russian ? "\u00a0тыс." : "K";
+            if (key == "txt_UI_money_decimalMark") return russian ? "," : ".";
             if (key == "txt_UI_money_quadrillion") return russian ? "\u00a0квдрлн" : "Qa";
             return "?";
         });
