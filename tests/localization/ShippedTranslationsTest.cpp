@@ -28,7 +28,7 @@ std::vector<std::string> sortedNames(std::string_view text) {
     return names;
 }
 
-TEST(ShippedTranslations, EveryFileLoadsAndIsNamedAfterADeviceLanguage) {
+TEST(ShippedTranslations, EveryDeviceLanguageHasAFileAndEveryFileLoads) {
     loc::Localization package;
     EXPECT_EQ(package.loadFolder(i18nFolder()), std::vector<std::string>{});
     for (const auto& language : package.availableLanguages()) {
@@ -36,25 +36,28 @@ TEST(ShippedTranslations, EveryFileLoadsAndIsNamedAfterADeviceLanguage) {
                   loc::kDeviceLanguages.end())
             << language << ".json is not named after a language of the device table";
     }
-    EXPECT_TRUE(package.hasLanguage(loc::kEnglish));
-    EXPECT_TRUE(package.hasLanguage(loc::kRussian));
+    for (std::string_view language : loc::kDeviceLanguages) EXPECT_TRUE(package.hasLanguage(language)) << language;
 }
 
-TEST(ShippedTranslations, RussianHasEveryEnglishTermAndNoOther) {
+// Every language has exactly English's terms, each with a text and with English's placeholders.
+TEST(ShippedTranslations, EveryLanguageHasTheEnglishTermsAndPlaceholders) {
+    loc::Localization package;
+    package.loadFolder(i18nFolder());
     const auto english = load(loc::kEnglish);
-    const auto russian = load(loc::kRussian);
-    for (const auto& [term, text] : english) EXPECT_TRUE(russian.contains(term)) << "Russian lacks " << term;
-    for (const auto& [term, text] : russian) EXPECT_TRUE(english.contains(term)) << "English lacks " << term;
-}
-
-TEST(ShippedTranslations, TranslationsKeepTheEnglishPlaceholders) {
-    const auto english = load(loc::kEnglish);
-    const auto russian = load(loc::kRussian);
-    for (const auto& [term, text] : english) {
-        const auto hit = russian.find(term);
-        if (hit == russian.end()) continue;
-        EXPECT_EQ(sortedNames(hit->second), sortedNames(text)) << term;
-        EXPECT_FALSE(hit->second.empty()) << term;
+    for (const auto& language : package.availableLanguages()) {
+        if (language == loc::kEnglish) continue;
+        SCOPED_TRACE(language);
+        const auto translated = load(language);
+        for (const auto& [term, text] : english) {
+            const auto hit = translated.find(term);
+            if (hit == translated.end()) {
+                ADD_FAILURE() << language << " lacks " << term;
+                continue;
+            }
+            EXPECT_EQ(sortedNames(hit->second), sortedNames(text)) << term;
+            EXPECT_FALSE(hit->second.empty()) << term;
+        }
+        for (const auto& [term, text] : translated) EXPECT_TRUE(english.contains(term)) << "English lacks " << term;
     }
 }
 
@@ -66,6 +69,7 @@ TEST(ShippedTranslations, TheGamesOwnTermsAreThere) {
                                  "txt_UI_money_billion",
                                  "txt_UI_money_trillion",
                                  "txt_UI_money_quadrillion",
+                                 "txt_UI_money_decimalMark",
                                  "txt_BannerPopUpLike_badRating",
                                  "txt_des_boss",
                                  "txt_des_boss_end",

@@ -47,17 +47,17 @@ TEST_F(SettingsPanel, TappedChoicesTakeEffectAtOnceAndSurviveARestart) {
              At(panel, "ModelSettings/VolumeDown") + "\nwait 0.5\n" + "tap " + At(panel, "ModelSettings/Music") +
              "\nwait 0.5\n" + "tap " + At(panel, "ModelSettings/MusicVolumeUp") + "\nwait 0.5\n" + "tap " +
              At(panel, "ModelSettings/Notation") + "\nwait 0.5\n" + "tap " + At(panel, "ModelSettings/Language") +
-             "\nwait 0.5\n" + Shot("settings-ru.png"));
+             "\nwait 0.5\n" + Shot("settings-next.png"));
     EXPECT_EQ(changed["player"]["sound"], false);
     EXPECT_FLOAT_EQ(changed["player"]["soundVolume"].get<float>(), 0.9f);
     EXPECT_EQ(changed["player"]["music"], false);
     EXPECT_FLOAT_EQ(changed["player"]["musicVolume"].get<float>(), 0.6f);
     EXPECT_EQ(Text(changed, "ModelSettings/MusicVolume"), "60%");
     EXPECT_EQ(changed["player"]["notation"], "scientific");
-    EXPECT_EQ(changed["player"]["language"], "Russian");
-    EXPECT_EQ(Text(changed, "ModelSettings/Sound/Label"), "Выкл.");
+    EXPECT_EQ(changed["player"]["language"], "Finnish");
+    EXPECT_EQ(Text(changed, "ModelSettings/Sound/Label"), "Pois");
     EXPECT_EQ(Text(changed, "ModelSettings/NotationSample"), "1.23<size=70%>e13");
-    EXPECT_EQ(Text(changed, "ModelSettings/Header"), "Настройки");
+    EXPECT_EQ(Text(changed, "ModelSettings/Header"), "Asetukset");
     std::ifstream file(dir / "data" / "settings.json");
     const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(written.find("\"musicVolume\": 0.6,"), std::string::npos) << "as set, for a reader:\n" << written;
@@ -70,7 +70,7 @@ TEST_F(SettingsPanel, TappedChoicesTakeEffectAtOnceAndSurviveARestart) {
     EXPECT_EQ(again["player"]["music"], false);
     EXPECT_FLOAT_EQ(again["player"]["musicVolume"].get<float>(), 0.6f);
     EXPECT_EQ(again["player"]["notation"], "scientific");
-    EXPECT_EQ(again["player"]["language"], "Russian");
+    EXPECT_EQ(again["player"]["language"], "Finnish");
     bool coinsInScientific = false;
     for (const auto& o : again["objects"])
         if (o.contains("text") && o["text"] == "1.23<size=70%>e13") coinsInScientific = true;

@@ -1,6 +1,7 @@
 #include "core/Chief.h"
 #include "economy/DataGame.h"
 #include "economy/DataValueUtils.h"
+#include "platform/localization/DeviceLanguage.h"
 #include "tests/ui/buttons/UiSceneFixture.h"
 #include "ui/texts/GameLocalization.h"
 #include "ui/texts/MonoChief_Language.h"
@@ -73,8 +74,8 @@ TEST_F(TextWidgetsTest, ARussianDeviceGetsRussianWhateverTheRemoteSwitch) {
     EXPECT_EQ(debug.front(), "SetLocalization = Russian");
 }
 
-TEST_F(TextWidgetsTest, AnUnshippedDeviceLanguageKeepsEnglishAfterTheTimeOut) {
-    GameLocalization().setDeviceLanguage("German");
+TEST_F(TextWidgetsTest, ADeviceLanguageWeDoNotShipKeepsEnglishAfterTheTimeOut) {
+    GameLocalization().setDeviceLanguage(loc::deviceLanguage("nl_NL.UTF-8"));
     LanguageWidget();
     Seconds(2 + 4.9);
     EXPECT_EQ(debug.size(), 1u) << "still waiting for the remote terms";
