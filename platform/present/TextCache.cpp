@@ -21,6 +21,10 @@ struct Piece {
     TTF_Font* font = nullptr;
     Color color;
     int x = 0, width = 0;
+    // The main font of the span, whose ascent and line height the piece keeps even when drawn
+    // in the fallback: Noto CJK's lines are a third taller than its glyphs need, and would push
+    // a text in Chinese out of the box its English fits.
+    TTF_Font* metrics = nullptr;
 };
 
 struct Line {
@@ -36,7 +40,8 @@ int textWidth(TTF_Font* font, const std::string& text) {
 
 // Appends `text` to `word` in runs of one font: the main one, and the fallback for the
 // characters it lacks.
-void appendRuns(std::vector<Piece>& word, std::string_view text, FontSet& fonts, const TextSpan& span) {
+void appendRuns(std::vector<Piece>& word, std::string_view text, FontSet& fonts, const TextSpan& span,
+                TTF_Font* main) {
     size_t at = 0;
     while (at < text.size()) {
         const size_t start = at;
@@ -45,7 +50,7 @@ void appendRuns(std::vector<Piece>& word, std::string_view text, FontSet& fonts,
         if (!word.empty() && word.back().font == font && word.back().color == span.color)
             word.back().text.append(text.substr(start, at - start));
         else
-            word.push_back({std::string(text.substr(start, at - start)), font, span.color});
+            word.push_back({std::string(text.substr(start, at - start)), font, span.color, 0, 0, main});
     }
 }
 
@@ -66,7 +71,7 @@ public:
             skip = std::min(word.front().text.find_first_not_of(' '), word.front().text.size());
         }
         for (size_t i = 0; i < word.size(); ++i)
-            append(*line, i == 0 ? word[i].text.substr(skip) : word[i].text, word[i].font, word[i].color);
+            append(*line, i == 0 ? word[i].text.substr(skip) : word[i].text, word[i]);
     }
 
     void breakLine(TTF_Font* font) {
@@ -80,15 +85,16 @@ public:
     }
 
 private:
-    static void append(Line& line, const std::string& text, TTF_Font* font, Color color) {
+    static void append(Line& line, const std::string& text, const Piece& style) {
+        TTF_Font* font = style.font;
         if (text.empty()) return;
         // Joining runs of one style keeps kerning inside words that crossed a wrap check.
-        if (!line.pieces.empty() && line.pieces.back().font == font && line.pieces.back().color == color) {
+        if (!line.pieces.empty() && line.pieces.back().font == font && line.pieces.back().color == style.color) {
             Piece& last = line.pieces.back();
             last.text += text;
             last.width = textWidth(font, last.text);
         } else {
-            line.pieces.push_back({text, font, color, line.width, textWidth(font, text)});
+            line.pieces.push_back({text, font, style.color, line.width, textWidth(font, text), style.metrics});
         }
         line.width = line.pieces.back().x + line.pieces.back().width;
     }
@@ -102,8 +108,8 @@ private:
         }
         int descent = 0;
         for (const auto& piece : line.pieces) {
-            line.ascent = std::max(line.ascent, TTF_FontAscent(piece.font));
-            descent = std::max(descent, TTF_FontLineSkip(piece.font) - TTF_FontAscent(piece.font));
+            line.ascent = std::max(line.ascent, TTF_FontAscent(piece.metrics));
+            descent = std::max(descent, TTF_FontLineSkip(piece.metrics) - TTF_FontAscent(piece.metrics));
         }
         line.height = line.ascent + descent;
     }
@@ -128,6 +134,7 @@ std::string cacheKey(const DrawItem& item, int wrapWidth) {
 struct Layout {
     std::vector<Line> lines;
     int width = 0, height = 0;
+    float px = 0;
     bool ok = false; // false when no font could be opened
 };
 
@@ -154,7 +161,7 @@ Layout layout(FontSet& fonts, const DrawItem& item, float px, Color opaque, int 
                 builder.add(word);
                 word.clear();
             }
-            appendRuns(word, unit.text, fonts, span);
+            appendRuns(word, unit.text, fonts, span, font);
         }
         for (size_t at = 0; at < span.text.size();) last = nextCodepoint(span.text, at);
     }
@@ -164,6 +171,7 @@ Layout layout(FontSet& fonts, const DrawItem& item, float px, Color opaque, int 
         out.width = std::max(out.width, line.width);
         out.height += line.height;
     }
+    out.px = px;
     out.ok = true;
     return out;
 }
@@ -208,7 +216,20 @@ DrawItem withinLayoutBound(const DrawItem& item) {
     return cut;
 }
 
+// The item laid out as it is drawn: shrunk to fit its box when it asks for that.
+Layout laidOut(FontSet& fonts, const DrawItem& item, Color opaque, int wrapWidth) {
+    const bool fit = item.autoSize && item.w > 0;
+    if (fit && item.h <= 0) wrapWidth = 0;
+    return fit ? fitted(fonts, item, opaque, wrapWidth) : layout(fonts, item, item.fontPx, opaque, wrapWidth);
+}
+
 } // namespace
+
+TextExtent measureText(FontSet& fonts, const DrawItem& whole, int wrapWidth) {
+    const DrawItem item = withinLayoutBound(whole);
+    const Layout laid = laidOut(fonts, item, item.color, wrapWidth);
+    return {std::min(laid.width, kMaxCanvasSide), std::min(laid.height, kMaxCanvasSide), laid.px};
+}
 
 TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, uint32_t keepFrames)
     : renderer_(renderer), fonts_(fonts), keepFrames_(keepFrames) {}
@@ -246,9 +267,7 @@ TextTexture TextCache::render(const DrawItem& whole, int wrapWidth) {
     const DrawItem item = withinLayoutBound(whole);
     Color opaque = item.color;
     opaque.a = 255;
-    const bool fit = item.autoSize && item.w > 0;
-    if (fit && item.h <= 0) wrapWidth = 0;
-    Layout laid = fit ? fitted(fonts_, item, opaque, wrapWidth) : layout(fonts_, item, item.fontPx, opaque, wrapWidth);
+    const Layout laid = laidOut(fonts_, item, opaque, wrapWidth);
     const std::vector<Line>& lines = laid.lines;
     const int width = std::min(laid.width, kMaxCanvasSide), height = std::min(laid.height, kMaxCanvasSide);
     if (width == 0 || height == 0) return {};

@@ -15,6 +15,16 @@ namespace present {
 
 class FontSet;
 
+// How a text item comes out: the size of its lines and the pixel size it is drawn at (below the
+// item's own when it shrank to fit).
+struct TextExtent {
+    int width = 0, height = 0;
+    float px = 0;
+};
+
+// The extent of a text item laid out as TextCache::get lays it out, without drawing it.
+TextExtent measureText(FontSet& fonts, const DrawItem& item, int wrapWidth);
+
 struct TextTexture {
     SDL_Texture* texture = nullptr; // nullptr for a text with nothing to show
     int width = 0, height = 0;

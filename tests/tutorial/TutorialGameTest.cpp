@@ -1,4 +1,5 @@
 #include "tests/rewards/RewardsGame.h"
+#include "tests/TextLayout.h"
 
 #include "buildings/ComponentBuilding.h"
 #include "characters/animation/ComponentRenderer.h"
@@ -12,6 +13,7 @@
 #include "core/input/ControllerMouseActor.h"
 #include "economy/DataGame.h"
 #include "economy/DataSaveFiles.h"
+#include "platform/localization/DeviceLanguage.h"
 #include "platform/engine/ButtonInput.h"
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/present/FrameTarget.h"
@@ -101,8 +103,9 @@ protected:
         game->pointer().FeedAtView(present::TouchPhase::Ended, view.x, view.y);
         game->frame(kDt);
     }
-    // A banner's button once the banner has grown and bound it.
-    void TapWhenShown(const std::string& path, double seconds = 3) {
+    // A banner's button once the banner has grown and bound it; the banner checked and kept as a
+    // shot named `shotName` first, when one is given.
+    void TapWhenShown(const std::string& path, double seconds = 3, const std::string& shotName = "") {
         ASSERT_TRUE(RunUntil(
             [&] {
                 engine::SceneObject* o = Find(path);
@@ -111,6 +114,9 @@ protected:
             seconds))
             << path;
         Seconds(0.3);
+        if (!shotName.empty()) {
+            ASSERT_NO_FATAL_FAILURE(Shot(shotName));
+        }
         ASSERT_NO_FATAL_FAILURE(TapObject(path, 0.2));
     }
     // The advert leaves by itself a moment after it was watched.
@@ -133,7 +139,9 @@ protected:
         }
         return done();
     }
+    // The frame's texts laid out right, and with TT_SCREENSHOT_DIR set, the frame kept there.
     void Shot(const std::string& name) {
+        ExpectTextsLaidOut(game->scene(), name);
         const char* folder = std::getenv("TT_SCREENSHOT_DIR");
         if (!folder) return;
         std::string error;
@@ -151,167 +159,173 @@ protected:
     static constexpr float kPlayDt = 1.0f / 30;
 };
 
-TEST_F(TutorialGame, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
-    for (const char* language : {"English", "Russian"}) {
-        SCOPED_TRACE(language);
-        options.language = language;
-        const std::string shot = std::string("tutorial-") + language + "-lesson";
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_FALSE(data().trainingOff);
+class TutorialInEachLanguage : public TutorialGame, public ::testing::WithParamInterface<std::string_view> {};
 
-        // 0: the policy, two balloons read and tapped away, then the first lot bought.
-        ASSERT_NO_FATAL_FAILURE(TapWhenShown("monoBannerPolitics/Accept"));
-        ASSERT_NO_FATAL_FAILURE(TapHint());
-        ASSERT_NO_FATAL_FAILURE(TapHint());
-        std::optional<engine::Vec2> lot;
-        ASSERT_TRUE(RunUntil([&] { return (lot = ZoneCursor()).has_value(); }, AI::kSecToCursor + 1));
-        ASSERT_NO_FATAL_FAILURE(Shot(shot + "0.png"));
-        Tap(*lot, 0.2);
-        ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerPurchaseSmall/Ok"));
-        ASSERT_TRUE(RunUntil([&] { return Lesson() == 1; }, 5));
+TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
+    const std::string language(GetParam());
+    const char* source = std::getenv("TT_SOURCE_DIR");
+    if (!std::filesystem::exists(std::filesystem::path(source ? source : ".") / "assets/i18n" / (language + ".json")))
+        GTEST_SKIP() << "no " << language << ".json yet";
+    options.language = language;
+    const std::string shot = "tutorial-" + language + "-lesson";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_FALSE(data().trainingOff);
 
-        // 1 and 2: coins collected where the cursor points, until 10.
-        ASSERT_TRUE(WaitMarker(20));
-        ASSERT_NO_FATAL_FAILURE(Shot(shot + "1.png"));
-        ASSERT_TRUE(CollectUntil([&] { return Lesson() == 2; }, 10));
-        ASSERT_TRUE(WaitMarker(5));
-        ASSERT_NO_FATAL_FAILURE(Shot(shot + "2.png"));
-        ASSERT_TRUE(CollectUntil([&] { return Lesson() == 3; }, 120));
+    // 0: the policy, two balloons read and tapped away, then the first lot bought.
+    ASSERT_NO_FATAL_FAILURE(TapWhenShown("monoBannerPolitics/Accept", 3, shot + "0-policy.png"));
+    ASSERT_NO_FATAL_FAILURE(TapHint());
+    ASSERT_NO_FATAL_FAILURE(TapHint());
+    std::optional<engine::Vec2> lot;
+    ASSERT_TRUE(RunUntil([&] { return (lot = ZoneCursor()).has_value(); }, AI::kSecToCursor + 1));
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "0.png"));
+    Tap(*lot, 0.2);
+    ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerPurchaseSmall/Ok", 3, shot + "0-purchase.png"));
+    ASSERT_TRUE(RunUntil([&] { return Lesson() == 1; }, 5));
 
-        // 3: the level-up button, a finger held on the building to level 4, then back.
-        ASSERT_TRUE(Shown(IDForTraining::entButtonLevelZoneUp) ||
-                    RunUntil([&] { return Shown(IDForTraining::entButtonLevelZoneUp); }, 2));
-        const std::optional<engine::Vec2> levelUp = WaitMarker(5);
-        ASSERT_TRUE(levelUp);
-        const engine::Vec2 button = ViewOf(*EntityObjects::Object(IDForTraining::entButtonLevelZoneUp));
-        EXPECT_LT((*levelUp - button).length(), 0.01f) << "the hand points at the level-up button";
-        ASSERT_NO_FATAL_FAILURE(Shot(shot + "3.png"));
-        ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
-        Tap(*levelUp, 0.5);
-        ASSERT_EQ(Key(), Tag::GlobalState_OnUpgradeBilding);
-        const std::optional<engine::Vec2> building = WaitMarker(2);
-        ASSERT_TRUE(building);
-        for (int i = 0; i < 20 && Lesson() == 3; ++i) Hold(*building, 1);
-        ASSERT_EQ(Lesson(), 4u);
-        const std::optional<engine::Vec2> close = WaitMarker(2);
-        ASSERT_TRUE(close);
-        Tap(*close, 1);
-        ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 3));
+    // 1 and 2: coins collected where the cursor points, until 10.
+    ASSERT_TRUE(WaitMarker(20));
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "1.png"));
+    ASSERT_TRUE(CollectUntil([&] { return Lesson() == 2; }, 10));
+    ASSERT_TRUE(WaitMarker(5));
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "2.png"));
+    ASSERT_TRUE(CollectUntil([&] { return Lesson() == 3; }, 120));
 
-        // 4: a balloon tapped away, then 200 saved up.
-        ASSERT_NO_FATAL_FAILURE(TapHint());
-        ASSERT_NO_FATAL_FAILURE(Shot(shot + "4.png"));
-        ASSERT_TRUE(CollectUntil([&] { return Lesson() == 5; }, 300));
+    // 3: the level-up button, a finger held on the building to level 4, then back.
+    ASSERT_TRUE(Shown(IDForTraining::entButtonLevelZoneUp) ||
+                RunUntil([&] { return Shown(IDForTraining::entButtonLevelZoneUp); }, 2));
+    const std::optional<engine::Vec2> levelUp = WaitMarker(5);
+    ASSERT_TRUE(levelUp);
+    const engine::Vec2 button = ViewOf(*EntityObjects::Object(IDForTraining::entButtonLevelZoneUp));
+    EXPECT_LT((*levelUp - button).length(), 0.01f) << "the hand points at the level-up button";
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "3.png"));
+    ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
+    Tap(*levelUp, 0.5);
+    ASSERT_EQ(Key(), Tag::GlobalState_OnUpgradeBilding);
+    const std::optional<engine::Vec2> building = WaitMarker(2);
+    ASSERT_TRUE(building);
+    for (int i = 0; i < 20 && Lesson() == 3; ++i) Hold(*building, 1);
+    ASSERT_EQ(Lesson(), 4u);
+    const std::optional<engine::Vec2> close = WaitMarker(2);
+    ASSERT_TRUE(close);
+    Tap(*close, 1);
+    ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 3));
 
-        // 5: the watchman hired for a watched advert.
-        const std::optional<engine::Vec2> watchman = WaitMarker(5);
-        ASSERT_TRUE(watchman);
-        ASSERT_NO_FATAL_FAILURE(Shot(shot + "5.png"));
-        ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
-        Tap(*watchman, 0.5);
-        ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok"));
-        ASSERT_TRUE(RunUntil([&] { return Lesson() == 6; }, 30));
-        ASSERT_TRUE(AdvertGone());
-        EXPECT_GT(data().WatchmanTimer(), 0) << "hired, not saved up for";
+    // 4: a balloon tapped away, then 200 saved up.
+    ASSERT_NO_FATAL_FAILURE(TapHint());
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "4.png"));
+    ASSERT_TRUE(CollectUntil([&] { return Lesson() == 5; }, 300));
 
-        // 6: the auditor's audit, collected during it, then 3000.
-        const std::optional<engine::Vec2> auditor = WaitHint(10);
-        ASSERT_TRUE(auditor);
-        ASSERT_NO_FATAL_FAILURE(Shot(shot + "6.png"));
-        ASSERT_TRUE(Shown(IDForTraining::entAuditor));
-        ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
-        Seconds(3); // the network has its next advert loaded 2 s after the last one closed
-        Tap(*auditor, 0.5);
-        ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok"));
-        ASSERT_TRUE(RunUntil([&] { return data().AuditorTimer() > 0; }, 15)) << "the audit after the advert";
-        while (data().AuditorTimer() > 0) {
-            if (data().zoneBuildingDict.at(1).coinAccrued > 0) Tap(Zone1(), 0);
-            Seconds(0.2);
-        }
-        ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok"));
-        ASSERT_TRUE(CollectUntil([&] { return Lesson() == 7; }, 900)) << data().curMoney.get_str() << " key " << Key();
+    // 5: the watchman hired for a watched advert.
+    const std::optional<engine::Vec2> watchman = WaitMarker(5);
+    ASSERT_TRUE(watchman);
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "5.png"));
+    ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
+    Tap(*watchman, 0.5);
+    ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok", 3, shot + "5-watchman.png"));
+    ASSERT_TRUE(RunUntil([&] { return Lesson() == 6; }, 30));
+    ASSERT_TRUE(AdvertGone());
+    EXPECT_GT(data().WatchmanTimer(), 0) << "hired, not saved up for";
 
-        // 7: auto-harvest in the shop.
-        ASSERT_NO_FATAL_FAILURE(TapHint());
-        Seconds(1);
-        ASSERT_NO_FATAL_FAILURE(Shot(shot + "7.png"));
-        std::optional<engine::Vec2> shelf;
-        ASSERT_TRUE(RunUntil(
-            [&] { return (shelf = Training() ? CursorAt(Training()->cursorSecond) : std::nullopt).has_value(); }, 5));
-        // The hand rests on the first card's Buy button and leaves its price in sight; the lots'
-        // own hands wait while the city takes no taps.
-        const engine::CameraView camera = ScreenView::Current();
-        const engine::SceneObject* under = engine::buttonAt(game->scene(), camera.viewToWorld({shelf->x, shelf->y}));
-        ASSERT_TRUE(under) << "no button under the shelf cursor";
-        EXPECT_EQ(under->name, "Buy");
-        const engine::SceneObject* hand = EntityObjects::Object(Training()->cursorSecond)->find("Sprite");
-        const engine::SceneObject* price = under->parent()->find("Price");
-        ASSERT_TRUE(hand && price && price->activeInHierarchy());
-        EXPECT_TRUE(Apart(Box(*hand), Box(*price))) << "the hand hides the price";
-        EXPECT_GT(data().curMoney, 30) << "zone 2 could be bought";
-        EXPECT_FALSE(LotHandShown(2));
-        Tap(*shelf, 1);
-        ASSERT_TRUE(RunUntil([&] { return Lesson() == 8; }, 60)) << Lesson() << " key " << Key();
-
-        // 8: the shop closed, then the daily reward and the roulette, until 100 000.
-        if (engine::SceneObject* shop = EntityObjects::Object(ID::entityShop)) TapObject(shop->path() + "/Close", 0.5);
-        EXPECT_TRUE(RunUntil([&] { return LotHandShown(2); }, 3)) << "back once the city takes taps again " << Key();
-        ASSERT_NO_FATAL_FAILURE(TapHint());
-        ASSERT_NO_FATAL_FAILURE(Shot(shot + "8.png"));
-        ASSERT_NO_FATAL_FAILURE(TapHint());
-        const std::string daily =
-            EntityObjects::Object(ID::entDailyReward) ? EntityObjects::Object(ID::entDailyReward)->path() : "?";
-        ASSERT_NO_FATAL_FAILURE(TapWhenShown(daily + "/Claim"));
-        ASSERT_NO_FATAL_FAILURE(TapWhenShown(daily + "/Close"));
-        ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
-        ASSERT_NO_FATAL_FAILURE(TapHint());
-        const std::string wheel =
-            EntityObjects::Object(ID::entityRoulette) ? EntityObjects::Object(ID::entityRoulette)->path() : "?";
-        ASSERT_NO_FATAL_FAILURE(TapWhenShown(wheel + "/Spin"));
-        ASSERT_TRUE(AdvertGone());
-        Seconds(8); // the wheel turns and stops
-        ASSERT_NO_FATAL_FAILURE(TapWhenShown(wheel + "/Close", 30));
-        // Saving up 100 000 takes a player hours of one zone's income: the developer's money key
-        // stands for them (and crosses the boss reminder's 10^15 on the way).
-        ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
-        DeveloperKeys::Press('k');
-        ASSERT_TRUE(RunUntil([&] { return Lesson() == 9; }, 10)) << data().curMoney.get_str() << " key " << Key();
-
-        // 9: the boss, the end saved at once, every button revealed.
-        EXPECT_TRUE(RunUntil([&] { return data().trainingOff; }, 2));
-        const std::optional<DataSave> saved = ReadGameRecord(SavePlace{options.dataDir});
-        ASSERT_TRUE(saved);
-        EXPECT_TRUE(saved->trainingOff);
-        EXPECT_EQ(saved->trainingLessons.size(), 10u);
-        ASSERT_NO_FATAL_FAILURE(TapHint());
-        ASSERT_NO_FATAL_FAILURE(Shot(shot + "9.png"));
-        Seconds(1.5);
-        for (ecs::Entity button : std::initializer_list<ecs::Entity>{
-                 IDForTraining::entButtonShopMoney, IDForTraining::entButtonMoneyQuestion, IDForTraining::entButtonShop,
-                 IDForTraining::entButtonDailyReward, IDForTraining::entButtonRoulette,
-                 IDForTraining::entButtonLevelZoneUp})
-            EXPECT_TRUE(Shown(button)) << (EntityObjects::Object(button) ? EntityObjects::Object(button)->path() : "?");
-        EXPECT_TRUE(Find("ChiefWorld/ButtonWorld")->activeInHierarchy());
-        EXPECT_TRUE(RunUntil(
-            [] { return UtilsProcessor::IsRunningBehaviour(IDForTraining::entBoss, TypeEnumAI::AI_canUse); }, 10))
-            << "the boss stands in the city with his offer";
-
-        // The reminder: money is past 10^15, once.
-        ASSERT_TRUE(RunUntil([&] { return Training() && !Training()->balloons.empty(); }, 3));
-        Seconds(AI::kSecToCursor);
-        ASSERT_NO_FATAL_FAILURE(Shot(shot + "-reminder.png"));
-        Tap({0.5f, 0.5f}, 1);
-        EXPECT_TRUE(data().txt_boss_reminderOn);
-        EXPECT_TRUE(Training()->balloons.empty());
-
-        // Back after more than ten minutes: the welcome-back banner.
-        game->away(700);
-        EXPECT_TRUE(RunUntil(
-            [&] { return Find("monoBannerInputGame") && Find("monoBannerInputGame")->activeInHierarchy(); }, 3));
-        game.reset();
-        std::filesystem::remove_all(dir);
+    // 6: the auditor's audit, collected during it, then 3000.
+    const std::optional<engine::Vec2> auditor = WaitHint(10);
+    ASSERT_TRUE(auditor);
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "6.png"));
+    ASSERT_TRUE(Shown(IDForTraining::entAuditor));
+    ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
+    Seconds(3); // the network has its next advert loaded 2 s after the last one closed
+    Tap(*auditor, 0.5);
+    ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok", 3, shot + "6-auditor.png"));
+    ASSERT_TRUE(RunUntil([&] { return data().AuditorTimer() > 0; }, 15)) << "the audit after the advert";
+    while (data().AuditorTimer() > 0) {
+        if (data().zoneBuildingDict.at(1).coinAccrued > 0) Tap(Zone1(), 0);
+        Seconds(0.2);
     }
+    ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok", 3, shot + "6-audited.png"));
+    ASSERT_TRUE(CollectUntil([&] { return Lesson() == 7; }, 900)) << data().curMoney.get_str() << " key " << Key();
+
+    // 7: auto-harvest in the shop.
+    ASSERT_NO_FATAL_FAILURE(TapHint());
+    Seconds(1);
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "7.png"));
+    std::optional<engine::Vec2> shelf;
+    ASSERT_TRUE(RunUntil(
+        [&] { return (shelf = Training() ? CursorAt(Training()->cursorSecond) : std::nullopt).has_value(); }, 5));
+    // The hand rests on the first card's Buy button and leaves its price in sight; the lots'
+    // own hands wait while the city takes no taps.
+    const engine::CameraView camera = ScreenView::Current();
+    const engine::SceneObject* under = engine::buttonAt(game->scene(), camera.viewToWorld({shelf->x, shelf->y}));
+    ASSERT_TRUE(under) << "no button under the shelf cursor";
+    EXPECT_EQ(under->name, "Buy");
+    const engine::SceneObject* hand = EntityObjects::Object(Training()->cursorSecond)->find("Sprite");
+    const engine::SceneObject* price = under->parent()->find("Price");
+    ASSERT_TRUE(hand && price && price->activeInHierarchy());
+    EXPECT_TRUE(Apart(Box(*hand), Box(*price))) << "the hand hides the price";
+    EXPECT_GT(data().curMoney, 30) << "zone 2 could be bought";
+    EXPECT_FALSE(LotHandShown(2));
+    Tap(*shelf, 1);
+    ASSERT_TRUE(RunUntil([&] { return Lesson() == 8; }, 60)) << Lesson() << " key " << Key();
+
+    // 8: the shop closed, then the daily reward and the roulette, until 100 000.
+    if (engine::SceneObject* shop = EntityObjects::Object(ID::entityShop)) TapObject(shop->path() + "/Close", 0.5);
+    EXPECT_TRUE(RunUntil([&] { return LotHandShown(2); }, 3)) << "back once the city takes taps again " << Key();
+    ASSERT_NO_FATAL_FAILURE(TapHint());
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "8.png"));
+    ASSERT_NO_FATAL_FAILURE(TapHint());
+    const std::string daily =
+        EntityObjects::Object(ID::entDailyReward) ? EntityObjects::Object(ID::entDailyReward)->path() : "?";
+    ASSERT_NO_FATAL_FAILURE(TapWhenShown(daily + "/Claim", 3, shot + "8-daily.png"));
+    ASSERT_NO_FATAL_FAILURE(TapWhenShown(daily + "/Close"));
+    ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
+    ASSERT_NO_FATAL_FAILURE(TapHint());
+    const std::string wheel =
+        EntityObjects::Object(ID::entityRoulette) ? EntityObjects::Object(ID::entityRoulette)->path() : "?";
+    ASSERT_NO_FATAL_FAILURE(TapWhenShown(wheel + "/Spin", 3, shot + "8-wheel.png"));
+    ASSERT_TRUE(AdvertGone());
+    Seconds(8); // the wheel turns and stops
+    ASSERT_NO_FATAL_FAILURE(TapWhenShown(wheel + "/Close", 30));
+    // Saving up 100 000 takes a player hours of one zone's income: the developer's money key
+    // stands for them (and crosses the boss reminder's 10^15 on the way).
+    ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
+    DeveloperKeys::Press('k');
+    ASSERT_TRUE(RunUntil([&] { return Lesson() == 9; }, 10)) << data().curMoney.get_str() << " key " << Key();
+
+    // 9: the boss, the end saved at once, every button revealed.
+    EXPECT_TRUE(RunUntil([&] { return data().trainingOff; }, 2));
+    const std::optional<DataSave> saved = ReadGameRecord(SavePlace{options.dataDir});
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->trainingOff);
+    EXPECT_EQ(saved->trainingLessons.size(), 10u);
+    ASSERT_NO_FATAL_FAILURE(TapHint());
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "9.png"));
+    Seconds(1.5);
+    for (ecs::Entity button : std::initializer_list<ecs::Entity>{
+             IDForTraining::entButtonShopMoney, IDForTraining::entButtonMoneyQuestion, IDForTraining::entButtonShop,
+             IDForTraining::entButtonDailyReward, IDForTraining::entButtonRoulette,
+             IDForTraining::entButtonLevelZoneUp})
+        EXPECT_TRUE(Shown(button)) << (EntityObjects::Object(button) ? EntityObjects::Object(button)->path() : "?");
+    EXPECT_TRUE(Find("ChiefWorld/ButtonWorld")->activeInHierarchy());
+    EXPECT_TRUE(RunUntil(
+        [] { return UtilsProcessor::IsRunningBehaviour(IDForTraining::entBoss, TypeEnumAI::AI_canUse); }, 10))
+        << "the boss stands in the city with his offer";
+
+    // The reminder: money is past 10^15, once.
+    ASSERT_TRUE(RunUntil([&] { return Training() && !Training()->balloons.empty(); }, 3));
+    Seconds(AI::kSecToCursor);
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "-reminder.png"));
+    Tap({0.5f, 0.5f}, 1);
+    EXPECT_TRUE(data().txt_boss_reminderOn);
+    EXPECT_TRUE(Training()->balloons.empty());
+
+    // Back after more than ten minutes: the welcome-back banner.
+    game->away(700);
+    EXPECT_TRUE(RunUntil(
+        [&] { return Find("monoBannerInputGame") && Find("monoBannerInputGame")->activeInHierarchy(); }, 3));
+    Seconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "-welcome.png"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialInEachLanguage, ::testing::ValuesIn(loc::kDeviceLanguages),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 
