@@ -6,6 +6,7 @@
 #include "economy/DataValueUtils.h"
 #include "platform/engine/ProgramRun.h"
 
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,9 +19,9 @@ namespace {
 constexpr double kRowSeconds = 60;
 
 std::string Clock(double seconds) {
-    const long s = long(seconds);
+    const long long s = static_cast<long long>(seconds);
     char text[48];
-    std::snprintf(text, sizeof text, "%ldd %02ld:%02ld:%02ld", s / 86400, s / 3600 % 24, s / 60 % 60, s % 60);
+    std::snprintf(text, sizeof text, "%lldd %02lld:%02lld:%02lld", s / 86400, s / 3600 % 24, s / 60 % 60, s % 60);
     return text;
 }
 
@@ -54,14 +55,7 @@ void BalanceReport::observe(double simulatedSeconds, const std::vector<std::stri
 void BalanceReport::addRow(double simulatedSeconds) {
     const DataGame& g = *DataGame::Use;
     const int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
-    Row row{simulatedSeconds,
-            BigIntegerToText(g.curMoney),
-            0,
-            0,
-            0,
-            long(g.moneyGangsters.ValMoneyGangsters()),
-            region,
-            {}};
+    Row row{simulatedSeconds, BigIntegerToText(g.curMoney), 0, 0, 0, g.moneyGangsters.ValMoneyGangsters(), region, {}};
     for (const auto& [zone, record] : g.zoneBuildingDict) {
         if (!record.onBildingZone) continue;
         ++row.zones;
@@ -83,8 +77,8 @@ bool BalanceReport::write(double simulatedSeconds, std::string& error) {
         out << "time,money,income_per_second,zones,levels,gangsters,region,offers\n";
         for (const Row& r : rows_) {
             char line[160];
-            std::snprintf(line, sizeof line, "%.0f,%s,%.6g,%d,%d,%ld,%d,", r.time, r.money.c_str(), r.income, r.zones,
-                          r.levels, r.gangsters, r.region);
+            std::snprintf(line, sizeof line, "%.0f,%s,%.6g,%d,%d,%" PRIu64 ",%d,", r.time, r.money.c_str(), r.income,
+                          r.zones, r.levels, r.gangsters, r.region);
             out << line << r.offers << '\n';
         }
         if (!out) {

@@ -26,7 +26,7 @@ private:
         std::string money;
         double income;
         int zones, levels;
-        long gangsters;
+        std::uint64_t gangsters;
         int region;
         std::string offers;
     };

@@ -89,7 +89,7 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // Game time since start (scaled) and frames run.
     double time() const { return time_; }
-    long frames() const { return frames_; }
+    std::int64_t frames() const { return frames_; }
 
 private:
     void enterScene(int index, const std::function<void(float)>& progress);
@@ -122,7 +122,7 @@ private:
     std::mt19937 engineRandom_;
     double time_ = 0;
     double sinceRemotePoll_ = 0;
-    long frames_ = 0;
+    std::int64_t frames_ = 0;
 };
 
 } // namespace app

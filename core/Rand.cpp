@@ -1,10 +1,12 @@
 #include "core/Rand.h"
 
-#include <bit>
+#include <cstring>
 
 float Xorshift32::NextFloat() {
     uint32_t bits = 0x3F800000u | (NextRaw() >> 9);
-    return std::bit_cast<float>(bits) - 1.0f;
+    float unit;
+    std::memcpy(&unit, &bits, sizeof unit); // std::bit_cast, which the browser's standard library lacks
+    return unit - 1.0f;
 }
 
 float Xorshift32::NextFloat(float a, float b) { return a + (b - a) * NextFloat(); }

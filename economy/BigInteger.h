@@ -9,8 +9,6 @@
 // The game's money type: exact, arbitrary-precision, signed.
 using BigInteger = mpz_class;
 
-static_assert(sizeof(unsigned long) == 8, "GMP's unsigned long must hold a 64-bit count");
-
 // Standard decimal text, with a leading '-' when negative.
 std::string BigIntegerToText(const BigInteger& value);
 
@@ -27,3 +25,6 @@ BigInteger BigIntegerFromU64(std::uint64_t value);
 
 // The low 64 bits, as a two's-complement conversion to an unsigned 64-bit count does.
 std::uint64_t BigIntegerToU64(const BigInteger& value);
+
+// sum += value × factor, for any 64-bit factor (GMP's own call takes an unsigned long).
+void AddProductU64(BigInteger& sum, const BigInteger& value, std::uint64_t factor);

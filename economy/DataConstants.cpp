@@ -217,9 +217,11 @@ BigInteger DataConstants::GetProductionMoneyToThisLevelBilding(const DataGame& g
     }
     auto addPercent = [](float percent) {
         mpz_tdiv_q_ui(step.get_mpz_t(), v.get_mpz_t(), 100);
-        // Saturate rather than overflow on a percentage far beyond any the game hands out.
+        // Saturate rather than overflow on a percentage far beyond any the game hands out (within
+        // a 32-bit long where that is GMP's).
+        constexpr float limit = sizeof(long) >= 8 ? 1e18f : 1e9f;
         mpz_mul_si(step.get_mpz_t(), step.get_mpz_t(),
-                   static_cast<long>(std::clamp(std::trunc(percent), -1e18f, 1e18f)));
+                   static_cast<long>(std::clamp(std::trunc(percent), -limit, limit)));
         mpz_add(v.get_mpz_t(), v.get_mpz_t(), step.get_mpz_t());
     };
     if (xMulti > 1) addPercent(xMulti * 100.0f - 100.0f);

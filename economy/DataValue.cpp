@@ -31,7 +31,7 @@ void DataValue::Setup() {
             scaled = 0;
             mpz_setbit(scaled.get_mpz_t(), static_cast<mp_bitcnt_t>(shift));
             mpz_tdiv_q(scaled.get_mpz_t(), scaled.get_mpz_t(), hundredth.get_mpz_t());
-            letterRows[row] = {mpz_get_ui(scaled.get_mpz_t()), shift, {azList[row][0], azList[row][1]}};
+            letterRows[row] = {BigIntegerToU64(scaled), shift, {azList[row][0], azList[row][1]}};
         }
         const std::size_t bits = mpz_sizeinbase(magnitude.get_mpz_t(), 2);
         rowOfBitLength.resize(bits + 1, rowOfBitLength.empty() ? 0 : rowOfBitLength.back());

@@ -51,21 +51,24 @@ const DataValue& Table() {
 // call into the library, and a money text reads them several times.
 const mp_limb_t* Limbs(mpz_srcptr v) { return v->_mp_d; }
 
+// A limb is 64 bits on the desktop and 32 on wasm32 (GMP's limb is a long there).
+constexpr std::size_t kLimbBits = GMP_NUMB_BITS;
+
 // Bits of a positive value, read from its top limb (no library call: this runs for every money
 // text on screen).
 std::size_t BitLength(mpz_srcptr v) {
     const std::size_t size = mpz_size(v);
-    return 64 * size - static_cast<std::size_t>(std::countl_zero(Limbs(v)[size - 1]));
+    return kLimbBits * size - static_cast<std::size_t>(std::countl_zero(Limbs(v)[size - 1]));
 }
 
-// Limbs of the largest hundredth of a row (10^2041).
-constexpr std::size_t maxRowLimbs = 107;
+// Limbs of the largest hundredth of a row (10^2041, 6781 bits), and one to spare.
+constexpr std::size_t maxRowLimbs = 6781 / kLimbBits + 2;
 
 // Whether value >= multiple × the row's hundredth, exactly. The hundredth 10^(3 row - 2) has as
 // many zero low bits, so the value's limbs below them cannot decide and are skipped; the rest is
 // one pass of GMP's multiply-and-subtract over a copy of the value's limbs.
 bool AtLeastMultipleOfHundredth(mpz_srcptr value, std::size_t row, const DataValue& table, std::uint64_t multiple) {
-    const std::size_t zeroLimbs = (3 * row - 2) / 64;
+    const std::size_t zeroLimbs = (3 * row - 2) / kLimbBits;
     const mpz_srcptr hundredth = table.hundredthOfRow[row].get_mpz_t();
     const std::size_t hSize = mpz_size(hundredth) - zeroLimbs;
     const std::size_t vSize = mpz_size(value) - zeroLimbs;
@@ -73,7 +76,8 @@ bool AtLeastMultipleOfHundredth(mpz_srcptr value, std::size_t row, const DataVal
     std::array<mp_limb_t, maxRowLimbs> difference;
     std::memcpy(difference.data(), Limbs(value) + zeroLimbs, hSize * sizeof(mp_limb_t));
     const mp_limb_t borrow =
-        mpn_submul_1(difference.data(), Limbs(hundredth) + zeroLimbs, static_cast<mp_size_t>(hSize), multiple);
+        mpn_submul_1(difference.data(), Limbs(hundredth) + zeroLimbs, static_cast<mp_size_t>(hSize),
+                     static_cast<mp_limb_t>(multiple)); // at most 10^5 + 1: fits a limb of any width
     // The value's remaining limbs against what the low ones borrowed.
     if (vSize - hSize >= 2) return true;
     return (vSize > hSize ? Limbs(value)[hSize + zeroLimbs] : 0) >= borrow;
@@ -90,9 +94,19 @@ bool HundredthsFromTopBits(const BigInteger& value, std::size_t row, const DataV
     const std::size_t size = mpz_size(v);
     const mp_limb_t* limbs = Limbs(v);
     const int leadingZeros = std::countl_zero(limbs[size - 1]);
-    std::uint64_t t = limbs[size - 1] << leadingZeros;
-    if (leadingZeros > 0 && size > 1) t |= limbs[size - 2] >> (64 - leadingZeros);
-    const long s = 64 * static_cast<long>(size) - leadingZeros - 64;
+    std::uint64_t t;
+    if constexpr (kLimbBits == 64) {
+        t = limbs[size - 1] << leadingZeros;
+        if (leadingZeros > 0 && size > 1) t |= limbs[size - 2] >> (64 - leadingZeros);
+    } else {
+        // The top three 32-bit limbs hold the top 64 bits from any offset of the top bit.
+        std::uint64_t high = static_cast<std::uint64_t>(limbs[size - 1]) << 32;
+        if (size > 1) high |= limbs[size - 2];
+        const std::uint64_t third = size > 2 ? limbs[size - 3] : 0;
+        t = high << leadingZeros;
+        if (leadingZeros > 0) t |= third >> (32 - leadingZeros);
+    }
+    const long s = static_cast<long>(kLimbBits * size) - leadingZeros - 64;
     // x' = t × mantissa × 2^(s - shift) falls short of x = value / hundredth by less than x × 2^-62,
     // under 2^-45 for x below 10^5; the shift is then between 110 and 122.
     const DataValue::LetterRow& letterRow = table.letterRows[row];
@@ -141,8 +155,8 @@ char* ComposeLetterText(const DataValue& table, const BigInteger& value, std::si
         *--first = static_cast<char>('0' + units % 10);
         units /= 10;
     } while (units != 0);
-    return WriteLetterText(std::string_view(first, std::end(digits)), static_cast<unsigned>(hundredths % 100),
-                           table.letterRows[row].letters, buffer.data());
+    return WriteLetterText(std::string_view(first, static_cast<std::size_t>(std::end(digits) - first)),
+                           static_cast<unsigned>(hundredths % 100), table.letterRows[row].letters, buffer.data());
 }
 
 // A composed letter text written over `text`; a text rewritten at the same length keeps its
@@ -175,7 +189,7 @@ std::size_t RowIn(const DataValue& table, const BigInteger& value) {
     // down, inline, over the limbs above the magnitude's 3 row zero low bits (a value equal there
     // is at least the magnitude).
     if (row > 0 && table.rowOfBitLength[bits - 1] != row) {
-        const std::size_t zeroLimbs = 3 * row / 64;
+        const std::size_t zeroLimbs = 3 * row / kLimbBits;
         const mp_size_t compared = static_cast<mp_size_t>(mpz_size(value.get_mpz_t()) - zeroLimbs);
         if (mpn_cmp(Limbs(table.azBigInteger[row].value.get_mpz_t()) + zeroLimbs, Limbs(value.get_mpz_t()) + zeroLimbs,
                     compared) > 0)
@@ -194,19 +208,22 @@ void WriteTextInRow(const DataValue& table, const BigInteger& value, std::size_t
         return;
     }
     if (row < 6) {
-        // Round half to even on the scaled double, as the platform's one-decimal rounding does.
-        double scaled = std::nearbyint(BigIntegerToDouble(value) / rowDivisor[row] * 10) / 10;
+        // Round half to even on the scaled double, as the platform's one-decimal rounding does,
+        // and show the tenth unless it is 0 (the shortest text of that double, which not every
+        // standard library can write for a floating-point value).
+        const auto tenths =
+            static_cast<std::uint64_t>(std::nearbyint(BigIntegerToDouble(value) / rowDivisor[row] * 10));
         char buffer[32];
-        auto end = std::to_chars(buffer, buffer + sizeof buffer, scaled).ptr;
+        char* end = std::to_chars(buffer, buffer + sizeof buffer, tenths / 10).ptr;
+        text.assign(buffer, end);
         const auto& translate = Translator();
-        char* point = std::find(buffer, end, '.');
-        std::string mark = point != end && translate ? translate(decimalMarkKey) : std::string();
-        if (mark.empty()) {
-            text.assign(buffer, end);
-        } else {
-            text.assign(buffer, point);
-            text += mark;
-            text.append(point + 1, end);
+        if (tenths % 10 != 0) {
+            const std::string mark = translate ? translate(decimalMarkKey) : std::string();
+            if (mark.empty())
+                text += '.';
+            else
+                text += mark;
+            text += static_cast<char>('0' + tenths % 10);
         }
         text += sizeTag;
         if (translate) text += translate(table.azList[row]);
@@ -311,16 +328,18 @@ BigInteger GetProfitAllBuildingSumm(const BigInteger& seconds) {
 }
 
 BigInteger IncomePerSecond() {
-    constexpr unsigned long kScale = 1000000000;
+    constexpr std::uint64_t kScale = 1000000000;
     BigInteger sum = 0;
     if (!DataGame::Use || !DataRegion::Use) return sum;
     const DataGame& game = *DataGame::Use;
     const int region = DataRegion::Use->iRegion;
     for (const auto& [zone, state] : game.zoneBuildingDict) {
         if (!state.onBildingZone) continue;
-        const auto speed = static_cast<unsigned long>(
+        // Up to 10.03 × 10^9: more than a 32-bit unsigned long holds.
+        const auto speed = static_cast<std::uint64_t>(
             std::llround(double(DataConstants::GetSpeedProductionZone(game, zone, region)) * kScale));
-        sum += DataConstants::GetProductionMoneyToThisLevelBilding(game, *DataRegion::Use, zone, region) * speed;
+        AddProductU64(sum, DataConstants::GetProductionMoneyToThisLevelBilding(game, *DataRegion::Use, zone, region),
+                      speed);
     }
     mpz_tdiv_q_ui(sum.get_mpz_t(), sum.get_mpz_t(), kScale);
     return sum;

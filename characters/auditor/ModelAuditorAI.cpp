@@ -17,6 +17,7 @@
 #include "economy/DataValueUtils.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/localization/ShortestDecimal.h"
 #include "services/ServiceLog.h"
 #include "services/analytics/DataMetrica.h"
 #include "ui/banners/BannerParts.h"
@@ -28,7 +29,6 @@
 #include "ui/texts/MonoTxt.h"
 #include "ui/texts/MonoTxtParamsInsert.h"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -69,13 +69,6 @@ bool AnyZoneBought() {
 
 engine::SceneObject* At(const std::vector<engine::SceneObject*>& list, size_t i) {
     return i < list.size() ? list[i] : nullptr;
-}
-
-// The default decimal text of a float: "8", "7", "2.5".
-std::string FloatText(float value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
 }
 
 void Hide(ecs::Entity e) {
@@ -171,7 +164,7 @@ ecs::Entity ShowCountdown(float value) {
     if (engine::SceneObject* o = EntityObjects::Object(label))
         if (MonoTxt* txt = o->script<MonoTxt>(); txt && !txt->headers.empty() && txt->headers[0]) {
             BannerParts::ShowTextAt(txt->headers, 0);
-            if (txt->headers[0]->text) txt->headers[0]->text->text = FloatText(value);
+            if (txt->headers[0]->text) txt->headers[0]->text->text = ShortestDecimal(value);
         }
     return label;
 }

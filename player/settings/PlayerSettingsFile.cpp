@@ -2,11 +2,11 @@
 
 #include "platform/engine/Settings.h"
 #include "platform/files/RegularFile.h"
+#include "platform/localization/ShortestDecimal.h"
 #include "player/PlayerFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,12 +29,7 @@ std::string Number(double value) {
 
 // A volume as the decimal the panel set it to (0.6, not the 0.60000002384185791 of its float), for
 // a file the player may read.
-double Decimal(float value) {
-    char text[32];
-    const std::to_chars_result end = std::to_chars(text, text + sizeof text - 1, value);
-    *end.ptr = '\0';
-    return std::strtod(text, nullptr);
-}
+double Decimal(float value) { return std::strtod(ShortestDecimal(value).c_str(), nullptr); }
 
 struct WriteSection {
     const DataPlayerSettings& in;
