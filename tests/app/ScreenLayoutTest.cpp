@@ -1,0 +1,117 @@
+// Every screen of a city past the tutorial, opened as a player opens it, in each language we
+// ship: the texts of each fit their boxes, stay on screen, keep clear of each other and are not
+// shrunk past reading. (The tutorial's balloons and windows are checked in the tutorial's test.)
+#include "tests/TextLayout.h"
+#include "tests/rewards/RewardsGame.h"
+
+#include "core/EntityObjects.h"
+#include "core/ID.h"
+#include "platform/engine/DrawListBuilder.h"
+#include "platform/localization/DeviceLanguage.h"
+#include "platform/present/FrameTarget.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class ScreenLayout : public RewardsGame, public ::testing::WithParamInterface<std::string_view> {
+protected:
+    // The screen's texts checked, and with TT_SCREENSHOT_DIR set, the frame kept there.
+    void Check(const std::string& screen) {
+        const std::string name = "screen-" + std::string(GetParam()) + "-" + screen + ".png";
+        ExpectTextsLaidOut(game->scene(), name);
+        const char* folder = std::getenv("TT_SCREENSHOT_DIR");
+        if (!folder) return;
+        std::string error;
+        auto target = present::openHeadless({}, error);
+        ASSERT_TRUE(target) << error;
+        const present::OutputSize size = target->outputSize();
+        target->draw(engine::buildDrawList(game->scene(), size.width, size.height));
+        ASSERT_TRUE(target->screenshot(std::string(folder) + "/" + name, error)) << error;
+    }
+    std::string PathOf(ecs::Entity window) {
+        engine::SceneObject* o = EntityObjects::Object(window);
+        return o ? o->path() : "?";
+    }
+};
+
+TEST_P(ScreenLayout, EveryScreenOfTheCityFitsItsTexts) {
+    const std::string language(GetParam());
+    const char* source = std::getenv("TT_SOURCE_DIR");
+    if (!std::filesystem::exists(std::filesystem::path(source ? source : ".") / "assets/i18n" / (language + ".json")))
+        GTEST_SKIP() << "no " << language << ".json yet";
+    options.language = language;
+    // A city of every zone, money enough for the boss, and an hour away: the welcome-back banner.
+    ASSERT_TRUE(SavePastTutorial(options.dataDir, "2026-03-01T07:30:00", [](DataGame& g) {
+        for (int zone = 1; zone <= 9; ++zone) {
+            g.zoneBuildingDict.at(zone).onBildingZone = true;
+            g.zoneBuildingDict.at(zone).levelZone = 25;
+        }
+        g.curMoney = BigInteger("123456789012345678");
+        g.popUpLikeOn = true;
+    }));
+    pastTutorial = false;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(RunUntil([&] { return Find("monoBannerInputGame/Take") != nullptr; }, 3)) << "the welcome back";
+    Seconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(Check("welcome"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("monoBannerInputGame/Take", 1.5));
+    ASSERT_NO_FATAL_FAILURE(Check("city"));
+
+    ASSERT_NO_FATAL_FAILURE(TapObject("ButtonShop", 1));
+    for (int tab = 0; tab < 5; ++tab) {
+        ASSERT_NO_FATAL_FAILURE(TapObject("ModelShop/Tabs/Tab" + std::to_string(tab), 0.5));
+        ASSERT_NO_FATAL_FAILURE(Check("shop-" + std::to_string(tab)));
+    }
+    ASSERT_NO_FATAL_FAILURE(TapObject("ModelShop/Close", 1));
+
+    ASSERT_NO_FATAL_FAILURE(TapObject("ChiefWorld/ButtonWorld", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("map-0"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("bannerWorld/Next", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("map-1"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("bannerWorld/Close", 1));
+
+    ASSERT_NO_FATAL_FAILURE(TapObject("ButtonDailyReward", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("daily"));
+    ASSERT_NO_FATAL_FAILURE(TapObject(PathOf(ID::entDailyReward) + "/Close", 1));
+    ASSERT_NO_FATAL_FAILURE(TapObject("ButtonRoulette", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("wheel"));
+    ASSERT_NO_FATAL_FAILURE(TapObject(PathOf(ID::entityRoulette) + "/Close", 1));
+
+    ASSERT_NO_FATAL_FAILURE(TapObject("ButtonMoneyQuestion", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("gangsters"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("BannerInfoBoss/Close", 1));
+
+    ASSERT_NO_FATAL_FAILURE(TapObject("ButtonLevelZoneUp", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("level-up"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("ButtonLevelCancel", 1));
+
+    ASSERT_NO_FATAL_FAILURE(TapObject("ButtonSettings", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("settings"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("ModelSettings/Statistics", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("statistics"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("ModelStatistics/Close", 1));
+    ASSERT_NO_FATAL_FAILURE(TapObject("ButtonSettings", 1));
+    ASSERT_NO_FATAL_FAILURE(TapObject("ModelSettings/Transfer", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("carry"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("ModelSaveTransfer/Close", 1));
+
+    // The boss, who comes by for a city this rich, and his offer.
+    ASSERT_TRUE(RunUntil([&] { return Find("Boss") && Find("Boss")->activeInHierarchy(); }, 30)) << "no boss";
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(TapObject("Boss", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("boss"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("Model BannerStartBoss/Cancel", 1.5));
+
+    // Friends mode, its first visit explained by a window first.
+    ASSERT_NO_FATAL_FAILURE(TapObject("ButtonFriends", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("friends-info"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("monoBannerInfoFriendsInBilding/Close", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("friends"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayout, ::testing::ValuesIn(loc::kDeviceLanguages),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
