@@ -29,7 +29,8 @@ void SetUpTable() {
     if (DataValue::Use) return;
     DataValue::Use = std::make_unique<DataValue>();
     DataValue::Use->Setup();
-    DataValueUtils::SetTranslator([](std::string_view) { return std::string("K"); });
+    DataValueUtils::SetTranslator(
+        [](std::string_view key) { return std::string(key == "txt_UI_money_decimalMark" ? "." : "K"); });
 }
 
 // The money values of a magnitude: 10^exponent itself and 1.23 × 10^exponent sit on a whole
