@@ -158,48 +158,60 @@ void Runner::feedTouch(float dt) {
 }
 
 int Runner::run() {
-    const bool scripted = !script_.lines.empty() || !options_.scriptFile.empty();
-    game_.start();
-    auto last = std::chrono::steady_clock::now();
-    int code = 0;
-    while (true) {
-        const present::FrameEvents events = target_.pollEvents();
-        if (events.pause) game_.pause();
-        if (events.resume) game_.resume();
-        if (events.focus) game_.focus();
-        if (events.quit) break;
-        for (char key : events.keys) DeveloperKeys::Press(key);
-        const present::OutputSize size = target_.outputSize();
-        ScreenView::SetOutputSize(size.width, size.height);
-
-        if (!startActions()) {
-            code = 2;
-            break;
-        }
-        if (scripted && next_ >= script_.lines.size() && waitLeft_ <= kEpsilon && !touch_.active) break;
-        // A simulated player's absences count towards its --seconds.
-        if (options_.seconds && (bot_ ? simulated() : game_.time()) >= *options_.seconds - kEpsilon) break;
-
-        float dt = float(options_.dt);
-        if (window_) {
-            const auto now = std::chrono::steady_clock::now();
-            dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxWindowDelta);
-            last = now;
-        }
-        if (touch_.active)
-            feedTouch(dt);
-        else if (window_)
-            game_.pointer().Feed(events.touch);
-        else
-            game_.pointer().Clear();
-        waitLeft_ -= dt;
-
-        game_.frame(dt);
-        if (window_) {
-            // The logic runs every frame; the window draws and shows only a frame that differs.
-            target_.show(engine::buildDrawList(game_.scene(), size.width, size.height), events.redraw);
-        }
+    start();
+    while (frame()) {
     }
+    return finish();
+}
+
+void Runner::start() {
+    scripted_ = !script_.lines.empty() || !options_.scriptFile.empty();
+    game_.start();
+    last_ = std::chrono::steady_clock::now();
+}
+
+bool Runner::frame() {
+    const present::FrameEvents events = target_.pollEvents();
+    if (events.pause) game_.pause();
+    if (events.resume) game_.resume();
+    if (events.focus) game_.focus();
+    if (events.quit) return false;
+    for (char key : events.keys) DeveloperKeys::Press(key);
+    const present::OutputSize size = target_.outputSize();
+    ScreenView::SetOutputSize(size.width, size.height);
+
+    if (!startActions()) {
+        code_ = 2;
+        return false;
+    }
+    if (scripted_ && next_ >= script_.lines.size() && waitLeft_ <= kEpsilon && !touch_.active) return false;
+    // A simulated player's absences count towards its --seconds.
+    if (options_.seconds && (bot_ ? simulated() : game_.time()) >= *options_.seconds - kEpsilon) return false;
+
+    float dt = float(options_.dt);
+    if (window_) {
+        const auto now = std::chrono::steady_clock::now();
+        dt = std::min(std::chrono::duration<float>(now - last_).count(), kMaxWindowDelta);
+        last_ = now;
+    }
+    if (touch_.active)
+        feedTouch(dt);
+    else if (window_)
+        game_.pointer().Feed(events.touch);
+    else
+        game_.pointer().Clear();
+    waitLeft_ -= dt;
+
+    game_.frame(dt);
+    if (window_) {
+        // The logic runs every frame; the window draws and shows only a frame that differs.
+        target_.show(engine::buildDrawList(game_.scene(), size.width, size.height), events.redraw);
+    }
+    return true;
+}
+
+int Runner::finish() {
+    int code = code_;
     game_.quit();
     if (report_) {
         std::string reportError;

@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -36,7 +37,12 @@ class Runner {
 public:
     Runner(Game& game, present::FrameTarget& target, const Options& options, Script script, bool window);
     ~Runner();
+    // start(), then frame() until it answers false, then finish(): the exit code.
     int run();
+    // The same run in steps, for a frame loop that is not ours (the browser's).
+    void start();
+    bool frame(); // false: the run is over
+    int finish();
 
 private:
     bool startActions(); // instant actions until a timed one; false on an error
@@ -65,6 +71,9 @@ private:
     std::unique_ptr<BalanceReport> report_;
     double awaySeconds_ = 0;
     std::string error_;
+    bool scripted_ = false;
+    int code_ = 0; // of a run that stopped on a script error
+    std::chrono::steady_clock::time_point last_; // the window's last frame
     bool outputFailed_ = false; // a script's shot or dump could not be written: the run ends with 1
 };
 

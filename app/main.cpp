@@ -6,10 +6,12 @@
 #include "app/Transfer.h"
 #include "platform/files/Log.h"
 #include "platform/present/AssetPaths.h"
+#include "platform/present/FrameLoop.h"
 #include "platform/present/FrameTarget.h"
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 int main(int argc, char** argv) {
     app::ParseResult parsed = app::ParseOptions(argc, argv);
@@ -33,18 +35,43 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    std::unique_ptr<present::FrameTarget> target =
+    std::shared_ptr<present::FrameTarget> target =
         options.headless ? present::openHeadless({}, error) : present::openWindow({}, error);
     if (!target) {
         std::fprintf(stderr, "turf-tycoon: %s\n", error.c_str());
         return 1;
     }
-    app::AudioOutput audio(present::assetDir() + "/sounds", options.headless);
-    try {
-        app::Game game(options, &audio);
-        return app::Runner(game, *target, options, std::move(script), !options.headless).run();
-    } catch (const app::GameError& e) {
+    // Shared with the frame loop, which in the browser outlives main.
+    auto audio = std::make_shared<app::AudioOutput>(present::assetDir() + "/sounds", options.headless);
+    std::shared_ptr<app::Game> game;
+    std::shared_ptr<app::Runner> runner;
+    auto failed = [](const app::GameError& e) {
         std::fprintf(stderr, "turf-tycoon: %s\n", e.what());
         return 1;
+    };
+    try {
+        game = std::make_shared<app::Game>(options, audio.get());
+        runner = std::make_shared<app::Runner>(*game, *target, options, std::move(script), !options.headless);
+        runner->start();
+    } catch (const app::GameError& e) {
+        return failed(e);
     }
+    auto stopped = std::make_shared<std::optional<int>>();
+    return present::RunFrames(
+        [runner, stopped, failed] {
+            try {
+                return runner->frame();
+            } catch (const app::GameError& e) {
+                *stopped = failed(e);
+                return false;
+            }
+        },
+        [target, audio, game, runner, stopped, failed] {
+            if (*stopped) return **stopped;
+            try {
+                return runner->finish();
+            } catch (const app::GameError& e) {
+                return failed(e);
+            }
+        });
 }

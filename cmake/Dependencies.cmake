@@ -1,4 +1,5 @@
-# Every outside library comes from Debian's packages (scripts/install-deps).
+# Every outside library comes from Debian's packages (scripts/install-deps); the browser build's
+# are built from Debian's source packages by scripts/web-libs.
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_image REQUIRED)
@@ -8,9 +9,23 @@ find_package(box2d REQUIRED)
 find_package(bson-1.0 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
-find_package(Fontconfig REQUIRED)
-find_package(OpenSSL REQUIRED)
+if(NOT EMSCRIPTEN)
+  # The browser has no system fonts: the game ships its own there.
+  find_package(Fontconfig REQUIRED)
+endif()
 pkg_check_modules(GMPXX REQUIRED IMPORTED_TARGET gmpxx)
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+# A build of static libraries only (the browser's) names its targets with -static.
+foreach(library SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer)
+  if(NOT TARGET ${library} AND TARGET ${library}-static)
+    add_library(${library} ALIAS ${library}-static)
+  endif()
+endforeach()
+if(TARGET mongo::bson_shared)
+  add_library(tt_bson ALIAS mongo::bson_shared)
+else()
+  add_library(tt_bson ALIAS mongo::bson_static)
+endif()
 find_path(TWEENY_INCLUDE_DIR tweeny.h PATH_SUFFIXES tweeny REQUIRED)
 add_library(tt_tweeny INTERFACE)
 target_include_directories(tt_tweeny INTERFACE ${TWEENY_INCLUDE_DIR})

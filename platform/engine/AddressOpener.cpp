@@ -1,6 +1,9 @@
 #include "platform/engine/AddressOpener.h"
 
 #include <cstring>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -28,6 +31,11 @@ bool SystemAddressOpener::open(const std::string& address, std::string& error) {
         error = "not a web address: " + address;
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser opens it beside the game's page, with no hold on it.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, address.c_str());
+    return true;
+#else
     std::string program = "xdg-open";
     std::string argument = address;
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -39,6 +47,7 @@ bool SystemAddressOpener::open(const std::string& address, std::string& error) {
     }
     children_.push_back(pid);
     return true;
+#endif
 }
 
 bool RecordingAddressOpener::open(const std::string& address, std::string& error) {

@@ -1,7 +1,11 @@
 #include "platform/engine/Reachability.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
+#endif
 
 namespace engine {
 
@@ -14,6 +18,10 @@ std::optional<NetworkMode> parseNetworkMode(std::string_view text) {
 
 bool networkReachable(NetworkMode mode) {
     if (mode != NetworkMode::Auto) return mode == NetworkMode::Online;
+#ifdef __EMSCRIPTEN__
+    // A page sees no network interfaces; the browser tells whether it has a network.
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+#else
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool up = false;
@@ -21,6 +29,7 @@ bool networkReachable(NetworkMode mode) {
         up = i->ifa_addr && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
     freeifaddrs(list);
     return up;
+#endif
 }
 
 } // namespace engine

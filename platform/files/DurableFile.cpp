@@ -1,5 +1,7 @@
 #include "platform/files/DurableFile.h"
 
+#include "platform/files/RenameNoReplace.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -68,7 +70,7 @@ bool RewriteDurably(const std::filesystem::path& spare, const std::filesystem::p
     struct stat opened {};
     struct stat moved {};
     const bool taken = fd >= 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_nlink == 1 &&
-                       ::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
+                       RenameNoReplace(spare.c_str(), path.c_str()) == 0;
     spareTaken = taken;
     if (taken && ::lstat(path.c_str(), &moved) == 0 && moved.st_ino == opened.st_ino && moved.st_dev == opened.st_dev) {
         // Shortened only when the new bytes are fewer: a cut to zero would make ext4 write the
@@ -86,13 +88,6 @@ bool RewriteDurably(const std::filesystem::path& spare, const std::filesystem::p
     return WriteDurably(path, bytes, sync, error);
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 bool RemoveFile(const std::filesystem::path& path, std::string& error) {
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     error = std::strerror(errno);
@@ -108,7 +103,7 @@ MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::fi
         return MoveResult::Failed;
     };
     // Never a plain rename: it would replace a file that appeared meanwhile.
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return MoveResult::Moved;
+    if (RenameNoReplace(from.c_str(), to.c_str()) == 0) return MoveResult::Moved;
     if (errno != EINVAL && errno != ENOSYS) return failed();
     // A file system without that kind of rename: link + unlink (files only).
     if (::link(from.c_str(), to.c_str()) != 0) return failed();

@@ -1,16 +1,15 @@
 #include "platform/files/TextCoding.h"
 
-#include <openssl/evp.h>
-#include <openssl/sha.h>
+#include <nettle/base64.h>
+#include <nettle/sha2.h>
 
 #include <array>
 
 namespace files {
 
 std::string Base64(std::span<const std::uint8_t> bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), int(bytes.size()));
-    text.resize(std::size_t(length));
+    std::string text(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
+    base64_encode_raw(text.data(), bytes.size(), bytes.data());
     return text;
 }
 
@@ -26,21 +25,27 @@ std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text) {
         else if (!letter || padding > 0)
             return std::nullopt;
     }
-    // EVP_DecodeBlock would skip blanks and counts the padding as zero bytes: checked above, cut here.
-    std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
-    const int length =
-        EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
-    if (length < 0 || std::size_t(length) != bytes.size()) return std::nullopt;
-    bytes.resize(bytes.size() - padding);
+    // The decoder would skip blanks and take a padding in the middle: checked above.
+    std::vector<std::uint8_t> bytes(BASE64_DECODE_LENGTH(text.size()));
+    base64_decode_ctx decoder;
+    base64_decode_init(&decoder);
+    std::size_t length = 0;
+    if (!base64_decode_update(&decoder, &length, bytes.data(), text.size(), text.data()) ||
+        !base64_decode_final(&decoder) || length != text.size() / 4 * 3 - padding)
+        return std::nullopt;
+    bytes.resize(length);
     return bytes;
 }
 
 std::string Sha256Hex(std::string_view text) {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+    sha256_ctx hash;
+    sha256_init(&hash);
+    sha256_update(&hash, text.size(), reinterpret_cast<const std::uint8_t*>(text.data()));
+    std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
+    sha256_digest(&hash, digest.size(), digest.data());
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
-    for (unsigned char b : digest) {
+    for (std::uint8_t b : digest) {
         hex += kHex[b >> 4];
         hex += kHex[b & 15];
     }

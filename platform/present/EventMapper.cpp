@@ -75,7 +75,12 @@ void EventMapper::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: // a browser tab put away
         case SDL_WINDOWEVENT_FOCUS_LOST: pause(); break;
+        case SDL_WINDOWEVENT_SHOWN:
+            // Shown first at start, when nothing was paused.
+            if (paused_) resume();
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: resume(); break;
         case SDL_WINDOWEVENT_EXPOSED:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/present/FontFiles.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -15,14 +17,7 @@ inline const std::vector<std::string> kDefaultFontFamilies = {"DejaVu Sans", "No
 // The families that draw what the main one lacks (Chinese, Japanese, Korean), best first.
 inline const std::vector<std::string> kFallbackFontFamilies = {"Noto Sans CJK SC"};
 
-// One face of a font file (a collection such as Noto CJK's .ttc holds several).
-struct FontFace {
-    std::string file;
-    int index = 0;
-    bool empty() const { return file.empty(); }
-};
-
-// The game's typeface, found through fontconfig, opened by SDL2_ttf at each pixel size asked
+// The game's typeface, found by findFontFiles, opened by SDL2_ttf at each pixel size asked
 // for, with a second typeface for the characters the first one lacks. Owns its fonts; SDL2_ttf
 // stays initialised while a FontSet lives.
 class FontSet {

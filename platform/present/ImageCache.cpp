@@ -2,6 +2,7 @@
 
 #include "platform/files/Log.h"
 #include "platform/present/AssetPaths.h"
+#include "platform/present/Threads.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -83,11 +84,14 @@ void ImageCache::prefetch(const std::vector<const std::string*>& names) {
         std::min<size_t>(wanted.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
     {
         std::atomic<size_t> next = 0;
+        auto work = [&] {
+            for (size_t i; (i = next++) < wanted.size();) decoded[i] = decode(wanted[i]);
+        };
         std::vector<std::jthread> pool;
-        for (size_t w = 0; w < workers; ++w)
-            pool.emplace_back([&] {
-                for (size_t i; (i = next++) < wanted.size();) decoded[i] = decode(wanted[i]);
-            });
+        if (kThreadsAvailable)
+            for (size_t w = 0; w < workers; ++w) pool.emplace_back(work);
+        else
+            work();
     }
     // Failures are told at first use, as a single load would tell them.
     for (size_t i = 0; i < wanted.size(); ++i)

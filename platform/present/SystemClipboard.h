@@ -4,7 +4,8 @@
 
 namespace present {
 
-// The desktop's clipboard through SDL; needs the window's video subsystem.
+// The device's clipboard: the desktop's through SDL, which needs the window's video subsystem
+// (SystemClipboard.cpp), or the browser's (BrowserClipboard.cpp).
 class SystemClipboard final : public engine::Clipboard {
 public:
     std::optional<std::string> text() const override;

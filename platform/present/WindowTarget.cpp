@@ -5,6 +5,7 @@
 #include "platform/present/EventMapper.h"
 #include "platform/present/FontSet.h"
 #include "platform/present/Renderer.h"
+#include "platform/present/Threads.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,6 +17,11 @@ namespace present {
 namespace {
 
 constexpr uint32_t kFrameMs = 1000 / 60;
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowserPaced = true;
+#else
+constexpr bool kBrowserPaced = false;
+#endif
 
 class WindowTarget final : public FrameTarget {
 public:
@@ -46,14 +52,18 @@ public:
     void present() override {
         SDL_RenderPresent(renderer().sdl());
         // Without vsync (a software fallback), or while minimised where vsync does not wait,
-        // hold the frame rate at 60 by hand.
+        // hold the frame rate at 60 by hand. The browser calls each frame at the display's
+        // refresh itself and must never be kept waiting.
+        if (kBrowserPaced) return;
         if (!vsync_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED))
             waitForFrame();
         else
             lastFrame_ = SDL_GetTicks();
     }
 
-    void skip() override { waitForFrame(); }
+    void skip() override {
+        if (!kBrowserPaced) waitForFrame();
+    }
 
 private:
     void waitForFrame() {
@@ -85,7 +95,7 @@ std::unique_ptr<FrameTarget> openWindow(const TargetOptions& options, std::strin
     const std::string noDisplay = ". Without a display, run the game with --headless";
     // fontconfig's start (its configuration and caches) needs nothing of the display: the fonts
     // are looked up while SDL connects to it.
-    auto fontSearch = std::async(std::launch::async, [families = options.fontFamilies] {
+    auto fontSearch = std::async(kThreadsAvailable ? std::launch::async : std::launch::deferred, [families = options.fontFamilies] {
         std::string error;
         std::unique_ptr<FontSet> fonts = FontSet::find(families.empty() ? kDefaultFontFamilies : families, error);
         return std::make_pair(std::move(fonts), error);

@@ -124,6 +124,21 @@ TEST_F(EventMapperTest, PauseResumeAndClose) {
     EXPECT_TRUE(last.quit);
 }
 
+TEST_F(EventMapperTest, HiddenTabPausesAndItsReturnResumes) {
+    // The window is shown at start, when nothing was paused: no resume, no focus.
+    frame({window(SDL_WINDOWEVENT_SHOWN)});
+    EXPECT_FALSE(last.resume);
+    EXPECT_FALSE(last.focus);
+
+    // A tab put away loses the focus too, or not, depending on the browser: one pause either way.
+    frame({window(SDL_WINDOWEVENT_HIDDEN), window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    EXPECT_TRUE(last.pause);
+    frame({window(SDL_WINDOWEVENT_SHOWN)});
+    EXPECT_TRUE(last.resume);
+    EXPECT_TRUE(last.focus);
+    EXPECT_FALSE(last.pause);
+}
+
 TEST_F(EventMapperTest, QuitWhilePausedDoesNotPauseTwice) {
     frame({window(SDL_WINDOWEVENT_FOCUS_LOST)});
     SDL_Event quit{};
