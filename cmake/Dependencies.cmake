@@ -6,6 +6,8 @@ find_package(SDL2_image REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 find_package(box2d REQUIRED)
+# libbson links the threads library, which its own CMake file does not look for.
+find_package(Threads REQUIRED)
 find_package(bson-1.0 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
