@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,6 +77,30 @@ TEST_F(SettingsPanel, TappedChoicesTakeEffectAtOnceAndSurviveARestart) {
     for (const auto& o : again["objects"])
         if (o.contains("text") && o["text"] == "1.23<size=70%>e13") coinsInScientific = true;
     EXPECT_TRUE(coinsInScientific) << "the money counter uses the notation";
+}
+
+// The language button goes round every language we ship, each named in its own words, and back.
+TEST_F(SettingsPanel, TheLanguageButtonGoesRoundEveryLanguageInItsOwnName) {
+    const nlohmann::json before = Play("wait 9\n");
+    const std::string open = "wait 9\ntap " + At(before, "ButtonSettings") + "\nwait 1\n";
+    const nlohmann::json panel = Play(open);
+    ASSERT_TRUE(Visible(panel, "ModelSettings/Language"));
+    const std::vector<std::pair<std::string, std::string>> round = {
+        {"Finnish", "Suomi"},       {"French", "Français"},  {"German", "Deutsch"}, {"Italian", "Italiano"},
+        {"Japanese", "日本語"},     {"Korean", "한국어"},    {"Polish", "Polski"},  {"Portuguese", "Português"},
+        {"Russian", "Русский"},     {"Spanish", "Español"}, {"Turkish", "Türkçe"}, {"Chinese", "中文"},
+        {"English", "English"}};
+    std::string script = open;
+    for (size_t i = 0; i < round.size(); ++i)
+        script += "tap " + At(panel, "ModelSettings/Language") + "\nwait 0.4\ndump " +
+                  (dir / ("language-" + std::to_string(i) + ".json")).string() + "\n";
+    Play(script);
+    for (size_t i = 0; i < round.size(); ++i) {
+        std::ifstream in(dir / ("language-" + std::to_string(i) + ".json"));
+        const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+        EXPECT_EQ(dump["player"]["language"], round[i].first) << "tap " << i + 1;
+        EXPECT_EQ(Text(dump, "ModelSettings/Language/Label"), round[i].second) << round[i].first;
+    }
 }
 
 TEST_F(SettingsPanel, ADamagedPlayerSectionFallsBackToTheDefaultsAndKeepsTheOtherKeys) {

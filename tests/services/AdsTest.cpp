@@ -6,6 +6,7 @@
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
 #include "platform/ecs/World.h"
+#include "platform/localization/DeviceLanguage.h"
 #include "services/ads/ADS_myTarget.h"
 #include "services/ads/IronSourceADS.h"
 #include "services/ads/MonoAdsOverlay.h"
@@ -141,11 +142,16 @@ TEST_F(Ads, ThreeAdvertsInASessionPayOnlyTheWatchedOnes) {
 
 // Outside Russian the second network is never set up and the first provider fills both slots.
 TEST_F(Ads, SecondNetworkOnlyInRussian) {
-    StartLevel(AdViewerOutcome::Watched, "English");
-    Run(5);
-    EXPECT_EQ(myTarget().interstitial(), nullptr);
-    EXPECT_FALSE(myTarget().loading());
-    EXPECT_EQ(offline().ads_myTarget, offline().ironSourceADS);
+    for (std::string_view language : loc::kDeviceLanguages) {
+        if (language == loc::kRussian) continue;
+        SCOPED_TRACE(language);
+        game.reset();
+        StartLevel(AdViewerOutcome::Watched, std::string(language));
+        Run(5);
+        EXPECT_EQ(myTarget().interstitial(), nullptr);
+        EXPECT_FALSE(myTarget().loading());
+        EXPECT_EQ(offline().ads_myTarget, offline().ironSourceADS);
+    }
 }
 
 // In Russian the second network keeps an advert loaded; with only it ready, the first die still
