@@ -21,8 +21,8 @@ inline constexpr float kLegiblePx = 16;
 // Every text of the scene's frame as the player sees it at 720 × 1280, laid out as the renderer
 // lays it out: within its box (wider or taller and it is written over what is around it), on the
 // screen (else it is cut), clear of the other texts, and, where it shrank to fit, not below
-// kLegiblePx. What a window's opaque art hides is not looked at. `where` names the screen in the
-// failures.
+// kLegiblePx. What a window's opaque art or a dialog's dim backdrop hides is not looked at.
+// `where` names the screen in the failures.
 // Shared by the tests that open the screens in every language.
 inline void ExpectTextsLaidOut(const engine::Scene& scene, const std::string& where) {
     static std::unique_ptr<present::FontSet> fonts = [] {
@@ -60,8 +60,16 @@ inline void ExpectTextsLaidOut(const engine::Scene& scene, const std::string& wh
         size_t at;
         const std::string* text;
     };
-    std::vector<Shown> shown;
+    // Under a dialog's dim backdrop the city is out of play.
+    size_t from = 0;
     for (size_t i = 0; i < list.items.size(); ++i) {
+        const present::DrawItem& item = list.items[i];
+        if (item.kind != present::DrawItem::Kind::Text && item.color.a > 0 && item.color.a < 255 &&
+            item.w >= list.width && item.h >= list.height)
+            from = i + 1;
+    }
+    std::vector<Shown> shown;
+    for (size_t i = from; i < list.items.size(); ++i) {
         const present::DrawItem& item = list.items[i];
         if (item.kind != present::DrawItem::Kind::Text || item.color.a == 0 ||
             item.text.find_first_not_of(' ') == std::string::npos)

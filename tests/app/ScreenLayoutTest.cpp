@@ -104,6 +104,13 @@ TEST_P(ScreenLayout, EveryScreenOfTheCityFitsItsTexts) {
     ASSERT_NO_FATAL_FAILURE(Check("boss"));
     ASSERT_NO_FATAL_FAILURE(TapObject("Model BannerStartBoss/Cancel", 1.5));
 
+    // Signing in: our window, then the network's own dialog.
+    ASSERT_NO_FATAL_FAILURE(TapObject("Facebook/Button", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("sign-in"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("bannerFacebook/Accept", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("sign-in-dialog"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("Social Dialog/Cancel", 1));
+
     // Friends mode, its first visit explained by a window first.
     ASSERT_NO_FATAL_FAILURE(TapObject("ButtonFriends", 1));
     ASSERT_NO_FATAL_FAILURE(Check("friends-info"));
