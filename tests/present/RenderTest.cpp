@@ -178,6 +178,39 @@ TEST_F(RenderTest, SpritesAreBakedOncePerSizeAndHiddenOnesNotAtAll) {
     EXPECT_PIXEL(at(20, 50), 0, 0, 0);
 }
 
+// Art no frame has drawn for ten seconds goes with its bakings, and comes back when it shows again.
+TEST_F(RenderTest, ArtUnusedForAWhileIsFreedAndDecodedAgainWhenItShows) {
+    shoot(list({halves()}));
+    EXPECT_EQ(target->renderer().images().size(), 1u);
+    for (int frame = 0; frame < 660; ++frame) target->draw(list({rect(50, 50, 100, 100, {255, 0, 0, 255})}));
+    EXPECT_EQ(target->renderer().images().size(), 0u);
+    EXPECT_EQ(target->renderer().sprites().size(), 0u);
+    shoot(list({halves()}));
+    EXPECT_PIXEL(at(35, 50), 0, 0, 255);
+    EXPECT_PIXEL(at(65, 50), 0, 255, 0);
+}
+
+// Bakings past the cap go, the least recently drawn first, never one the frame just drew.
+TEST(SpriteBakery, KeepsItsBytesUnderTheCap) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+    const Image image{pixels, 20, 10, false};
+    SpriteBakery bakery(nullptr, 100 * 100 * 4 * 2, 1000);
+    for (int size : {100, 99, 98}) {
+        ASSERT_NE(bakery.get(image, size, size, false, {}, SpriteBakery::Form::Pixels), nullptr);
+        bakery.endFrame();
+    }
+    EXPECT_EQ(bakery.size(), 2u);
+    EXPECT_LE(bakery.bytes(), size_t(100 * 100 * 4 * 2));
+    // The one just drawn stays even alone over the cap.
+    ASSERT_NE(bakery.get(image, 300, 300, false, {}, SpriteBakery::Form::Pixels), nullptr);
+    bakery.endFrame();
+    EXPECT_EQ(bakery.size(), 1u);
+    bakery.forget(image);
+    EXPECT_EQ(bakery.size(), 0u);
+    EXPECT_EQ(bakery.bytes(), 0u);
+    SDL_FreeSurface(pixels);
+}
+
 TEST_F(RenderTest, TintMultipliesTheImage) {
     DrawItem sprite = halves();
     sprite.color = {255, 255, 255, 255};
@@ -389,13 +422,25 @@ private:
 };
 
 TEST(Window, WithoutADisplayTheErrorSaysToRunHeadless) {
-    // No display at all (SDL then picks its offscreen driver), and a driver that cannot start.
-    for (const char* driver : {static_cast<const char*>(nullptr), "no_such_driver"}) {
-        ScopedEnv env{{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", driver}};
+    // No display at all (SDL then picks its offscreen driver), the same without a session's
+    // runtime folder, and a driver that cannot start.
+    struct Case {
+        const char* runtimeDir;
+        const char* driver;
+    };
+    for (const Case c : {Case{"/tmp", nullptr}, Case{nullptr, nullptr}, Case{"/tmp", "no_such_driver"}}) {
+        ScopedEnv env{{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"XDG_RUNTIME_DIR", c.runtimeDir},
+                      {"SDL_VIDEODRIVER", c.driver}};
         std::string error;
+        testing::internal::CaptureStderr();
         auto window = openWindow({}, error);
+        const std::string printed = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(window);
         EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+        // The game's message is the only one.
+        if (!c.runtimeDir) {
+            EXPECT_EQ(printed, "");
+        }
     }
 }
 
