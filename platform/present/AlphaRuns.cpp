@@ -14,13 +14,18 @@ const uint32_t* row(const SDL_Surface& s, int y) {
 }
 
 // SDL's per-pixel alpha blend, term by term, so a sprite looks the same whichever path drew it.
+// Red and blue are scaled in one product (no term reaches the other's bits), green and alpha in
+// another.
 uint32_t blend(uint32_t s, uint32_t d) {
     const uint32_t a = s >> 24, keep = 255 - a;
-    uint32_t out = (((s >> 24) * 255 >> 8) + ((d >> 24) * keep >> 8)) << 24;
-    for (int shift = 0; shift < 24; shift += 8)
-        out |= ((((s >> shift) & 255) * a >> 8) + (((d >> shift) & 255) * keep >> 8)) << shift;
-    return out;
+    const uint32_t rb = ((s & 0xff00ffu) * a >> 8 & 0xff00ffu) + ((d & 0xff00ffu) * keep >> 8 & 0xff00ffu);
+    const uint32_t g = ((s >> 8 & 255u) * a >> 8) + ((d >> 8 & 255u) * keep >> 8);
+    const uint32_t alpha = (a * 255 >> 8) + ((d >> 24) * keep >> 8);
+    return alpha << 24 | g << 8 | rb;
 }
+
+// A fading pixel: its alpha scaled first, as SDL's alpha modulation does.
+uint32_t fade(uint32_t s, uint32_t alpha) { return ((s >> 24) * alpha / 255) << 24 | (s & 0xffffffu); }
 
 } // namespace
 
@@ -44,7 +49,8 @@ AlphaRuns::AlphaRuns(const SDL_Surface& picture) : picture_(picture) {
     rowStart_.push_back(uint32_t(runs_.size()));
 }
 
-void AlphaRuns::drawOnto(SDL_Surface& target, int x, int y, int shown, const SDL_Rect& clip) const {
+void AlphaRuns::drawOnto(SDL_Surface& target, int x, int y, int shown, const SDL_Rect& clip, uint8_t alpha) const {
+    if (alpha == 0) return;
     const int left = std::max(0, clip.x - x), right = std::min({shown, picture_.w, clip.x + clip.w - x});
     const int top = std::max(0, clip.y - y), bottom = std::min(picture_.h, clip.y + clip.h - y);
     for (int py = top; py < bottom; ++py) {
@@ -54,7 +60,9 @@ void AlphaRuns::drawOnto(SDL_Surface& target, int x, int y, int shown, const SDL
             const Run& run = runs_[r];
             const int x0 = std::max(run.x0, left), x1 = std::min(run.x1, right);
             if (x0 >= x1) continue;
-            if (run.kind == Kind::Solid)
+            if (alpha != 255)
+                for (int px = x0; px < x1; ++px) dst[px] = blend(fade(src[px], alpha), dst[px]);
+            else if (run.kind == Kind::Solid)
                 std::memcpy(dst + x0, src + x0, size_t(x1 - x0) * 4);
             else
                 for (int px = x0; px < x1; ++px) dst[px] = blend(src[px], dst[px]);

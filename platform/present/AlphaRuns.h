@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,9 +17,12 @@ public:
     explicit AlphaRuns(const SDL_Surface& picture); // ARGB8888; kept, must outlive the runs
 
     // The left `shown` columns of the picture with their top left at (x, y) on a 32-bit surface,
-    // clipped to `clip` (within the target); the same pixels as SDL's own alpha blit onto a target
-    // with that clip rectangle. The target is ARGB8888 or RGB888.
-    void drawOnto(SDL_Surface& target, int x, int y, int shown, const SDL_Rect& clip) const;
+    // clipped to `clip` (within the target), every pixel's alpha scaled by `alpha` (a fading
+    // sprite); the same pixels as SDL's own alpha blit onto a target with that clip rectangle.
+    // The target is ARGB8888 or RGB888.
+    void drawOnto(SDL_Surface& target, int x, int y, int shown, const SDL_Rect& clip, uint8_t alpha = 255) const;
+
+    size_t bytes() const { return runs_.capacity() * sizeof(Run) + rowStart_.capacity() * sizeof(uint32_t); }
 
 private:
     enum class Kind : uint8_t { Clear, Solid, Blend };

@@ -59,7 +59,8 @@ bool ImageCache::keep(const std::string& name, Decoded decoded, std::string& err
         missing_.emplace(name, std::move(decoded.error));
         return false;
     }
-    images_.emplace(name, Image{decoded.pixels, decoded.pixels->w, decoded.pixels->h, decoded.opaque});
+    const auto it = images_.emplace(name, Image{decoded.pixels, decoded.pixels->w, decoded.pixels->h, decoded.opaque});
+    lastUsed_[&it.first->second] = frame_;
     return true;
 }
 
@@ -116,7 +117,10 @@ SDL_Texture* ImageCache::texture(const Image& image) {
 }
 
 const Image* ImageCache::get(const std::string& name) {
-    if (auto it = images_.find(name); it != images_.end()) return &it->second;
+    if (auto it = images_.find(name); it != images_.end()) {
+        lastUsed_[&it->second] = frame_;
+        return &it->second;
+    }
     if (missing_.contains(name)) return nullptr;
     std::string error;
     if (!load(name, error)) {
@@ -124,6 +128,26 @@ const Image* ImageCache::get(const std::string& name) {
         return nullptr;
     }
     return &images_.at(name);
+}
+
+void ImageCache::endFrame(const std::function<void(const Image&)>& forget, uint64_t idleFrames) {
+    // A look a second is soon enough.
+    if (++frame_ % 60 != 0) return;
+    for (auto it = images_.begin(); it != images_.end();) {
+        const Image* image = &it->second;
+        if (frame_ - lastUsed_[image] < idleFrames) {
+            ++it;
+            continue;
+        }
+        forget(*image);
+        if (auto texture = textures_.find(image); texture != textures_.end()) {
+            SDL_DestroyTexture(texture->second);
+            textures_.erase(texture);
+        }
+        lastUsed_.erase(image);
+        SDL_FreeSurface(it->second.pixels);
+        it = images_.erase(it);
+    }
 }
 
 } // namespace present

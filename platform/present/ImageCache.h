@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,8 +18,9 @@ struct Image {
     bool opaque = false; // no pixel is see-through, so an untinted copy needs no blending
 };
 
-// The baked art (<artDir>/NAME.png), decoded on first use and kept for the cache's life, so art
-// that never shows is never decoded. Owns the pixels and the textures; the renderer must outlive
+// The baked art (<artDir>/NAME.png), decoded on first use, so art that never shows is never
+// decoded, and freed once no drawn frame has used it for a while (a closed screen's art), to be
+// decoded again when it shows again. Owns the pixels and the textures; the renderer must outlive
 // the cache.
 class ImageCache {
 public:
@@ -40,6 +43,12 @@ public:
     // The image at its own size as a texture, made on first use: for what is drawn turned.
     SDL_Texture* texture(const Image& image);
 
+    // After a drawn frame: frees the images no frame asked for in the last `idleFrames`, each
+    // handed to `forget` first, to let go of what was made from it.
+    void endFrame(const std::function<void(const Image&)>& forget, uint64_t idleFrames = 600);
+
+    size_t size() const { return images_.size(); }
+
 private:
     struct Decoded {
         SDL_Surface* pixels = nullptr;
@@ -52,6 +61,8 @@ private:
     SDL_Renderer* renderer_;
     std::string artDir_;
     std::unordered_map<std::string, Image> images_;
+    std::unordered_map<const Image*, uint64_t> lastUsed_; // the frame that last asked
+    uint64_t frame_ = 0;
     std::unordered_map<const Image*, SDL_Texture*> textures_;
     std::unordered_map<std::string, std::string> missing_; // name → why
 };

@@ -3,6 +3,7 @@
 #include "platform/present/AssetPaths.h"
 #include "platform/present/FontSet.h"
 #include "platform/present/ShadeRect.h"
+#include "platform/present/TurnedSprite.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -129,6 +130,7 @@ void Renderer::draw(const DrawList& list) {
     }
     texts_->endFrame();
     sprites_->endFrame();
+    images_->endFrame([this](const Image& image) { sprites_->forget(image); });
 }
 
 // The items up to and including the dim drawn afresh over one region, from the clear colour up
@@ -227,24 +229,32 @@ void Renderer::drawSprite(const DrawItem& item) {
     const Image* image = images_->get(item.image);
     const float fill = std::clamp(item.fill, 0.0f, 1.0f);
     if (!image) return;
-    const bool blend = !image->opaque || item.color.a != 255;
-    if (item.rotationDeg == 0) {
-        const PixelBox b = upright(item.x, item.y, item.w, item.h);
-        const int w = b.x1 - b.x0, h = b.y1 - b.y0;
-        const SpriteBakery::Baking* baking = w > 0 && h > 0 ? sprites_->get(*image, w, h, item.flipX) : nullptr;
+    // On a canvas every sprite is written by our own loops from a baking at its size on screen,
+    // tinted in the baking and faded as it is written; otherwise SDL copies a texture.
+    const bool direct = canvas_ && sameChannels(*canvas_);
+    const Color tint{item.color.r, item.color.g, item.color.b, 255};
+    const PixelBox b = upright(item.x, item.y, item.w, item.h);
+    const int w = b.x1 - b.x0, h = b.y1 - b.y0;
+    // The visible part is the left part on screen; the baking is mirrored already.
+    const int shown = std::max(1, int(std::lround(w * fill)));
+    if (direct || item.rotationDeg == 0) {
+        const auto form = direct ? SpriteBakery::Form::Pixels : SpriteBakery::Form::Texture;
+        const SpriteBakery::Baking* baking = w > 0 && h > 0 ? sprites_->get(*image, w, h, item.flipX, tint, form) : nullptr;
         if (!baking) return;
-        // The visible part is the left part on screen; the baking is mirrored already.
-        const int shown = std::max(1, int(std::lround(w * fill)));
-        if (canvas_ && baking->runs && sameChannels(*canvas_) && item.color == Color{}) {
+        if (direct) {
             // What is queued lands first; the sprite goes straight onto the pixels.
             SDL_RenderFlush(sdl_);
-            baking->runs->drawOnto(*canvas_, b.x0, b.y0, shown, sdlRect(clip_));
+            if (item.rotationDeg == 0)
+                baking->runs->drawOnto(*canvas_, b.x0, b.y0, shown, sdlRect(clip_), item.color.a);
+            else
+                drawTurned(*baking->pixels, shown, *canvas_, item.x * scaleX_, item.y * scaleY_, item.rotationDeg,
+                           item.color.a, sdlRect(clip_));
             return;
         }
         SDL_Texture* texture = baking->texture;
         const SDL_Rect src{0, 0, shown, h}, dst{b.x0, b.y0, shown, h};
-        applyColor(texture, item.color);
-        SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(texture, item.color.a);
+        SDL_SetTextureBlendMode(texture, !image->opaque || item.color.a != 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderCopy(sdl_, texture, &src, &dst);
         return;
     }
@@ -258,7 +268,7 @@ void Renderer::drawSprite(const DrawItem& item) {
     const SDL_FPoint centre{dst.w / 2, dst.h / 2};
     dst.w *= fill;
     applyColor(texture, item.color);
-    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(texture, !image->opaque || item.color.a != 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderCopyExF(sdl_, texture, &src, &dst, item.rotationDeg, &centre,
                       item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

@@ -34,8 +34,9 @@ struct RendererOptions {
 //
 // A frame draws only what shows (nothing outside the output, nothing under a later opaque item),
 // copies opaque items without blending, and copies each sprite 1:1 from a baking at its size on
-// screen; turned items are scaled as they are drawn. On a canvas, translucent rectangles are
-// shaded in one pass and the frame under a full-screen dim is kept, redrawn only where it changes.
+// screen, its tint baked in. On a canvas, sprites (faded, turned or not) are written by our own
+// loops, translucent rectangles are shaded in one pass and the frame under a full-screen dim is
+// kept, redrawn only where it changes.
 class Renderer {
 public:
     // Takes ownership of `sdl`, also when it fails. nullptr and `error` when no font is found.
@@ -57,6 +58,7 @@ public:
     SDL_Renderer* sdl() const { return sdl_; }
     const TextCache& texts() const { return *texts_; }
     const SpriteBakery& sprites() const { return *sprites_; }
+    const ImageCache& images() const { return *images_; }
 
 private:
     Renderer() = default;
