@@ -115,6 +115,11 @@ function(tt_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
+# tt_use_producing_city(TARGET): the target opens the saved two-hour city (bench/buildings/ProducingCity.h).
+function(tt_use_producing_city target)
+  target_compile_definitions(${target} PRIVATE TT_CITY_SAVE_DIR="${PROJECT_SOURCE_DIR}/bench/buildings/producing-city")
+endfunction()
+
 # tt_bench(NAME SOURCES ... [DEPS ...]): a Google Benchmark executable (run by hand, see README).
 function(tt_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

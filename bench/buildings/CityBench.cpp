@@ -1,4 +1,5 @@
-#include "bench/buildings/FullCity.h"
+#include "bench/BenchShot.h"
+#include "bench/buildings/ProducingCity.h"
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/engine/Scene.h"
 #include "platform/present/FrameTarget.h"
@@ -9,20 +10,34 @@
 
 namespace {
 
-using bench::FullCity;
 using bench::kDt;
+using bench::ProducingCity;
 
-// Headless game-logic frames with the full city (target: 20 000 a second, 50 µs a frame).
+// The city of the timed frames, at the headless game's default 540 × 960.
+void shootCity(ProducingCity& city, const char* name, benchmark::State& state) {
+    std::string error;
+    std::unique_ptr<present::FrameTarget> target = present::openHeadless({}, error);
+    if (!target) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const auto size = target->outputSize();
+    target->draw(engine::buildDrawList(city.game->scene(), size.width, size.height));
+    bench::writeShot(*target, name, state);
+}
+
+// Headless game-logic frames of the producing city (target: 20 000 a second, 50 µs a frame).
 void CityFrames(benchmark::State& state) {
-    FullCity city;
+    ProducingCity city;
     for (auto _ : state) city.game->frame(kDt);
     state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    shootCity(city, "CityFrames", state);
 }
 BENCHMARK(CityFrames)->Unit(benchmark::kMicrosecond);
 
-// One frame of the full city drawn by the software renderer at the default 540 × 960 output.
+// A frame of the producing city played and drawn by the software renderer at 540 × 960.
 void CityRender(benchmark::State& state) {
-    FullCity city;
+    ProducingCity city;
     std::string error;
     std::unique_ptr<present::FrameTarget> target = present::openHeadless({}, error);
     if (!target) {
@@ -31,9 +46,11 @@ void CityRender(benchmark::State& state) {
     }
     const auto size = target->outputSize();
     for (auto _ : state) {
+        city.game->frame(kDt);
         target->draw(engine::buildDrawList(city.game->scene(), size.width, size.height));
         target->present();
     }
+    bench::writeShot(*target, "CityRender", state);
 }
 BENCHMARK(CityRender)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
-// The time to draw one frame of the level with the software renderer, at 720 x 1280.
-#include "bench/buildings/FullCity.h"
+// The time to draw one frame with the software renderer at 720 x 1280: a banner screen built by
+// hand, and the real city (and its prize wheel) as the game lays it out while it plays.
+#include "bench/BenchShot.h"
+#include "bench/buildings/ProducingCity.h"
 #include "bench/present/RepresentativeFrame.h"
 
 #include "platform/engine/DrawListBuilder.h"
@@ -31,17 +33,29 @@ std::unique_ptr<present::FrameTarget> openTarget(benchmark::State& state, const 
     return target;
 }
 
-// The frame's counts, and its target beside the time.
-void report(benchmark::State& state, const present::DrawList& list, const char* goal) {
+// The frame's counts, texts new to this frame on average, and its target beside the time.
+void report(benchmark::State& state, const present::DrawList& list, double freshTexts, const char* goal) {
     int sprites = 0, texts = 0;
     for (const auto& item : list.items) (item.kind == present::DrawItem::Kind::Text ? texts : sprites) += 1;
     state.counters["sprites"] = sprites;
     state.counters["texts"] = texts;
+    state.counters["fresh_texts"] = freshTexts / double(std::max<int64_t>(1, state.iterations()));
     state.SetLabel(goal);
 }
 
-// The same list every frame, after a first one that loads and bakes what it needs.
-void timeUnchangedFrames(benchmark::State& state, const present::DrawList& list, const char* goal) {
+// Texts of `now` that `before` does not show.
+int freshTexts(const present::DrawList& before, const present::DrawList& now) {
+    std::set<std::string> old;
+    for (const auto& item : before.items)
+        if (item.kind == present::DrawItem::Kind::Text) old.insert(item.text);
+    int fresh = 0;
+    for (const auto& item : now.items) fresh += item.kind == present::DrawItem::Kind::Text && !old.count(item.text);
+    return fresh;
+}
+
+// Nothing changes between frames: every text comes from the cache.
+void BM_RenderBannerFrame(benchmark::State& state) {
+    const present::DrawList list = representativeFrame(0);
     auto target = openTarget(state, list);
     if (!target) return;
     target->draw(list);
@@ -49,36 +63,87 @@ void timeUnchangedFrames(benchmark::State& state, const present::DrawList& list,
         target->draw(list);
         target->present();
     }
-    report(state, list, goal);
+    target->draw(list);
+    bench::writeShot(*target, "BM_RenderBannerFrame", state);
+    report(state, list, 0, "target: at most 4 ms");
 }
+BENCHMARK(BM_RenderBannerFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// Nothing changes between frames: every text comes from the cache.
-void BM_RenderFrame(benchmark::State& state) {
-    timeUnchangedFrames(state, representativeFrame(0), "target: at most 4 ms");
-}
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-
-// The money texts and bars change every frame, as they do while buildings produce.
-void BM_RenderFrameChangingMoney(benchmark::State& state) {
+// The money texts and bars change every frame, each money text a string no frame drew before.
+void BM_RenderBannerFrameChangingMoney(benchmark::State& state) {
     auto target = openTarget(state, representativeFrame(0));
     if (!target) return;
     int tick = 0;
+    double fresh = 0;
+    present::DrawList list = representativeFrame(0);
     for (auto _ : state) {
         state.PauseTiming();
-        present::DrawList list = representativeFrame(++tick);
+        present::DrawList next = representativeFrame(++tick);
+        fresh += freshTexts(list, next);
+        list = std::move(next);
         state.ResumeTiming();
         target->draw(list);
         target->present();
     }
-    report(state, representativeFrame(0), "target: at most 4 ms");
+    target->draw(list);
+    bench::writeShot(*target, "BM_RenderBannerFrameChangingMoney", state);
+    report(state, list, fresh, "target: at most 4 ms");
 }
-BENCHMARK(BM_RenderFrameChangingMoney)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderBannerFrameChangingMoney)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The level itself as the game lays it out: the full city producing, no banner open.
+// The game plays a frame between two timed draws, as in the window (`prepare` may tap).
+template <class Prepare>
+void timePlayedFrames(benchmark::State& state, bench::ProducingCity& city, const char* name, const char* goal,
+                      Prepare prepare) {
+    present::DrawList list = engine::buildDrawList(city.game->scene(), 720, 1280);
+    auto target = openTarget(state, list);
+    if (!target) return;
+    target->draw(list);
+    double fresh = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        city.game->frame(bench::kDt);
+        present::DrawList next = engine::buildDrawList(city.game->scene(), 720, 1280);
+        fresh += freshTexts(list, next);
+        list = std::move(next);
+        state.ResumeTiming();
+        target->draw(list);
+        target->present();
+    }
+    target->draw(list);
+    bench::writeShot(*target, name, state);
+    report(state, list, fresh, goal);
+}
+
+// The level itself: the producing city, no banner open.
 void BM_RenderLevel(benchmark::State& state) {
-    bench::FullCity city;
-    timeUnchangedFrames(state, engine::buildDrawList(city.game->scene(), 720, 1280), "target: at most 1.5 ms");
+    bench::ProducingCity city;
+    timePlayedFrames(state, city, "BM_RenderLevel", "target: at most 1.5 ms", [] {});
 }
 BENCHMARK(BM_RenderLevel)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The prize wheel over the city, spinning: opened and spun by taps, spun again when it stops.
+void BM_RenderWheelSpinning(benchmark::State& state) {
+    bench::ProducingCity city;
+    if (!city.tapObject("ButtonRoulette")) {
+        state.SkipWithError("no wheel button");
+        return;
+    }
+    city.play(0.5);
+    int spins = 0;
+    const auto spinning = [&] {
+        const engine::SceneObject* wheel = city.game->scene().findByName("Wheel");
+        return wheel && wheel->rigidBody && wheel->rigidBody->angularVelocity != 0;
+    };
+    timePlayedFrames(state, city, "BM_RenderWheelSpinning", "target: at most 2 ms", [&] {
+        if (spinning()) return;
+        if (!city.tapObject("Spin")) return;
+        ++spins;
+        for (int i = 0; i < 120 && !spinning(); ++i) city.game->frame(bench::kDt);
+    });
+    state.counters["spins"] = spins;
+}
+BENCHMARK(BM_RenderWheelSpinning)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -8,7 +8,7 @@
 // rect (as the draw list builder gives every camera with a background), the city background, nine zones
 // with their buildings, labels, bars, coins and price texts, workers and visitors, the counters
 // bar and menu buttons, and an open banner over a dimmed city. About 150 sprites and 30 texts.
-// `tick` changes the money texts, as a running game does.
+// `tick` changes the money texts (each a string of its own), as a running game does.
 inline present::DrawList representativeFrame(int tick) {
     using present::DrawItem;
     present::DrawList list;
@@ -31,7 +31,11 @@ inline present::DrawList representativeFrame(int tick) {
         item.bold = true;
         list.items.push_back(item);
     };
-    auto money = [&](int seed) { return std::to_string(100 + (seed * 37 + tick) % 900) + "<size=70%>aa"; };
+    // Past the first frame each money text carries the tick, so no frame repeats a string.
+    auto money = [&](int seed) {
+        return std::to_string(100 + (seed * 37 + tick) % 900) + (tick ? "." + std::to_string(tick % 1000) : "") +
+               "<size=70%>aa";
+    };
 
     DrawItem background;
     background.kind = DrawItem::Kind::Rect;

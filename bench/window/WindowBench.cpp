@@ -1,8 +1,10 @@
 // The window's CPU while the game runs its logic 60 times a second, as the runner plays it: with
-// nothing changing on screen, and with the full city changing it every frame. Needs a display:
+// nothing changing on screen, and with the producing city changing it every frame, beside the
+// floor of a full-screen copy and present at the same rate. Needs a display:
 //   xvfb-run -s "-screen 0 720x1280x24" build/bench/bench/window/bench_window
 // Each CPU case plays 3600 frames, a minute at 60 a second; the cold start comes first.
-#include "bench/buildings/FullCity.h"
+#include "bench/BenchShot.h"
+#include "bench/buildings/ProducingCity.h"
 
 #include "app/AudioOutput.h"
 #include "platform/present/AssetPaths.h"
@@ -83,6 +85,20 @@ BENCHMARK(StartToFirstFrame)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
+// The process's CPU per wall second, and the frames drawn per second, over the timed loop.
+struct CpuMeter {
+    const std::clock_t cpu0 = std::clock(); // the whole process: every thread of the renderer too
+    const std::chrono::steady_clock::time_point wall0 = std::chrono::steady_clock::now();
+    void report(benchmark::State& state, long drawn) const {
+        const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        state.counters["core_percent"] = 100 * cpu / wall;
+        state.counters["drawn_per_second"] = double(drawn) / wall;
+    }
+};
+
+// The producing city's logic at 60 frames a second in the window, the screen held as it stood
+// (`still`) or laid out from the playing city every frame, shown when it changed.
 void WindowCpu(benchmark::State& state, bool still) {
     std::string error;
     std::unique_ptr<present::FrameTarget> target = present::openWindow({}, error);
@@ -90,26 +106,53 @@ void WindowCpu(benchmark::State& state, bool still) {
         state.SkipWithError(error.c_str());
         return;
     }
-    bench::FullCity city;
+    bench::ProducingCity city;
     const present::OutputSize size = target->outputSize();
-    // What the screen holds when nothing changes: the city as it stood, while its logic runs on.
     const present::DrawList held = engine::buildDrawList(city.game->scene(), size.width, size.height);
     long drawn = 0;
-    const std::clock_t cpu0 = std::clock(); // the whole process: every thread of the renderer too
-    const auto wall0 = std::chrono::steady_clock::now();
+    const CpuMeter meter;
     for (auto _ : state) {
         const present::FrameEvents events = target->pollEvents();
         city.game->frame(bench::kDt);
         drawn += target->show(still ? held : engine::buildDrawList(city.game->scene(), size.width, size.height),
                               events.redraw);
     }
-    const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-    state.counters["core_percent"] = 100 * cpu / wall;
-    state.counters["drawn_per_second"] = drawn / wall;
-    if (still) state.SetLabel("target: core_percent at most 5");
+    meter.report(state, drawn);
+    target->draw(still ? held : engine::buildDrawList(city.game->scene(), size.width, size.height));
+    bench::writeShot(*target, still ? "WindowCpu_still" : "WindowCpu_busy", state);
+    if (!still) state.SetLabel("target: core_percent at most 3 x WindowCpu/floor");
 }
 BENCHMARK_CAPTURE(WindowCpu, still, true)->Iterations(3600)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(WindowCpu, busy, false)->Iterations(3600)->Unit(benchmark::kSecond);
+
+// The floor under the busy city: a full-screen opaque picture, copied and presented 60 times a
+// second (its tint alternates, so every frame differs), with no game running.
+void WindowCpuFloor(benchmark::State& state) {
+    std::string error;
+    std::unique_ptr<present::FrameTarget> target = present::openWindow({}, error);
+    if (!target) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const present::OutputSize size = target->outputSize();
+    present::DrawList list;
+    list.width = size.width, list.height = size.height;
+    present::DrawItem picture;
+    picture.image = "city_region_0";
+    picture.x = size.width / 2.0f, picture.y = size.height / 2.0f;
+    picture.w = float(size.width), picture.h = float(size.height);
+    list.items.push_back(picture);
+    long drawn = 0, frame = 0;
+    const CpuMeter meter;
+    for (auto _ : state) {
+        const present::FrameEvents events = target->pollEvents();
+        list.items[0].color.b = ++frame % 2 ? 255 : 254;
+        drawn += target->show(list, events.redraw);
+    }
+    meter.report(state, drawn);
+    target->draw(list);
+    bench::writeShot(*target, "WindowCpu_floor", state);
+}
+BENCHMARK(WindowCpuFloor)->Name("WindowCpu/floor")->Iterations(3600)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/present/FrameTarget.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace bench {
+
+// Leaves the picture of the frame a benchmark timed as NAME.png in $TT_BENCH_SHOTS (else the
+// working folder), so a figure can be checked against what was on screen. Call after a draw.
+inline void writeShot(present::FrameTarget& target, const std::string& name, benchmark::State& state) {
+    const char* dir = std::getenv("TT_BENCH_SHOTS");
+    const std::filesystem::path file = std::filesystem::path(dir && *dir ? dir : ".") / (name + ".png");
+    std::string error;
+    if (!target.screenshot(file.string(), error)) state.SkipWithError(error.c_str());
+}
+
+} // namespace bench
