@@ -9,8 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <cstring>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -145,5 +146,35 @@ void BM_RenderWheelSpinning(benchmark::State& state) {
     state.counters["spins"] = spins;
 }
 BENCHMARK(BM_RenderWheelSpinning)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The floors under the frames above, in the same run: one full-screen opaque picture drawn, and
+// a plain copy of a full screen of pixels.
+void BM_FloorFullScreenSprite(benchmark::State& state) {
+    present::DrawList list;
+    list.width = 720, list.height = 1280;
+    present::DrawItem picture;
+    picture.image = "city_region_0";
+    picture.x = 360, picture.y = 640, picture.w = 720, picture.h = 1280;
+    list.items.push_back(picture);
+    auto target = openTarget(state, list);
+    if (!target) return;
+    target->draw(list);
+    for (auto _ : state) {
+        target->draw(list);
+        target->present();
+    }
+    bench::writeShot(*target, "BM_FloorFullScreenSprite", state);
+}
+BENCHMARK(BM_FloorFullScreenSprite)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_FloorMemcpy(benchmark::State& state) {
+    std::vector<uint32_t> from(720 * 1280, 0xff102030u), to(720 * 1280);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FloorMemcpy)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/present/AlphaRuns.h"
 
+#include "platform/present/PixelBlend.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,20 +14,6 @@ namespace {
 const uint32_t* row(const SDL_Surface& s, int y) {
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch);
 }
-
-// SDL's per-pixel alpha blend, term by term, so a sprite looks the same whichever path drew it.
-// Red and blue are scaled in one product (no term reaches the other's bits), green and alpha in
-// another.
-uint32_t blend(uint32_t s, uint32_t d) {
-    const uint32_t a = s >> 24, keep = 255 - a;
-    const uint32_t rb = ((s & 0xff00ffu) * a >> 8 & 0xff00ffu) + ((d & 0xff00ffu) * keep >> 8 & 0xff00ffu);
-    const uint32_t g = ((s >> 8 & 255u) * a >> 8) + ((d >> 8 & 255u) * keep >> 8);
-    const uint32_t alpha = (a * 255 >> 8) + ((d >> 24) * keep >> 8);
-    return alpha << 24 | g << 8 | rb;
-}
-
-// A fading pixel: its alpha scaled first, as SDL's alpha modulation does.
-uint32_t fade(uint32_t s, uint32_t alpha) { return ((s >> 24) * alpha / 255) << 24 | (s & 0xffffffu); }
 
 } // namespace
 
@@ -61,11 +49,11 @@ void AlphaRuns::drawOnto(SDL_Surface& target, int x, int y, int shown, const SDL
             const int x0 = std::max(run.x0, left), x1 = std::min(run.x1, right);
             if (x0 >= x1) continue;
             if (alpha != 255)
-                for (int px = x0; px < x1; ++px) dst[px] = blend(fade(src[px], alpha), dst[px]);
+                for (int px = x0; px < x1; ++px) dst[px] = blendPixel(fadePixel(src[px], alpha), dst[px]);
             else if (run.kind == Kind::Solid)
                 std::memcpy(dst + x0, src + x0, size_t(x1 - x0) * 4);
             else
-                for (int px = x0; px < x1; ++px) dst[px] = blend(src[px], dst[px]);
+                for (int px = x0; px < x1; ++px) dst[px] = blendPixel(src[px], dst[px]);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/present/TurnedSprite.h"
 
+#include "platform/present/PixelBlend.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -9,11 +11,30 @@ namespace present {
 
 namespace {
 
-constexpr int kBits = 7; // of each sampling weight: four weights of 14 bits keep a channel sum in 32
+constexpr int kBits = 7; // of each sampling weight: a lerp of two packed channels stays in 32 bits
 
 uint32_t texel(const SDL_Surface& s, int shown, int x, int y) {
     if (x < 0 || y < 0 || x >= shown || y >= s.h) return 0;
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch)[x];
+}
+
+// Two pixels mixed by f (0 to 2^kBits), in two products of two channels each.
+uint32_t lerp(uint32_t p, uint32_t q, uint32_t f) {
+    const uint32_t g = (1u << kBits) - f;
+    const uint32_t rb = ((p & 0xff00ffu) * g + (q & 0xff00ffu) * f) >> kBits & 0xff00ffu;
+    const uint32_t ag = ((p >> 8 & 0xff00ffu) * g + (q >> 8 & 0xff00ffu) * f) >> kBits & 0xff00ffu;
+    return ag << 8 | rb;
+}
+
+// Narrows [from, to) to the steps k at which a + k·d lies within [lo, hi).
+void span(float a, float d, float lo, float hi, float& from, float& to) {
+    if (d == 0) {
+        if (a < lo || a >= hi) to = from;
+        return;
+    }
+    float k0 = (lo - a) / d, k1 = (hi - a) / d;
+    if (k0 > k1) std::swap(k0, k1);
+    from = std::max(from, k0), to = std::min(to, k1);
 }
 
 } // namespace
@@ -40,12 +61,18 @@ void drawTurned(const SDL_Surface& picture, int shown, SDL_Surface& target, floa
         const float X = x0 + 0.5f - cx, Y = py + 0.5f - cy;
         int32_t u = int32_t(std::lround((X * c + Y * s + halfW - 0.5f) * kOne));
         int32_t v = int32_t(std::lround((-X * s + Y * c + halfH - 0.5f) * kOne));
-        for (int px = x0; px < x1; ++px, u += du, v += dv) {
+        // Only the stretch of the row that crosses the picture, a pixel to spare each side.
+        float from = 0, to = float(x1 - x0);
+        span(float(u), float(du), -kOne, float(limitU), from, to);
+        span(float(v), float(dv), -kOne, float(limitV), from, to);
+        if (from >= to) continue;
+        const int first = x0 + std::max(0, int(from) - 1), last = std::min(x1, x0 + int(to) + 2);
+        u += du * (first - x0), v += dv * (first - x0);
+        for (int px = first; px < last; ++px, u += du, v += dv) {
             if (u < -(1 << 16) || v < -(1 << 16) || u >= limitU || v >= limitV) continue;
             const int tx = u >> 16, ty = v >> 16;
             const uint32_t fx = uint32_t(u >> (16 - kBits)) & ((1 << kBits) - 1);
             const uint32_t fy = uint32_t(v >> (16 - kBits)) & ((1 << kBits) - 1);
-            constexpr uint32_t one = 1 << kBits;
             uint32_t t[4];
             if (uint32_t(tx) < uint32_t(shown - 1) && uint32_t(ty) < uint32_t(picture.h - 1)) {
                 const auto* top = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture.pixels) +
@@ -57,41 +84,10 @@ void drawTurned(const SDL_Surface& picture, int shown, SDL_Surface& target, floa
                 t[2] = texel(picture, shown, tx, ty + 1), t[3] = texel(picture, shown, tx + 1, ty + 1);
             }
             if ((t[0] | t[1] | t[2] | t[3]) >> 24 == 0) continue;
-            const uint32_t w[4] = {(one - fx) * (one - fy), fx * (one - fy), (one - fx) * fy, fx * fy};
-            if (alpha == 255 && (t[0] & t[1] & t[2] & t[3]) >> 24 == 255) {
-                // Inside a solid part: the mix of the four, nothing of what lies under.
-                uint32_t r = 0, g = 0, b = 0;
-                for (int i = 0; i < 4; ++i) {
-                    r += (t[i] >> 16 & 255) * w[i];
-                    g += (t[i] >> 8 & 255) * w[i];
-                    b += (t[i] & 255) * w[i];
-                }
-                dst[px] = 0xff000000u | (r >> (2 * kBits)) << 16 | (g >> (2 * kBits)) << 8 | b >> (2 * kBits);
-                continue;
-            }
-            // Colours weigh by their alpha too (premultiplied), so clear texels lend no colour.
-            uint32_t sa = 0, sr = 0, sg = 0, sb = 0;
-            for (int i = 0; i < 4; ++i) {
-                const uint32_t wa = w[i] * (t[i] >> 24);
-                sa += wa;
-                sr += wa * (t[i] >> 16 & 255) >> 8;
-                sg += wa * (t[i] >> 8 & 255) >> 8;
-                sb += wa * (t[i] & 255) >> 8;
-            }
-            if (sa == 0) continue;
-            // Back to 0..255 and faded: a = sa / 2^14, premultiplied channels likewise over 255.
-            const uint32_t a = (sa >> (2 * kBits)) * alpha / 255;
-            if (a == 0) continue;
-            const uint32_t scale = alpha * 257u; // x * scale >> 16 ≈ x * alpha / 255
-            const uint32_t r = uint32_t((uint64_t(sr) * 256 / 255 >> (2 * kBits)) * scale >> 16);
-            const uint32_t g = uint32_t((uint64_t(sg) * 256 / 255 >> (2 * kBits)) * scale >> 16);
-            const uint32_t b = uint32_t((uint64_t(sb) * 256 / 255 >> (2 * kBits)) * scale >> 16);
-            const uint32_t d = dst[px], keep = 255 - a;
-            const uint32_t outA = a + ((d >> 24) * keep / 255);
-            const uint32_t outR = std::min(255u, r + ((d >> 16 & 255) * keep / 255));
-            const uint32_t outG = std::min(255u, g + ((d >> 8 & 255) * keep / 255));
-            const uint32_t outB = std::min(255u, b + ((d & 255) * keep / 255));
-            dst[px] = outA << 24 | outR << 16 | outG << 8 | outB;
+            // Straight colours, as SDL's own smoothing mixes them.
+            uint32_t p = lerp(lerp(t[0], t[1], fx), lerp(t[2], t[3], fx), fy);
+            if (alpha != 255) p = fadePixel(p, alpha);
+            dst[px] = p >> 24 == 255 ? p : blendPixel(p, dst[px]);
         }
     }
 }
