@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 // Shared by the benchmarks (and the test of the city itself) that need a running city.
 namespace bench {
 
@@ -25,7 +27,8 @@ inline constexpr float kDt = 1.0f / 60;
 // and run past the loading screen and the buildings' start.
 struct ProducingCity {
     static constexpr const char* kSavedAt = "2026-03-01T10:30:00";
-    fs::path data = fs::temp_directory_path() / "tt-bench-city";
+    // A folder of this process's own: benchmarks and tests may run side by side.
+    fs::path data = fs::temp_directory_path() / ("tt-bench-city-" + std::to_string(::getpid()));
     std::unique_ptr<app::Game> game;
 
     ProducingCity() {
