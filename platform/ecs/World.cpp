@@ -138,7 +138,8 @@ void World::structuralPass() {
     }
     for (auto& s : storages_)
         if (s) s->applyResets();
-    freeIds_.insert(freeIds_.end(), released.begin(), released.end());
+    for (uint32_t id : released)
+        if (age_[id] != kTombstoneAge) freeIds_.push_back(id);
     // Keep the dirty list's capacity: most frames change nothing.
     if (dirty_.empty()) dirty_.swap(dirty), dirty_.clear();
     inStructuralPass_ = false;

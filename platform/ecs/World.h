@@ -26,7 +26,8 @@ namespace ecs {
 // Entities: ids start at 1 (the all-zero handle is "none"). release() bumps the id's age at once,
 // so the handle stops existing, its tags go and its tied routines stop at once; its components
 // leave their groups at the next structural pass and the records are reset at the end of it.
-// The id is reused only after that pass. Every operation on a handle that does not exist does
+// The id is reused only after that pass, and never once its age reaches kTombstoneAge, so no
+// handle ever names a later entity of its slot. Every operation on a handle that does not exist does
 // nothing (add<T> then hands out a throw-away record).
 //
 // Structural pass: applies pending component additions and removals to groups, calls the
@@ -166,10 +167,10 @@ private:
     // The handle's entity is alive, or released and its id not yet given to another one.
     bool namesItsRecord(Entity e) const {
         if (e.id == 0 || e.id >= age_.size()) return false;
-        return age_[e.id] == e.age || (!alive_[e.id] && uint8_t(e.age + 1) == age_[e.id]);
+        return age_[e.id] == e.age || (!alive_[e.id] && uint16_t(e.age + 1) == age_[e.id]);
     }
 
-    std::vector<uint8_t> age_;
+    std::vector<uint16_t> age_;
     std::vector<uint8_t> alive_;
     std::vector<uint8_t> dirtyFlag_;
     std::vector<uint32_t> dirty_;

@@ -45,6 +45,33 @@ TEST(World, EntitiesAreNeverAllZeroAndReleasedHandlesDoNothing) {
     EXPECT_FALSE(w.hasTag(b, 5));
 }
 
+// Freed ids come back last in, first out, so one busy slot (a coin a tap) is reused again and
+// again: a handle kept from its first use must stay stale past any wrap of its age.
+TEST(World, OneSlotReusedForAllItsAgesNeverRevivesAnOldHandle) {
+    ecs::World w;
+    const ecs::Entity first = w.create();
+    w.add<Plain>(first).value = 1;
+    w.release(first);
+    w.structuralPass();
+    ecs::Entity at256;
+    for (uint32_t use = 1; use < ecs::kTombstoneAge; ++use) {
+        ecs::Entity e = w.create();
+        ASSERT_EQ(e.id, first.id) << "use " << use;
+        ASSERT_NE(e.age, ecs::kTombstoneAge);
+        if (use == 256) at256 = e;
+        ASSERT_FALSE(w.exists(first)) << "use " << use;
+        w.release(e);
+        w.structuralPass();
+    }
+    EXPECT_EQ(at256.age, 256);
+    // Every age of the slot has been handed out: it is retired and a fresh id takes over.
+    const ecs::Entity fresh = w.create();
+    EXPECT_NE(fresh.id, first.id);
+    EXPECT_FALSE(w.exists(first));
+    EXPECT_FALSE(w.exists(at256));
+    EXPECT_EQ(w.get<Plain>(first), nullptr);
+}
+
 TEST(World, IdIsNotReusedBeforeTheStructuralPass) {
     ecs::World w;
     ecs::Entity a = w.create();
