@@ -187,6 +187,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     RegisterProcessors();
 
     SavePlace place{dataDir_, [this] { return deviceTime(); }};
+    place.bootClock = [this] { return BootStamp{clock_.bootId(), clock_.bootMilliseconds()}; };
     place.syncWrites = syncWrites;
     autoSave_ = std::make_unique<OnOffLineAutoSave_Mono>(place);
     autoSave_->levelStarted = [this] { return scene_->index() == kLevelScene && DataGame::Use != nullptr; };
@@ -247,6 +248,8 @@ void Game::frame(float unscaledDelta) {
         sinceRemotePoll_ = 0;
         GameLocalization().pollRemote();
     }
+    // What changed in this frame is on disk before the next one, and before a scene change reads it.
+    autoSave_->EndOfFrame();
     if (std::optional<SceneChange::Request> request = SceneChange::TakeRequest())
         enterScene(request->index, request->progress);
 }
@@ -268,20 +271,24 @@ StarterLevelHooks Game::levelHooks() {
     hooks.engineRandom = [this] { return std::uniform_int_distribution<uint32_t>(1, 9999)(engineRandom_); };
     hooks.collectAnimSetup = CollectAnimSetup;
     SavePlace place = autoSave_->place();
-    // The game record is read once per start: the region's set-up reads it, the game's takes it.
-    auto record = std::make_shared<std::optional<DataSave>>();
-    hooks.loadDataRegion = [place, record] {
-        *record = ReadGameRecord(place);
+    // The saved game is read once per start: the region's set-up reads it, the game's takes its
+    // game record.
+    auto saved = std::make_shared<SavedGame>();
+    OnOffLineAutoSave_Mono* saver = autoSave_.get();
+    hooks.loadDataRegion = [place, saved, saver] {
+        *saved = ReadSavedGame(place);
+        // The level starts on what is on disk now, an imported game included: it saves again.
+        saver->ReleaseHold();
         DataRegion::Use = std::make_unique<DataRegion>();
-        DataRegion::Use->Setup(place, *record);
+        DataRegion::Use->Setup(place, *saved);
     };
     hooks.loadDataValue = [] {
         DataValue::Use = std::make_unique<DataValue>();
         DataValue::Use->Setup();
     };
-    hooks.loadDataGame = [place, record] {
+    hooks.loadDataGame = [place, saved] {
         DataGame::Use = std::make_unique<DataGame>();
-        DataGame::Use->Setup(place, std::move(*record));
+        DataGame::Use->Setup(place, std::move(saved->game));
     };
     hooks.loadDataResources = [] { DataResources::Use = std::make_unique<DataResources>(); };
     hooks.loadDataShopRegion5 = [] {

@@ -7,6 +7,7 @@
 #include "economy/DataSaveCopy.h"
 #include "economy/DataSaveFiles.h"
 #include "economy/DataShop.h"
+#include "economy/EconomyLog.h"
 #include "economy/Ut_Offline.h"
 #include "economy/ZoneEconomy.h"
 
@@ -56,7 +57,12 @@ void DataGame::Setup(const SavePlace& savePlace, std::optional<DataSave> record)
     }
 }
 
-void DataGame::ShopSet() { ShopSet(ReadGameRecord(place)); }
+void DataGame::ShopSet() {
+    // The counters as they stand, which the saver may not have written yet.
+    DataSave live;
+    live.shopBuyItems = saveShopBuyItems;
+    ShopSet(live);
+}
 
 void DataGame::ShopSet(const std::optional<DataSave>& saved) {
     DataShop::InitAllShopItemsVersion();
@@ -69,7 +75,10 @@ void DataGame::ShopSet(const std::optional<DataSave>& saved) {
 
 void DataGame::DataLoadFull(std::optional<DataSave> record) {
     if (!record) return;
-    tempOfflineSeconds = Ut::GetOfflineSeconds(*record, place.clock());
+    const DeviceTime now = place.clock();
+    tempOfflineSeconds = Ut::GetOfflineSeconds(*record, now, place.boot());
+    if (Ut::StampAhead(*record, now))
+        EconomyLog("save: the game was saved at a time ahead of the device's clock; that time is taken as now");
     tempDataSave = record;
 
     LoadMembers<DataSave, DataGame> load{*record, *this, DataRegion::Use ? DataRegion::Use->iRegion : 0};

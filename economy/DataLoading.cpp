@@ -8,13 +8,13 @@
 #include "economy/DataValue.h"
 
 void LoadDataObjects(const SavePlace& place) {
-    std::optional<DataSave> record = ReadGameRecord(place);
+    SavedGame saved = ReadSavedGame(place);
     DataRegion::Use = std::make_unique<DataRegion>();
-    DataRegion::Use->Setup(place, record);
+    DataRegion::Use->Setup(place, saved);
     DataValue::Use = std::make_unique<DataValue>();
     DataValue::Use->Setup();
     DataGame::Use = std::make_unique<DataGame>();
-    DataGame::Use->Setup(place, std::move(record));
+    DataGame::Use->Setup(place, std::move(saved.game));
     DataResources::Use = std::make_unique<DataResources>();
     DataShopRegion5::Use = std::make_unique<DataShopRegion5>();
     DataShopRegion5::Use->Setup();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/DataSave.h"
+#include "economy/DataSaveFiles.h"
 #include "economy/SavingFile.h"
 #include "platform/session/SessionAccess.h"
 
@@ -16,12 +17,12 @@ struct DataRegion {
     float timerFBsharing = 0;
     double tempOfflineSeconds = 0;
 
-    // Defaults, then the region record, then the absence since the game record (read once per
-    // start by the caller, and handed on to DataGame::Setup). Runs first of the data objects at
-    // level start.
-    void Setup(const SavePlace& place, const std::optional<DataSave>& gameRecord);
-    // Measures the absence since the record and runs the share timer down by it.
-    void DataOfflineRelevantSave(const DataSave& dataSave, DeviceTime now);
+    // Defaults, then the region record, then the absence since the game record (the saved game is
+    // read once per start by the caller, and its game record handed on to DataGame::Setup). Runs
+    // first of the data objects at level start.
+    void Setup(const SavePlace& place, const SavedGame& saved);
+    // Keeps the absence (seconds, as the game measured it) and runs the share timer down by it.
+    void DataOfflineRelevantSave(double seconds);
 
     DataSaveStateRegion MakeSave() const;
 

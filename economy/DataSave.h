@@ -47,6 +47,11 @@ struct DataSave {
     Roulette roulette;
     // Written for the analytics record; not read back.
     std::map<int, SingleEvent> buildingSingle;
+    // Where the device's boot-time clock stood when the record was written (see BootStamp).
+    std::optional<BootStamp> bootStamp;
+    // Which save of the game wrote the record; the region record of the same save has the same
+    // number. Absent in files of older versions.
+    std::optional<std::int64_t> commitNumber;
 
     bool operator==(const DataSave&) const = default;
 };
@@ -59,6 +64,8 @@ struct DataSaveStateRegion {
     int valueMulti = 1;
     float timerFBsharing = 0;
     std::vector<StateRegion> listStateRegion;
+    // As DataSave::commitNumber.
+    std::optional<std::int64_t> commitNumber;
 
     bool operator==(const DataSaveStateRegion&) const = default;
 };

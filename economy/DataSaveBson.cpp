@@ -13,6 +13,7 @@
 #include "economy/DataConstants.h"
 #include "economy/DataSaveMembers.h"
 #include "economy/DataShop.h"
+#include "platform/files/TextCoding.h"
 
 namespace {
 
@@ -575,12 +576,77 @@ private:
     }
 };
 
+// ---- the envelope: what a file says about itself rather than about the game ----
+
+// Members written after the record's own, last of all the checksum: a SHA-256 of the document as it
+// stands before it, so any change to the bytes (a flipped bit) is caught before a member is read.
+constexpr const char* kCommitNumber = "commitNumber";
+constexpr const char* kBootId = "bootId";
+constexpr const char* kBootTime = "bootTime";
+constexpr const char* kChecksum = "checksum";
+
+std::string ChecksumOf(const bson_t* doc) {
+    return files::Sha256Hex({reinterpret_cast<const char*>(bson_get_data(doc)), doc->len});
+}
+
+void PutEnvelope(bson_t* doc, const std::optional<std::int64_t>& commit, const std::optional<BootStamp>& boot) {
+    if (boot) {
+        PutText(doc, kBootId, boot->bootId);
+        bson_append_int64(doc, kBootTime, -1, boot->milliseconds);
+    }
+    if (commit) bson_append_int64(doc, kCommitNumber, -1, *commit);
+    PutText(doc, kChecksum, ChecksumOf(doc));
+}
+
+enum class Seal { none, good, broken };
+
+// Whether the document's checksum matches what it holds.
+Seal SealOf(const bson_t& doc) {
+    bson_iter_t it;
+    if (!bson_iter_init_find(&it, &doc, kChecksum)) return Seal::none;
+    if (!BSON_ITER_HOLDS_UTF8(&it)) return Seal::broken;
+    std::uint32_t storedLength = 0;
+    const char* stored = bson_iter_utf8(&it, &storedLength);
+    // The checksum is the last member: what it sealed is the document of every member before it,
+    // that is these bytes up to the checksum's, closed and with their own length.
+    const std::uint32_t offset = bson_iter_offset(&it);
+    if (bson_iter_next(&it) || offset < 4 || offset > doc.len) return Seal::broken;
+    std::string sealed(reinterpret_cast<const char*>(bson_get_data(&doc)), offset);
+    sealed.push_back('\0');
+    const std::uint32_t length = static_cast<std::uint32_t>(sealed.size());
+    for (int i = 0; i < 4; ++i) sealed[std::size_t(i)] = static_cast<char>((length >> (8 * i)) & 0xff);
+    return files::Sha256Hex(sealed) == std::string_view(stored, storedLength) ? Seal::good : Seal::broken;
+}
+
+std::optional<std::int64_t> ReadCommitNumber(const bson_t& doc) {
+    bson_iter_t it;
+    if (bson_iter_init_find(&it, &doc, kCommitNumber) && BSON_ITER_HOLDS_INT64(&it)) return bson_iter_int64(&it);
+    return std::nullopt;
+}
+
+std::optional<BootStamp> ReadBootStamp(const bson_t& doc) {
+    bson_iter_t id;
+    bson_iter_t time;
+    if (!bson_iter_init_find(&id, &doc, kBootId) || !BSON_ITER_HOLDS_UTF8(&id)) return std::nullopt;
+    if (!bson_iter_init_find(&time, &doc, kBootTime) || !BSON_ITER_HOLDS_INT64(&time)) return std::nullopt;
+    std::uint32_t length = 0;
+    const char* text = bson_iter_utf8(&id, &length);
+    return BootStamp{std::string(text, length), bson_iter_int64(&time)};
+}
+
+void ReadEnvelope(const bson_t& doc, DataSave& record) {
+    record.commitNumber = ReadCommitNumber(doc);
+    record.bootStamp = ReadBootStamp(doc);
+}
+void ReadEnvelope(const bson_t& doc, DataSaveStateRegion& record) { record.commitNumber = ReadCommitNumber(doc); }
+
 } // namespace
 
 std::vector<std::uint8_t> EncodeDataSave(const DataSave& record) {
     Doc doc;
     WriteMembers<DataSave> members{&doc.b, record};
     GameRecordMembers(members);
+    PutEnvelope(&doc.b, record.commitNumber, record.bootStamp);
     return Bytes(&doc.b);
 }
 
@@ -588,31 +654,44 @@ std::vector<std::uint8_t> EncodeDataSaveStateRegion(const DataSaveStateRegion& r
     Doc doc;
     WriteMembers<DataSaveStateRegion> members{&doc.b, record};
     RegionRecordMembers(members);
+    PutEnvelope(&doc.b, record.commitNumber, std::nullopt);
     return Bytes(&doc.b);
 }
 
 namespace {
 
 template <class Record, class Table>
-bool Decode(std::span<const std::uint8_t> bytes, Record& record, std::vector<std::string>& repaired, Table table) {
+bool Decode(std::span<const std::uint8_t> bytes, Record& record, std::vector<std::string>& repaired, Reading reading,
+            Table table) {
     bson_t doc;
     if (!OpenDocument(bytes, doc)) return false;
+    if (reading == Reading::whole && SealOf(doc) == Seal::broken) {
+        repaired.assign(1, kChecksum);
+        return false;
+    }
     Reader reader(&doc, "", repaired);
     Record r;
     ReadMembers<Record> members{reader, r};
     table(members);
-    if (reader.found() == 0 || reader.lost()) return Damaged(reader, repaired);
+    if (reader.found() == 0) return Damaged(reader, repaired);
+    if (reader.lost()) {
+        if (reading == Reading::whole) return Damaged(reader, repaired);
+        // What could not be read keeps the fresh record's value and is named with the repairs.
+        repaired.push_back(*reader.lost());
+    }
+    ReadEnvelope(doc, r);
     record = std::move(r);
     return true;
 }
 
 } // namespace
 
-bool DecodeDataSave(std::span<const std::uint8_t> bytes, DataSave& record, std::vector<std::string>& repaired) {
-    return Decode(bytes, record, repaired, [](auto& a) { GameRecordMembers(a); });
+bool DecodeDataSave(std::span<const std::uint8_t> bytes, DataSave& record, std::vector<std::string>& repaired,
+                    Reading reading) {
+    return Decode(bytes, record, repaired, reading, [](auto& a) { GameRecordMembers(a); });
 }
 
 bool DecodeDataSaveStateRegion(std::span<const std::uint8_t> bytes, DataSaveStateRegion& record,
-                               std::vector<std::string>& repaired) {
-    return Decode(bytes, record, repaired, [](auto& a) { RegionRecordMembers(a); });
+                               std::vector<std::string>& repaired, Reading reading) {
+    return Decode(bytes, record, repaired, reading, [](auto& a) { RegionRecordMembers(a); });
 }

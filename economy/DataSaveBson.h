@@ -11,10 +11,18 @@
 std::vector<std::uint8_t> EncodeDataSave(const DataSave& record);
 std::vector<std::uint8_t> EncodeDataSaveStateRegion(const DataSaveStateRegion& record);
 
+// How much of a record to take: only a whole one (its checksum, when it has one, matches), or
+// whatever can be read of it, for a record that has nothing better to fall back on.
+enum class Reading { whole, whatCanBeRead };
+
 // Reading: false when the bytes are not exactly one well-formed BSON document holding at least one
 // of the record's members (a damaged file).
 // Otherwise every member is read on its own; one that is missing, of the wrong type or out of
-// range gets its default or is clamped, and its name is appended to `repaired`.
-bool DecodeDataSave(std::span<const std::uint8_t> bytes, DataSave& record, std::vector<std::string>& repaired);
+// range gets its default or is clamped, and its name is appended to `repaired`. A record whose
+// checksum does not match is damaged. Read `whatCanBeRead`, the checksum is not looked at and a
+// member that would make the record damaged takes its default too (and is named in `repaired`).
+// Both records also carry their commit number, and the game record its boot stamp.
+bool DecodeDataSave(std::span<const std::uint8_t> bytes, DataSave& record, std::vector<std::string>& repaired,
+                    Reading reading = Reading::whole);
 bool DecodeDataSaveStateRegion(std::span<const std::uint8_t> bytes, DataSaveStateRegion& record,
-                               std::vector<std::string>& repaired);
+                               std::vector<std::string>& repaired, Reading reading = Reading::whole);

@@ -1,38 +1,136 @@
 #include "economy/DataSaveFiles.h"
 
+#include <algorithm>
+
 #include "economy/DataSaveBson.h"
 #include "economy/EconomyLog.h"
 
 namespace {
 
-template <class Record, class Decode>
-std::optional<Record> Read(const SavePlace& place, const char* name, Decode decode) {
-    Record record;
+template <class Record>
+struct Candidate {
+    Record record = Record();
+    SavingFile::Slot slot = SavingFile::Slot::current;
     std::vector<std::string> repaired;
-    bool found = SavingFile::Load(place, name, [&](std::span<const std::uint8_t> bytes, std::string& why) {
-        repaired.clear();
-        if (decode(bytes, record, repaired)) return true;
-        if (!repaired.empty()) why = "cannot read " + repaired.front();
-        return false;
-    });
-    if (!found) return std::nullopt;
-    if (!repaired.empty()) {
-        std::string line = std::string("save ") + name + ": defaulted or clamped members:";
-        for (const std::string& member : repaired) line += " " + member;
-        EconomyLog(line);
-        place.health->readWithDefaults.insert(name);
+};
+
+// What one record's files hold: those that read (current first) and the bytes of the first one
+// that did not, for a reading of what is left.
+template <class Record>
+struct Found {
+    std::vector<Candidate<Record>> usable;
+    std::optional<std::vector<std::uint8_t>> damaged;
+    std::string movedTo;
+};
+
+template <class Record, class Decode>
+Found<Record> ReadAll(const SavePlace& place, const char* name, Decode decode) {
+    Found<Record> found;
+    found.movedTo = SavingFile::Load(
+        place, name, [&](std::span<const std::uint8_t> bytes, SavingFile::Slot slot, std::string& why) {
+            Candidate<Record> candidate;
+            candidate.slot = slot;
+            if (decode(bytes, candidate.record, candidate.repaired, Reading::whole)) {
+                found.usable.push_back(std::move(candidate));
+                return true;
+            }
+            if (!candidate.repaired.empty())
+                why = candidate.repaired.front() == "checksum" ? "its checksum does not match"
+                                                                : "cannot read " + candidate.repaired.front();
+            if (!found.damaged) found.damaged.emplace(bytes.begin(), bytes.end());
+            return false;
+        });
+    return found;
+}
+
+// The record to use; with no usable file, what can be read of the damaged one.
+template <class Record, class Decode>
+std::optional<Candidate<Record>> Take(const SavePlace& place, const char* name, Found<Record>& found,
+                                      std::optional<std::size_t> chosen, Decode decode) {
+    SaveHealth& health = *place.health;
+    std::optional<Candidate<Record>> taken;
+    bool partly = false;
+    if (chosen) {
+        taken = std::move(found.usable[*chosen]);
+    } else if (found.damaged) {
+        Candidate<Record> candidate;
+        if (decode(*found.damaged, candidate.record, candidate.repaired, Reading::whatCanBeRead)) {
+            taken = std::move(candidate);
+            partly = true;
+            EconomyLog(std::string("save ") + name + ": no whole file is left; what could be read of the damaged one is kept");
+        }
     }
-    return record;
+    if (!found.movedTo.empty() && !health.setAside)
+        health.setAside = SaveHealth::SetAside{found.movedTo, chosen.has_value(), partly};
+    if (!taken) return taken;
+    if (!taken->repaired.empty()) {
+        std::string line = std::string("save ") + name + ": defaulted or clamped members:";
+        for (const std::string& member : taken->repaired) line += " " + member;
+        EconomyLog(line);
+        health.readWithDefaults.insert(name);
+    }
+    if (taken->slot == SavingFile::Slot::backup)
+        health.backupLoaded.insert(name);
+    else
+        health.backupLoaded.erase(name);
+    return taken;
 }
 
 } // namespace
 
-std::optional<DataSave> ReadGameRecord(const SavePlace& place) {
-    return Read<DataSave>(place, nameSaveGame, DecodeDataSave);
+SavedGame ReadSavedGame(const SavePlace& place) {
+    Found<DataSave> games = ReadAll<DataSave>(place, nameSaveGame, DecodeDataSave);
+    Found<DataSaveStateRegion> regions = ReadAll<DataSaveStateRegion>(place, nameSaveRegion, DecodeDataSaveStateRegion);
+    SaveHealth& health = *place.health;
+    for (const auto& g : games.usable) health.lastCommit = std::max(health.lastCommit, g.record.commitNumber.value_or(0));
+    for (const auto& r : regions.usable)
+        health.lastCommit = std::max(health.lastCommit, r.record.commitNumber.value_or(0));
+
+    // Files of older versions, or one record alone: each its first usable file.
+    std::optional<std::size_t> game = games.usable.empty() ? std::nullopt : std::optional<std::size_t>(0);
+    std::optional<std::size_t> region = regions.usable.empty() ? std::nullopt : std::optional<std::size_t>(0);
+    if (game && games.usable[*game].record.commitNumber) {
+        std::optional<std::int64_t> newest;
+        for (std::size_t g = 0; g < games.usable.size(); ++g)
+            for (std::size_t r = 0; r < regions.usable.size(); ++r) {
+                const auto& number = games.usable[g].record.commitNumber;
+                if (number && number == regions.usable[r].record.commitNumber && (!newest || *number > *newest)) {
+                    newest = number;
+                    game = g;
+                    region = r;
+                }
+            }
+        if (!newest && region)
+            EconomyLog("save: no game record and region record of the same save are left; each file's newest is used");
+    }
+
+    SavedGame saved;
+    if (auto taken = Take(place, nameSaveGame, games, game, DecodeDataSave)) saved.game = std::move(taken->record);
+    if (auto taken = Take(place, nameSaveRegion, regions, region, DecodeDataSaveStateRegion))
+        saved.region = std::move(taken->record);
+    // A region bought in a save whose game record never made it to disk is not the player's.
+    const bool gameFileFound = games.damaged || !games.movedTo.empty();
+    if (!saved.game && !gameFileFound && saved.region && saved.region->commitNumber) saved.region.reset();
+    return saved;
 }
 
-std::optional<DataSaveStateRegion> ReadRegionRecord(const SavePlace& place) {
-    return Read<DataSaveStateRegion>(place, nameSaveRegion, DecodeDataSaveStateRegion);
+bool CommitSavedGame(const SavePlace& place, DataSave game, DataSaveStateRegion region) {
+    SaveHealth& health = *place.health;
+    const std::int64_t number = health.lastCommit + 1;
+    game.commitNumber = number;
+    region.commitNumber = number;
+    const std::vector<std::uint8_t> gameBytes = EncodeDataSave(game);
+    const std::vector<std::uint8_t> regionBytes = EncodeDataSaveStateRegion(region);
+    // A record read with repairs is written over its current file, the one the game came from:
+    // that write goes last, so until it is done the other record's old file is still beside it.
+    const bool gameLast = !health.readWithDefaults.contains(nameSaveRegion);
+    auto write = [&](bool gameRecord) {
+        return gameRecord ? SavingFile::Save(place, nameSaveGame, gameBytes)
+                          : SavingFile::Save(place, nameSaveRegion, regionBytes);
+    };
+    // A number once tried is never used again, so a half-written commit never pairs with the next.
+    health.lastCommit = number;
+    return write(!gameLast) && write(gameLast);
 }
 
 bool WriteGameRecord(const SavePlace& place, const DataSave& record) {

@@ -9,10 +9,29 @@
 inline constexpr const char* nameSaveGame = "DataSave.dat";
 inline constexpr const char* nameSaveRegion = "DataSaveStateRegion.dat";
 
-// The saved record, or none at a first start. Damaged files are moved aside (the backup is used);
-// members that had to be defaulted or clamped are named on one log line.
-std::optional<DataSave> ReadGameRecord(const SavePlace& place);
-std::optional<DataSaveStateRegion> ReadRegionRecord(const SavePlace& place);
+// The two records of one saved game, each absent when there is none.
+struct SavedGame {
+    std::optional<DataSave> game;
+    std::optional<DataSaveStateRegion> region;
 
+    bool operator==(const SavedGame&) const = default;
+};
+
+// The saved game: the newest pair of records (current files or backups) that one commit wrote,
+// so that a save cut short between its two files loads the save before it. Records of older
+// versions (no commit number) load each from its current file, else its backup. Damaged files are
+// moved aside; members that had to be defaulted or clamped are named on one log line. A record
+// with no whole file left is read as far as it can be (the bad members take their defaults) and
+// the player is told; a region record without its game record is none.
+SavedGame ReadSavedGame(const SavePlace& place);
+inline std::optional<DataSave> ReadGameRecord(const SavePlace& place) { return ReadSavedGame(place).game; }
+inline std::optional<DataSaveStateRegion> ReadRegionRecord(const SavePlace& place) { return ReadSavedGame(place).region; }
+
+// Writes both records as one commit: both get the next commit number, and the record whose write
+// keeps the file it loaded from goes first, so that a kill or a failed write at any point leaves
+// the old pair or the new one on disk. False (with a log line) when a write failed.
+bool CommitSavedGame(const SavePlace& place, DataSave game, DataSaveStateRegion region);
+
+// One record's file written on its own, as it is (tests plant records of older versions with them).
 bool WriteGameRecord(const SavePlace& place, const DataSave& record);
 bool WriteRegionRecord(const SavePlace& place, const DataSaveStateRegion& record);

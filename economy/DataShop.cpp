@@ -165,6 +165,6 @@ std::optional<int> DataShopOnButtonLegat::BuyAndNext(int list, int item, OnOffLi
     Ut::Buy(price, currency);
     int& counter = Game().saveShopBuyItems.at(list).at(item);
     counter *= entry.buyLevelUp;
-    autoSave.Save();
+    autoSave.Changed();
     return counter;
 }

@@ -58,7 +58,8 @@ struct DataShop {
 
 namespace DataShopOnButtonLegat {
 // The purchase of one item, checked before anything changes: when its current price can be paid
-// in its list's currency, runs its effect, pays, marks a once-only item bought and saves, and
+// in its list's currency, runs its effect, pays, marks a once-only item bought and marks the game
+// changed for the saver, and
 // answers the new counter. A price that cannot be paid is refused: nothing changes, nothing is
 // saved, and the answer is empty.
 std::optional<int> BuyAndNext(int list, int item, OnOffLineAutoSave_Mono& autoSave);

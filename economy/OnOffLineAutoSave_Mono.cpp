@@ -9,23 +9,21 @@
 #include "economy/DataSaveFiles.h"
 #include "economy/Ut_Offline.h"
 
-bool OnOffLineAutoSave_Mono::Save() {
-    if (levelStarted && !levelStarted()) return false;
-    if (!DataGame::Use) return false;
-    // Never earlier than the time already stored: a save made while the clock is set back would
-    // otherwise pay the time it was set back by as an absence once the clock is set right.
-    DeviceTime stamp = place_.clock();
-    if (const auto& read = DataGame::Use->tempDataSave; read && read->dateTime)
-        stamp = std::max(stamp, *read->dateTime);
-    if (lastStamp_) stamp = std::max(stamp, *lastStamp_);
-    if (!WriteGameRecord(place_, DataGame::Use->MakeSave(stamp))) return false;
-    lastStamp_ = stamp;
-    return true;
+void OnOffLineAutoSave_Mono::EndOfFrame() {
+    if (changed_) Save();
 }
 
-bool OnOffLineAutoSave_Mono::SaveRegion() {
-    if (!DataRegion::Use) return false;
-    return WriteRegionRecord(place_, DataRegion::Use->MakeSave());
+bool OnOffLineAutoSave_Mono::Save() {
+    if (held_) return false;
+    if (levelStarted && !levelStarted()) return false;
+    if (!DataGame::Use || !DataRegion::Use) return false;
+    // Whatever the outcome, this save took what changed; a failed one is tried again at the next.
+    changed_ = false;
+    // The clock as it is, even when it was set back: on the same start of the device the boot stamp
+    // measures the next absence, and a stamp kept from ahead would freeze every later one.
+    DataSave record = DataGame::Use->MakeSave(place_.clock());
+    record.bootStamp = place_.boot();
+    return CommitSavedGame(place_, std::move(record), DataRegion::Use->MakeSave());
 }
 
 void OnOffLineAutoSave_Mono::OnApplicationPause(bool paused) {
@@ -50,7 +48,7 @@ void OnOffLineAutoSave_Mono::MeasureAbsence() {
     std::optional<DataSave> record = ReadGameRecord(place_);
     if (!record) return;
     DataGame& game = *DataGame::Use;
-    const double seconds = Ut::GetOfflineSeconds(*record, place_.clock());
+    const double seconds = Ut::GetOfflineSeconds(*record, place_.clock(), place_.boot());
     if (game.tempOfflineSeconds == 0) {
         // Nothing waits for the return routine: this absence is its to pay.
         game.tempOnStartGame = false;
@@ -80,10 +78,6 @@ void OnOffLineAutoSave_Mono::Pay(const DataSave& record, double seconds) {
     DataGame& game = *DataGame::Use;
     game.tempOfflineSeconds = seconds;
     game.DataOfflineRelevantSave(record);
-    // The region measures from the record too: up to the moment this absence ended.
-    if (DataRegion::Use && record.dateTime)
-        DataRegion::Use->DataOfflineRelevantSave(
-            record,
-            *record.dateTime + std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds)));
+    if (DataRegion::Use) DataRegion::Use->DataOfflineRelevantSave(seconds);
     game.tempOnStartGame = true;
 }

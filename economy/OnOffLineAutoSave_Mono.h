@@ -5,10 +5,12 @@
 #include "economy/DataSave.h"
 #include "economy/SavingFile.h"
 
-// The save operation of the level (registered as ID.monoAutoSave). Any code that changes lasting
-// state calls Save() right after; the app-life notifications are wired to OnApplicationPause and
-// OnApplicationFocus. A failed write keeps the game state and the old file; every save writes
-// the whole state, so the next one makes up for it.
+// The saver of the level (registered as ID.monoAutoSave): the one place that writes the game.
+// Code that changes lasting state calls Changed(); at the end of the frame the saver writes both
+// records as one commit (DataGame::Use and DataRegion::Use), so a change is on disk before the
+// next frame ends and a step that changes both never reaches the disk half done. The app-life
+// notifications are wired to OnApplicationPause and OnApplicationFocus. A failed write keeps the
+// game state and the old files; every save writes the whole state, so the next one makes up for it.
 class OnOffLineAutoSave_Mono {
 public:
     explicit OnOffLineAutoSave_Mono(SavePlace place) : place_(std::move(place)) {}
@@ -17,15 +19,28 @@ public:
     // Unset means started.
     std::function<bool()> levelStarted;
 
-    // Writes the game record (DataGame::Use) stamped with the device time, or with the time of the
-    // record read or written last when that is later. False when nothing was written (no level or
-    // game yet, or the write failed).
-    bool Save();
-    // Writes the region record (DataRegion::Use): after a region purchase, a share, friends.
-    bool SaveRegion();
+    // Lasting state changed: the end of this frame saves it. Before the level starts there is
+    // nothing to save (the level's start-up sets the state up from the saved game).
+    void Changed() {
+        if (!levelStarted || levelStarted()) changed_ = true;
+    }
+    // Saves when something changed during the frame; run once at its end.
+    void EndOfFrame();
 
-    // The engine's pause notification, on pause and on resume: the game record is written both
-    // times; on resume the absence is measured first (see OnApplicationFocus).
+    // Writes both records now, the game record stamped with the device time and the boot-time
+    // clock. False when nothing was written (no level or game yet, saves held, or the write failed).
+    bool Save();
+
+    // Another game was written over this one's files (an import): nothing of the running game is
+    // saved until the level starts again on them (ReleaseHold).
+    void HoldUntilReload() { held_ = true; }
+    void ReleaseHold() {
+        held_ = false;
+        changed_ = false;
+    }
+
+    // The engine's pause notification, on pause and on resume: the game is saved both times; on
+    // resume the absence is measured first (see OnApplicationFocus).
     void OnApplicationPause(bool paused);
     // Regaining focus re-reads the game record and measures the absence since it
     // (DataGame::tempOfflineSeconds, tempDataSave) for the offline routine to pay. The absence is
@@ -45,6 +60,7 @@ private:
     void Pay(const DataSave& record, double seconds);
 
     SavePlace place_;
+    bool changed_ = false;
+    bool held_ = false;
     bool absenceToMeasure_ = false;
-    std::optional<DeviceTime> lastStamp_;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -12,6 +13,8 @@ struct SaveHealth {
     struct SetAside {
         std::string movedTo;     // the damaged file's new path, in full
         bool backupUsed = false; // false: no usable file was left, that record starts afresh
+        // With no usable file left, what could be read of the damaged one was kept.
+        bool partlyRead = false;
     };
 
     // The first write that failed in this run (the old file was kept).
@@ -21,6 +24,11 @@ struct SaveHealth {
     // Records (by save name) whose current file loaded with defaulted members: a save replaces
     // that file without keeping it as the backup.
     std::set<std::string> readWithDefaults;
+    // Records (by save name) whose game came from the backup (the current file was of a save cut
+    // short, or damaged): the next save replaces the current file and keeps that backup.
+    std::set<std::string> backupLoaded;
+    // The highest commit number found on disk or written in this run.
+    std::int64_t lastCommit = 0;
     // Records (by save name) whose current file is a regular file that this run read whole or wrote,
     // so that a save moves it to the backup without looking at it first.
     std::set<std::string, std::less<>> currentIsOwn;

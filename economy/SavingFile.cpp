@@ -61,9 +61,10 @@ bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std
     };
 
     // The current file is whole (it was written this way); it becomes the backup, unless it read
-    // only with defaults: then the backup is the better file and stays, and the new file replaces
-    // the current one in one rename.
-    const bool keepBackup = health.readWithDefaults.contains(std::string(nameSave));
+    // only with defaults or the game came from the backup: then the backup is the better file and
+    // stays, and the new file replaces the current one in one rename.
+    const bool keepBackup = health.readWithDefaults.contains(std::string(nameSave)) ||
+                            health.backupLoaded.contains(std::string(nameSave));
     // A failed save below leaves the current file as it was, or gone: an own file stays one.
     const bool own = health.currentIsOwn.contains(nameSave);
     const bool rotate = !keepBackup && (own || files::KindOf(path) == files::PathKind::Regular);
@@ -86,12 +87,9 @@ bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std
                       "; the previous save is kept and the next save tries again");
 
     if (!rotate) {
-        std::error_code error;
-        fs::rename(temporary, path, error);
-        if (error) {
+        if (!files::ReplaceFile(temporary, path, why)) {
             discard();
-            return failed("could not replace save " + path.string() + ": " + error.message() +
-                          "; the previous save is kept");
+            return failed("could not replace save " + path.string() + ": " + why + "; the previous save is kept");
         }
     } else {
         // No rename replaces a file here: ext4 writes a file renamed over another out at once (its
@@ -123,49 +121,45 @@ bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std
     }
     if (place.syncWrites) files::SyncFolder(place.folder);
     health.currentIsOwn.insert(std::string(nameSave));
+    // The new file is the game's own and whole: the next save may keep it as the backup.
+    health.backupLoaded.erase(std::string(nameSave));
     return true;
 }
 
-bool Load(const SavePlace& place, std::string_view nameSave,
-          const std::function<bool(std::span<const std::uint8_t>, std::string& why)>& accept) {
+std::string Load(const SavePlace& place, std::string_view nameSave,
+                 const std::function<bool(std::span<const std::uint8_t>, Slot, std::string& why)>& accept) {
     fs::path path;
     GetPathSave(place, nameSave, path);
     const fs::path backup = WithSuffix(path, ".bak");
     std::string report; // one log line for the whole load
     std::string movedTo;
-    bool loaded = false;
     place.health->currentIsOwn.erase(std::string(nameSave));
-    for (const fs::path& candidate : {path, backup}) {
+    for (const auto& [candidate, slot] : {std::pair{path, Slot::current}, std::pair{backup, Slot::backup}}) {
         if (files::KindOf(candidate) == files::PathKind::Missing) continue;
         std::string why;
         std::optional<std::string> bytes = files::ReadRegularFile(candidate, maxSaveBytes, why);
         if (bytes) {
             std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
-            if (accept(view, why)) {
-                if (!report.empty()) report += "; loaded " + candidate.string();
+            if (accept(view, slot, why)) {
                 // A regular file (the read checked it) that reads whole: the next save may rotate it.
-                if (candidate == path) place.health->currentIsOwn.insert(std::string(nameSave));
-                loaded = true;
-                break;
+                if (slot == Slot::current) place.health->currentIsOwn.insert(std::string(nameSave));
+                continue;
             }
         }
         std::string aside = MoveAside(candidate);
-        if (movedTo.empty()) movedTo = aside;
+        if (movedTo.empty() && !aside.empty()) {
+            // The player is told where it went: a full path, whatever form the folder was given in.
+            std::error_code error;
+            fs::path full = fs::absolute(aside, error);
+            movedTo = error ? aside : full.string();
+        }
         if (!report.empty()) report += "; ";
         report += "save file " + candidate.string() + (bytes ? " is damaged" : " cannot be read") +
                   (why.empty() ? "" : " (" + why + ")") + "; " +
                   (aside.empty() ? "it could not be moved aside and is left in place" : "moved aside to " + aside);
     }
-    if (!report.empty()) {
-        EconomyLog(loaded ? report : report + "; starting from the defaults");
-        if (!place.health->setAside && !movedTo.empty()) {
-            // The player is told where it went: a full path, whatever form the folder was given in.
-            std::error_code error;
-            fs::path full = fs::absolute(movedTo, error);
-            place.health->setAside = SaveHealth::SetAside{error ? movedTo : full.string(), loaded};
-        }
-    }
-    return loaded;
+    if (!report.empty()) EconomyLog(report);
+    return movedTo;
 }
 
 } // namespace SavingFile

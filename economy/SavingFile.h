@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,17 @@ struct SavePlace {
     bool syncWrites = true;
     // Shared by every copy of the place: what went wrong with the saves in this run.
     std::shared_ptr<SaveHealth> health = std::make_shared<SaveHealth>();
+    // The boot-time clock that measures absences on the same start of the device; unset, absences
+    // go by `clock` alone.
+    BootClock bootClock = nullptr;
+
+    // The boot-time clock's reading, when there is one.
+    std::optional<BootStamp> boot() const {
+        if (!bootClock) return std::nullopt;
+        BootStamp stamp = bootClock();
+        if (stamp.bootId.empty()) return std::nullopt;
+        return stamp;
+    }
 };
 
 // Whole-file saves that are never lost. A record named N lives in "N.dat" in the folder:
@@ -32,8 +44,7 @@ struct SavePlace {
 // - a failed write (a full disk) removes the temporary file and leaves the current file, or the
 //   backup when the failure came after the rotation, as it was;
 // - a file that does not read back as a record (or is no regular file) is moved aside to
-//   "N.dat.damaged-<n>" (never deleted or overwritten), one log line says so, and the backup is
-//   tried.
+//   "N.dat.damaged-<n>" (never deleted or overwritten), and one log line says so.
 // Failed writes and files moved aside are noted in the place's health.
 namespace SavingFile {
 
@@ -43,10 +54,12 @@ bool GetPathSave(const SavePlace& place, std::string_view nameSave, std::filesys
 // Writes the bytes as the new save; false (with a log line) when the write failed.
 bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std::uint8_t> bytes);
 
-// Hands the bytes of the saved file, else of its backup, to `accept` until it takes one (when it
-// refuses, it may say why in a few words). False when there is no usable file: the first start,
-// or every file found was moved aside.
-bool Load(const SavePlace& place, std::string_view nameSave,
-          const std::function<bool(std::span<const std::uint8_t>, std::string& why)>& accept);
+enum class Slot { current, backup };
+
+// Hands the bytes of the saved file, then of its backup, to `accept` (when it refuses one, it may
+// say why in a few words); each file it refuses is moved aside. The full path the first of them
+// went to, or empty.
+std::string Load(const SavePlace& place, std::string_view nameSave,
+                 const std::function<bool(std::span<const std::uint8_t>, Slot, std::string& why)>& accept);
 
 } // namespace SavingFile

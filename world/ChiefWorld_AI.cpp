@@ -75,12 +75,6 @@ void ForEachBelow(engine::SceneObject& o, const std::function<void(engine::Scene
     for (std::size_t i = 0; i < o.childCount(); ++i) ForEachBelow(*o.child(i), visit);
 }
 
-void Save() {
-    if (!ID::monoAutoSave) return;
-    ID::monoAutoSave->SaveRegion();
-    ID::monoAutoSave->Save();
-}
-
 } // namespace
 
 // ---- access ----
@@ -386,7 +380,8 @@ ecs::Routine ChiefWorld_AI::Buy(ChiefWorld_AI* self) {
     }
     if (ComponentChiefWorld* map = self->Map(); map && std::size_t(index) < map->regionWorld.size())
         self->SetUpdRegion(map->regionWorld[std::size_t(index)]);
-    Save();
+    // Both records change: the saver writes them as one at the end of this frame.
+    if (ID::monoAutoSave) ID::monoAutoSave->Changed();
     co_await ecs::NextFrame{};
 }
 

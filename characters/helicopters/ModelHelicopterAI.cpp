@@ -109,7 +109,7 @@ bool StopFlight(ecs::Entity e, T) {
 void PayQuarterHour(ecs::Entity e) {
     DataMetrica::SendMultiEvent("multi_helicopter");
     if (DataGame::Use) DataGame::Use->ItemTimeUp(AI::kHelicopterTimeUp);
-    if (ID::monoAutoSave) ID::monoAutoSave->Save();
+    if (ID::monoAutoSave) ID::monoAutoSave->Changed();
     SetState(Tag::GlobalState_OnAllBeh);
     SetContinue(e);
 }

@@ -61,7 +61,7 @@ bool TakeContinue(ecs::Entity chief) {
 }
 
 void Save() {
-    if (ID::monoAutoSave) ID::monoAutoSave->Save();
+    if (ID::monoAutoSave) ID::monoAutoSave->Changed();
 }
 
 // The welcome-back banner was asked for while the rating pop-up was open (both on one start).

@@ -53,9 +53,13 @@ engine::SceneObject* Small(ecs::Entity e, std::size_t i) {
 
 // Every zone loses its friend when the share's bonus runs out; the region record keeps the timer.
 void ResetFriends() {
-    if (DataGame::Use)
-        for (auto& [zone, param] : DataGame::Use->zoneBuildingDict) param.OnNumFriends(0);
-    if (ID::monoAutoSave) ID::monoAutoSave->SaveRegion();
+    if (!DataGame::Use) return;
+    bool reset = false;
+    for (auto& [zone, param] : DataGame::Use->zoneBuildingDict) {
+        reset = reset || param.OnNumFriends() != 0;
+        param.OnNumFriends(0);
+    }
+    if (reset && ID::monoAutoSave) ID::monoAutoSave->Changed();
 }
 
 ecs::Routine CountDown() {

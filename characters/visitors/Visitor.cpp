@@ -130,7 +130,7 @@ void ShowRewardedAd(std::function<void()> reward) {
 }
 
 void Save() {
-    if (ID::monoAutoSave) ID::monoAutoSave->Save();
+    if (ID::monoAutoSave) ID::monoAutoSave->Changed();
 }
 
 Legat Answer(ecs::Entity banner, std::function<void()> first, std::function<void()> then) {

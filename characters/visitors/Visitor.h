@@ -56,7 +56,7 @@ ecs::Routine Tappable(ecs::Entity e);
 // end. Without an offline entity there is no advert and play resumes (state 211).
 void ShowRewardedAd(std::function<void()> reward);
 
-// Saves the game record (OnOffLineAutoSave_Mono.Save), as every lasting change does.
+// Marks the game changed for the saver (OnOffLineAutoSave_Mono.Changed), as every lasting change does.
 void Save();
 
 // A banner button's answer: at the press both OK and cancel of the banner go dead (one answer a

@@ -112,7 +112,7 @@ ecs::Routine CanBuyZone(ecs::Entity e) {
 void GoOnDuty() {
     DataMetrica::SendMultiEvent("multi_spy");
     if (DataGame::Use) DataGame::Use->WatchmanTimer(AI::kWatchmanDuty);
-    if (ID::monoAutoSave) ID::monoAutoSave->Save();
+    if (ID::monoAutoSave) ID::monoAutoSave->Changed();
     SetState(Tag::GlobalState_OnAllBeh);
 }
 

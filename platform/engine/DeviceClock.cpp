@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <random>
+
+#include <time.h>
 
 namespace engine {
 
@@ -31,6 +35,7 @@ LocalDateTime localOfUtc(double seconds) {
     localtime_r(&whole, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
+
 
 } // namespace
 
@@ -61,7 +66,39 @@ std::string formatLocalDateTime(const LocalDateTime& t) {
     return text;
 }
 
-DeviceClock::DeviceClock(LocalDateTime start) : injected_(true), start_(utcOfLocal(start)) {}
+namespace {
+
+// The kernel's id of this start of the device; empty when it cannot be read.
+std::string systemBootId() {
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::string id;
+    std::getline(in, id);
+    return id;
+}
+
+// An id no other run has: two runs of an injected clock never count as one start of the device.
+std::string injectedBootId() {
+    std::random_device random;
+    char text[40];
+    std::snprintf(text, sizeof text, "injected-%08x%08x", random(), random());
+    return text;
+}
+
+} // namespace
+
+DeviceClock::DeviceClock() : bootId_(systemBootId()) {}
+
+DeviceClock::DeviceClock(LocalDateTime start) : injected_(true), start_(utcOfLocal(start)), bootId_(injectedBootId()) {}
+
+std::int64_t DeviceClock::bootMilliseconds() const {
+    double seconds = offset_;
+    if (!injected_) {
+        timespec now{};
+        clock_gettime(CLOCK_BOOTTIME, &now);
+        seconds += static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+    return static_cast<std::int64_t>(std::floor(seconds * 1000));
+}
 
 double DeviceClock::utcSeconds() const {
     const double base = injected_ ? start_ : duration<double>(system_clock::now().time_since_epoch()).count();

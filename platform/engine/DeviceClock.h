@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ std::string formatLocalDateTime(const LocalDateTime& time);
 // game time and skips move on (for --now and tests).
 class DeviceClock {
 public:
-    DeviceClock() = default; // the system's clock
+    DeviceClock(); // the system's clock
     explicit DeviceClock(LocalDateTime start);
 
     bool injected() const { return injected_; }
@@ -31,6 +32,13 @@ public:
     double utcSeconds() const;
     // The local wall time of that instant, in the device's time zone.
     LocalDateTime nowLocal() const;
+
+    // The clock that only runs and that nobody sets: milliseconds since the device started, sleep
+    // included (Linux CLOCK_BOOTTIME), and which start that was (the kernel's boot id; empty when
+    // the device gives none). An injected clock stands in for it too: it starts at 0 with a boot id
+    // of its own run, and game time and skips move it on as they move the wall clock.
+    std::int64_t bootMilliseconds() const;
+    const std::string& bootId() const { return bootId_; }
 
     // Game time passed: moves an injected clock on (the system clock moves by itself).
     void tick(double seconds);
@@ -41,6 +49,7 @@ private:
     bool injected_ = false;
     double start_ = 0;
     double offset_ = 0;
+    std::string bootId_;
 };
 
 } // namespace engine

@@ -14,9 +14,16 @@ namespace files {
 
 namespace {
 
+OperationHook operationHook = nullptr;
+
+void Before(const char* operation) {
+    if (operationHook) operationHook(operation);
+}
+
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
+        Before("write");
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
@@ -29,7 +36,7 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 // file is removed.
 bool FinishWrite(int fd, const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync,
                  std::string& error) {
-    bool written = WriteAll(fd, bytes) && (!sync || ::fsync(fd) == 0);
+    bool written = WriteAll(fd, bytes) && (!sync || (Before("fsync"), ::fsync(fd) == 0));
     int savedErrno = errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -50,9 +57,12 @@ bool WriteDurably(const std::filesystem::path& path, std::span<const std::uint8_
     // file or a planted link is removed and the creation tried once more; a link planted again
     // between the removal and the open makes it fail.
     constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    Before("create");
     int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0 && errno == EEXIST) {
+        Before("unlink");
         ::unlink(path.c_str());
+        Before("create");
         fd = ::open(path.c_str(), flags, 0644);
     }
     if (fd < 0) {
@@ -70,12 +80,12 @@ bool RewriteDurably(const std::filesystem::path& spare, const std::filesystem::p
     struct stat opened {};
     struct stat moved {};
     const bool taken = fd >= 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_nlink == 1 &&
-                       RenameNoReplace(spare.c_str(), path.c_str()) == 0;
+                       (Before("rename"), true) && RenameNoReplace(spare.c_str(), path.c_str()) == 0;
     spareTaken = taken;
     if (taken && ::lstat(path.c_str(), &moved) == 0 && moved.st_ino == opened.st_ino && moved.st_dev == opened.st_dev) {
         // Shortened only when the new bytes are fewer: a cut to zero would make ext4 write the
         // file out at its close.
-        if (static_cast<std::uint64_t>(opened.st_size) > bytes.size() &&
+        if (static_cast<std::uint64_t>(opened.st_size) > bytes.size() && (Before("truncate"), true) &&
             ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
             error = std::strerror(errno);
             ::close(fd);
@@ -89,6 +99,7 @@ bool RewriteDurably(const std::filesystem::path& spare, const std::filesystem::p
 }
 
 bool RemoveFile(const std::filesystem::path& path, std::string& error) {
+    Before("unlink");
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     error = std::strerror(errno);
     return false;
@@ -103,12 +114,24 @@ MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::fi
         return MoveResult::Failed;
     };
     // Never a plain rename: it would replace a file that appeared meanwhile.
+    Before("rename");
     if (RenameNoReplace(from.c_str(), to.c_str()) == 0) return MoveResult::Moved;
     if (errno != EINVAL && errno != ENOSYS) return failed();
     // A file system without that kind of rename: link + unlink (files only).
+    Before("link");
     if (::link(from.c_str(), to.c_str()) != 0) return failed();
+    Before("unlink");
     ::unlink(from.c_str());
     return MoveResult::Moved;
 }
+
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+    Before("rename");
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    error = std::strerror(errno);
+    return false;
+}
+
+void SetOperationHook(OperationHook hook) { operationHook = hook; }
 
 } // namespace files

@@ -31,10 +31,19 @@ void SyncFolder(const std::filesystem::path& folder);
 // says why (a folder is never removed).
 bool RemoveFile(const std::filesystem::path& path, std::string& error);
 
+// Renames `from` over `to`, replacing whatever file stands there; false with `error` on failure.
+bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+
 enum class MoveResult { Moved, SourceMissing, TargetExists, Failed };
 
 // Renames `from` to `to` only when `to` does not exist yet. A link is moved as the link itself.
 // On Failed, `error` says why.
 MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+
+// Called before each operation of this file that changes the disk (a create, write, sync, cut,
+// rename or removal) with its name, so that a test can stop the process at any one of them. Unset,
+// nothing is called.
+using OperationHook = void (*)(const char* operation);
+void SetOperationHook(OperationHook hook);
 
 } // namespace files

@@ -36,7 +36,7 @@ bool DecodeWhole(std::string_view base64, Record& record, Decode decode) {
     const std::optional<std::vector<std::uint8_t>> bytes = files::FromBase64(base64);
     std::vector<std::string> repaired;
     // A record that needed a repair is not the game that was exported.
-    return bytes && decode(*bytes, record, repaired) && repaired.empty();
+    return bytes && decode(*bytes, record, repaired, Reading::whole) && repaired.empty();
 }
 
 } // namespace
@@ -82,12 +82,12 @@ std::optional<Game> Read(std::string_view text, Refusal& refusal) {
 }
 
 std::optional<std::string> Export(const SavePlace& place) {
-    std::optional<DataSave> game = ReadGameRecord(place);
-    if (!game) return std::nullopt;
+    SavedGame saved = ReadSavedGame(place);
+    if (!saved.game) return std::nullopt;
     // The region as the game starts it: its record, or a first start's when none was saved yet.
     DataRegion region;
-    region.Setup(place, std::nullopt);
-    return LineOf(Game{*game, region.MakeSave()});
+    region.Setup(place, SavedGame{std::nullopt, std::move(saved.region)});
+    return LineOf(Game{*saved.game, region.MakeSave()});
 }
 
 bool Import(const SavePlace& place, const Game& saved, fs::path& backup, std::string& error) {
@@ -102,7 +102,7 @@ bool Import(const SavePlace& place, const Game& saved, fs::path& backup, std::st
         if (!files::WriteDurably(backup, {bytes, replaced->size()}, place.syncWrites, error)) return false;
         files::SyncFolder(place.folder);
     }
-    if (!WriteRegionRecord(place, saved.region) || !WriteGameRecord(place, saved.game)) {
+    if (!CommitSavedGame(place, saved.game, saved.region)) {
         error = "the game could not be saved in " + place.folder.string();
         return false;
     }

@@ -39,7 +39,7 @@ std::optional<std::string> Export(const SavePlace& place);
 
 // Makes `saved` the place's game: the game it replaces is kept first as an exported line in
 // "DataSave.replaced-<n>.txt" (the first free n), whose path lands in `backup`; then both records
-// are written as every save is. False with `error` when the backup or a record cannot be written.
+// are written as one commit, as every save is. False with `error` when the backup or a record cannot be written.
 bool Import(const SavePlace& place, const Game& saved, std::filesystem::path& backup, std::string& error);
 
 } // namespace SaveTransfer

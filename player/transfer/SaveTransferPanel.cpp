@@ -90,6 +90,9 @@ void Replace(ecs::Entity panel, const SaveTransfer::Game& game) {
         return;
     }
     if (!backup.empty()) files::LogDebug("import: the game it replaced is kept in " + backup.string());
+    // The running game is no longer the saved one: a pause or quit before the new start must not
+    // write it over the imported game.
+    ID::monoAutoSave->HoldUntilReload();
     // A new start on the imported records, loading screen and all; nothing of this level may
     // save over them meanwhile, so every button stops here.
     Unbind(panel);

@@ -12,7 +12,7 @@ namespace {
 constexpr float kTimeSkip = 14400; // four hours
 
 void Save() {
-    if (ID::monoAutoSave) ID::monoAutoSave->Save();
+    if (ID::monoAutoSave) ID::monoAutoSave->Changed();
 }
 
 DailyRewardItem MoneyMulti(const char* text, float multi) {

@@ -167,7 +167,7 @@ ecs::Routine Claim(ecs::Entity panel) {
             ShowText(At(parts.txt->okeys, 2), true);
         }
     }
-    if (ID::monoAutoSave) ID::monoAutoSave->Save();
+    if (ID::monoAutoSave) ID::monoAutoSave->Changed();
     co_await ecs::NextFrame{};
 }
 

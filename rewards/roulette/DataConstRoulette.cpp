@@ -8,7 +8,7 @@
 namespace {
 
 void Save() {
-    if (ID::monoAutoSave) ID::monoAutoSave->Save();
+    if (ID::monoAutoSave) ID::monoAutoSave->Changed();
 }
 
 RouletteItem TimeSkip(std::uint64_t seconds) {

@@ -25,7 +25,7 @@ ecs::Routine CountDown() {
             if (queue.front() > 0) break;
             queue.erase(queue.begin());
             roulette.numFreeRotat(roulette.numFreeRotat() + 1);
-            if (ID::monoAutoSave) ID::monoAutoSave->Save();
+            if (ID::monoAutoSave) ID::monoAutoSave->Changed();
             if (W().exists(ID::entityRoulette)) ComponentRoulette::CheckNumRotat(ID::entityRoulette);
         }
         co_await ecs::NextFrame{};

@@ -37,7 +37,7 @@ constexpr float kHighlightSeconds = 0.3f;
 ecs::World& W() { return GameWorld(); }
 
 void Save() {
-    if (ID::monoAutoSave) ID::monoAutoSave->Save();
+    if (ID::monoAutoSave) ID::monoAutoSave->Changed();
 }
 
 engine::SceneObject* At(const std::vector<engine::SceneObject*>& list, size_t index) {

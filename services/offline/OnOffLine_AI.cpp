@@ -84,7 +84,7 @@ ecs::Routine OnOffLine_AI::ReturnRoutine(ecs::Entity) {
         game.tempOnStartGame = false;
     } else if (game.tempDataSave) {
         game.DataOfflineRelevantSave(*game.tempDataSave);
-        if (DataRegion::Use) DataRegion::Use->DataOfflineRelevantSave(*game.tempDataSave, game.place.clock());
+        if (DataRegion::Use) DataRegion::Use->DataOfflineRelevantSave(game.tempOfflineSeconds);
     }
     if (game.tempOfflineSeconds >= kWelcomeBackSeconds)
         UtilsProcessor::EnableBeh(ID::entityChief, TypeEnumAI::AI_BackOnLine, ecs::kNoEntity, ResumePlay);

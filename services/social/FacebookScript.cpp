@@ -86,7 +86,7 @@ void FacebookScript::FBLogin() {
             DataMetrica::SendSingleEvent(11);
             game.FBLoggedInOn = true;
             ResumeIfNeverSaved();
-            if (ID::monoAutoSave) ID::monoAutoSave->Save();
+            if (ID::monoAutoSave) ID::monoAutoSave->Changed();
             if (ID::actorFB) ID::actorFB->Show(false);
         });
     });
@@ -110,7 +110,6 @@ void FacebookScript::Share() {
 void FacebookScript::ShareReward() {
     if (!DataGame::Use) return;
     for (auto& [zone, param] : DataGame::Use->zoneBuildingDict) param.OnNumFriends(param.OnNumFriends() + 1);
-    if (ID::monoAutoSave) ID::monoAutoSave->Save();
     if (DataRegion::Use) DataRegion::Use->timerFBsharing = DataConstants::timerFBsharing;
-    if (ID::monoAutoSave) ID::monoAutoSave->SaveRegion();
+    if (ID::monoAutoSave) ID::monoAutoSave->Changed();
 }

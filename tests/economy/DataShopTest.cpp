@@ -42,7 +42,8 @@ TEST_F(DataShopTest, OnceOnlyItemsLeaveTheOfferRepeatablesStay) {
     EXPECT_EQ(DataShopOnButtonLegat::BuyAndNext(2, 0, autoSave), 1);
     EXPECT_EQ(DataShop::CurrentPrice(2, 0), 100);
     EXPECT_EQ(game().curCrystal, 1350u);
-    // The purchase was saved: list 2's counters come back at the next level start.
+    // The purchase is saved at the frame's end: list 2's counters come back at the next level start.
+    autoSave.EndOfFrame();
     StartLevel();
     EXPECT_EQ(game().saveShopBuyItems[2][3], 0);
     EXPECT_EQ(game().shopMultiMoneyX5, 5);

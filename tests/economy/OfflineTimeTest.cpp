@@ -36,7 +36,6 @@ TEST_F(OfflineTime, AbsenceIsPaidUpToTenHoursWhileTimersRunTheWholeTime) {
         DataRegion::Use->timerFBsharing = 259200;
         OnOffLineAutoSave_Mono autoSave(place);
         autoSave.Save();
-        autoSave.SaveRegion();
         Advance(c.away);
         StartLevel();
         const double away = static_cast<double>(c.away.count());
@@ -61,10 +60,9 @@ TEST_F(OfflineTime, ClockSetBackPaysNothingAndWindsNoTimerBack) {
     DataRegion::Use->timerFBsharing = 100;
     OnOffLineAutoSave_Mono autoSave(place);
     autoSave.Save();
-    autoSave.SaveRegion();
     Advance(-5h);
     StartLevel();
-    EXPECT_EQ(game().tempOfflineSeconds, -18000);
+    EXPECT_EQ(game().tempOfflineSeconds, 0);
     EXPECT_EQ(game().limitOfflineSeconds, 0);
     EXPECT_EQ(zone(1).coinAccrued, 0);
     EXPECT_EQ(game().WatchmanTimer(), 500);
@@ -73,26 +71,72 @@ TEST_F(OfflineTime, ClockSetBackPaysNothingAndWindsNoTimerBack) {
     EXPECT_EQ(DataRegion::Use->timerFBsharing, 100);
 }
 
-// The clock trick: set the clock back a day, save, set it right. The save keeps the time already
-// stored, so setting the clock right pays only the time that really passed.
-TEST_F(OfflineTime, ASaveWithTheClockSetBackKeepsTheStoredTime) {
+// What each way of moving the clocks between a save and the next start pays: on the same start of
+// the device the boot-time clock's difference, whatever the wall clock did; after a restart the
+// wall clock's, never negative. The tricks: the clock moved forward before a start, set back for a
+// save and set right, a stamp from far ahead.
+TEST_F(OfflineTime, AnAbsenceIsTheBootClocksOnTheSameBootAndTheWallClocksAfterARestart) {
+    std::string bootId = "boot-1";
+    std::int64_t bootMs = 5'000'000;
+    place.bootClock = [&] { return BootStamp{bootId, bootMs}; };
+    struct Case {
+        const char* name;
+        std::chrono::seconds wall; // the wall clock's move between the save and the start
+        std::chrono::seconds real; // the time that really passed (the boot-time clock's move)
+        bool restart;
+        double paid;
+    };
+    const Case cases[] = {
+        {"plain absence", 2h, 2h, false, 7200},
+        {"clock moved ten hours forward", 10h + 60s, 60s, false, 60},
+        {"clock set back a day", -24h, 60s, false, 60},
+        {"honest correction backwards", -1h, 3h, false, 10800},
+        {"time zone or daylight saving (the instant stays)", 60s, 60s, false, 60},
+        {"restart, plain absence", 3h, 0s, true, 10800},
+        {"restart with the clock set back", -5h, 0s, true, 0},
+        {"restart after a day (capped)", 24h, 0s, true, Ut::constSecondsMax},
+    };
+    for (const Case& c : cases) {
+        StartLevel();
+        SetUpMeter(game());
+        ASSERT_TRUE(OnOffLineAutoSave_Mono(place).Save()) << c.name;
+        Advance(c.wall);
+        bootMs += std::chrono::milliseconds(c.real).count();
+        if (c.restart) {
+            bootId += "+";
+            bootMs = 1000;
+        }
+        StartLevel();
+        EXPECT_EQ(game().limitOfflineSeconds, c.paid) << c.name;
+        EXPECT_EQ(DataRegion::Use->tempOfflineSeconds, game().tempOfflineSeconds) << "one absence for every timer";
+    }
+    // Five starts each with the clock ten hours on, on the same boot a minute apart, pay five minutes.
+    StartLevel();
     SetUpMeter(game());
-    OnOffLineAutoSave_Mono(place).Save();
-    const DeviceTime stored = now;
-    Advance(-24h);
+    double paid = 0;
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(OnOffLineAutoSave_Mono(place).Save());
+        Advance(10h);
+        bootMs += 60'000;
+        StartLevel();
+        paid += game().limitOfflineSeconds;
+    }
+    EXPECT_EQ(paid, 300);
+}
+
+// A stamp from far ahead (a clock set to 9999, or a damaged time) is taken as now: that start pays
+// nothing, and the next save's own time measures the next absence.
+TEST_F(OfflineTime, AStampFromFarAheadIsTakenAsNow) {
+    SetUpMeter(game());
+    DataSave record = game().MakeSave(now + std::chrono::hours(24 * 365 * 7000));
+    ASSERT_TRUE(WriteGameRecord(place, record));
     StartLevel();
-    OnOffLineAutoSave_Mono setBack(place);
-    ASSERT_TRUE(setBack.Save());
-    Advance(1h);
-    ASSERT_TRUE(setBack.Save()) << "a later save of the same run keeps it too";
-    EXPECT_EQ(ReadGameRecord(place)->dateTime, stored);
-    Advance(23h + 60s); // the clock is right again, a minute after the first save
-    StartLevel();
-    EXPECT_EQ(game().tempOfflineSeconds, 60);
-    EXPECT_EQ(zone(1).coinAccrued, 30);
-    // A clock that runs on as it should stamps its own time again.
+    EXPECT_EQ(game().tempOfflineSeconds, 0);
     ASSERT_TRUE(OnOffLineAutoSave_Mono(place).Save());
     EXPECT_EQ(ReadGameRecord(place)->dateTime, now);
+    Advance(90s);
+    StartLevel();
+    EXPECT_EQ(game().tempOfflineSeconds, 90);
 }
 
 // A save's time at either end of the 64-bit range pays no absence: the one whose difference
@@ -102,15 +146,11 @@ TEST_F(OfflineTime, SaveTimeAtTheEndsOfTheRangeIsNoAbsence) {
     for (std::int64_t ms : {Limits::min(), Limits::min() + 1, Limits::max()}) {
         DataSave save;
         save.dateTime = DeviceTime(std::chrono::milliseconds(ms));
-        if (ms == Limits::max()) {
-            EXPECT_LT(Ut::GetOfflineSeconds(save, now), 0);
-        } else {
-            EXPECT_EQ(Ut::GetOfflineSeconds(save, now), 0) << ms;
-        }
+        EXPECT_EQ(Ut::GetOfflineSeconds(save, now, std::nullopt), 0) << ms;
     }
     DataSave save;
     save.dateTime = now - 2h;
-    EXPECT_EQ(Ut::GetOfflineSeconds(save, now), 7200);
+    EXPECT_EQ(Ut::GetOfflineSeconds(save, now, std::nullopt), 7200);
 }
 
 TEST_F(OfflineTime, ZoneWithoutAutoHarvestFinishesAtMostOneCycle) {
@@ -145,9 +185,9 @@ TEST_F(OfflineTime, LimitIsClampedInSinglePrecision) {
     EXPECT_EQ(Ut::GetLimitOfflineSeconds(record, -3), 0);
     EXPECT_EQ(Ut::GetLimitOfflineSeconds(record, 1e9), 36000);
     EXPECT_EQ(Ut::GetLimitOfflineSeconds(record, 0.1), static_cast<double>(0.1f));
-    EXPECT_EQ(Ut::GetOfflineSeconds(record, now), 0) << "a record without a time has no absence";
+    EXPECT_EQ(Ut::GetOfflineSeconds(record, now, std::nullopt), 0) << "a record without a time has no absence";
     record.dateTime = now - 90s;
-    EXPECT_EQ(Ut::GetOfflineSeconds(record, now), 90);
+    EXPECT_EQ(Ut::GetOfflineSeconds(record, now, std::nullopt), 90);
 }
 
 TEST(RouletteAudit, ExpiredTimersGiveTheirSpinsBack) {

@@ -68,7 +68,6 @@ TEST_F(Saves, ZeroMoneyRoundTripsAndRegionRecordOverridesDefaults) {
     DataRegion::Use->listStateRegion = {StateRegion::enable, StateRegion::enable, StateRegion::can};
     OnOffLineAutoSave_Mono autoSave(place);
     autoSave.Save();
-    autoSave.SaveRegion();
     EXPECT_TRUE(fs::exists(file("DataSaveStateRegion.dat.dat")));
     StartLevel();
     EXPECT_EQ(game().curMoney, 0);
@@ -181,11 +180,12 @@ TEST_F(Saves, WrongTypedMinorMembersAreDefaultedOneByOne) {
 }
 
 // The whole record as libbson builds it, with one member replaced (or dropped when `value` is null).
+// The record with one member changed, as a file of a version before checksums would hold it.
 std::vector<std::uint8_t> WithMember(const std::vector<std::uint8_t>& bytes, const char* key, bson_t* value) {
     bson_t source, result;
     EXPECT_TRUE(bson_init_static(&source, bytes.data(), bytes.size()));
     bson_init(&result);
-    bson_copy_to_excluding_noinit(&source, &result, key, nullptr);
+    bson_copy_to_excluding_noinit(&source, &result, key, "checksum", nullptr);
     if (value) {
         bson_iter_t it;
         bson_iter_init(&it, value);
@@ -286,8 +286,8 @@ TEST_F(Saves, UnreadableRegionProgressSetsTheRegionRecordAside) {
     DataRegion::Use->iRegion = 2;
     DataRegion::Use->valueMulti = 100;
     OnOffLineAutoSave_Mono autoSave(place);
-    autoSave.SaveRegion();
-    autoSave.SaveRegion();
+    autoSave.Save();
+    autoSave.Save();
     const std::vector<std::uint8_t> good = ReadBytes(file("DataSaveStateRegion.dat.dat"));
     const std::vector<std::vector<std::uint8_t>> damaged = {
         WithMember(good, "iRegion", BCON_NEW("iRegion", BCON_INT32(17))),
@@ -537,9 +537,11 @@ TEST(SaveCodec, BothRecordsEncodeToThePinnedBytes) {
     game.roulette.listTimeToNewrotation = {100, 3600};
     game.buildingSingle = SingleEventTable();
     game.buildingSingle[3].enable = true;
-    const DataSaveStateRegion region{3, 1000, 17.5f, {StateRegion::enable, StateRegion::can, StateRegion::off}};
-    EXPECT_EQ(Fnv1a(EncodeDataSave(game)), 5095286651505460705u);
-    EXPECT_EQ(Fnv1a(EncodeDataSaveStateRegion(region)), 17028436859240196459u);
+    game.bootStamp = BootStamp{"6f1c2a9e-boot", 987654321};
+    game.commitNumber = 42;
+    const DataSaveStateRegion region{3, 1000, 17.5f, {StateRegion::enable, StateRegion::can, StateRegion::off}, 42};
+    EXPECT_EQ(Fnv1a(EncodeDataSave(game)), 9566853078211875709u);
+    EXPECT_EQ(Fnv1a(EncodeDataSaveStateRegion(region)), 16352978826894425118u);
 }
 // The member tables' defaults are the records' own: a record that holds only its progress reads
 // as a fresh record with that progress, and every member it lacks is named.
@@ -596,7 +598,7 @@ TEST(SaveCodec, MembersMissingFromAFileTakeTheFreshRecordsValues) {
     DataSaveStateRegion region;
     repaired.clear();
     ASSERT_TRUE(DecodeDataSaveStateRegion(regionBytes, region, repaired));
-    EXPECT_EQ(region, (DataSaveStateRegion{0, 1, 0, {StateRegion::enable}}));
+    EXPECT_EQ(region, (DataSaveStateRegion{0, 1, 0, {StateRegion::enable}, std::nullopt}));
     EXPECT_EQ(repaired, std::vector<std::string>{"timerFBsharing"});
 }
 

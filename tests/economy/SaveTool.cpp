@@ -43,7 +43,7 @@ int Sample(const SavePlace& place) {
     game.zoneBuildingDict.at(3).onBildingZone = true;
     DataRegion::Use->iRegion = 2;
     OnOffLineAutoSave_Mono autoSave(place);
-    return autoSave.Save() && autoSave.SaveRegion() ? 0 : 1;
+    return autoSave.Save() ? 0 : 1;
 }
 
 int Loop(const SavePlace& place) {
@@ -55,7 +55,7 @@ int Loop(const SavePlace& place) {
         DataGame::Use->zoneBuildingDict.at(1).coinAccrued =
             BigInteger(std::string(static_cast<std::size_t>(i % 7) * 900 + 1, '9'));
         DataRegion::Use->timerFBsharing = static_cast<float>(i);
-        if (!autoSave.Save() || !autoSave.SaveRegion()) return 1;
+        if (!autoSave.Save()) return 1;
         std::printf("%ld\n", i);
         std::fflush(stdout);
     }
@@ -70,7 +70,7 @@ bool ReadsWhole(const std::filesystem::path& path, Decode decode) {
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     Record record;
     std::vector<std::string> repaired;
-    return decode(bytes, record, repaired) && repaired.empty();
+    return decode(bytes, record, repaired, Reading::whole) && repaired.empty();
 }
 
 int PastTutorial(SavePlace place) {
@@ -92,8 +92,7 @@ int Check(const SavePlace& place) {
                 whole = false;
             }
         }
-    auto game = ReadGameRecord(place);
-    auto region = ReadRegionRecord(place);
+    auto [game, region] = ReadSavedGame(place);
     if (!game || !region) {
         std::printf("none\n");
         return 1;

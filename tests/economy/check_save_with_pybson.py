@@ -27,7 +27,7 @@ expected = [
     ("dailyReward_CurGetOn", int), ("dailyReward_timerToNextDailyReward", float),
     ("dailyReward_moneyGetXMulti", float), ("dailyReward_gangsterGetXMulti", float),
     ("paramsBuildingList", list), ("paramsBuildingBigIntegerSave", list), ("onBunnerFriendsInfo", bool),
-    ("roulette", dict), ("buildingSingle", dict),
+    ("roulette", dict), ("buildingSingle", dict), ("commitNumber", int), ("checksum", str),
 ]
 assert list(game.keys()) == [name for name, _ in expected], list(game.keys())
 for name, kind in expected:
@@ -74,5 +74,6 @@ assert game["roulette"] == {"numFreeRotat": 3, "listTimeToNewrotation": [1800.0]
 assert game["buildingSingle"]["11"] == {"enable": False, "nameEvent": "single_FBLogin"}
 
 region = load("DataSaveStateRegion.dat.dat")
-assert region == {"iRegion": 2, "valueMulti": 1, "timerFBsharing": 0.0, "listStateRegion": [2, 1, 0, 0, 0, 0]}, region
+assert {k: v for k, v in region.items() if k != "checksum"} == {
+    "iRegion": 2, "valueMulti": 1, "timerFBsharing": 0.0, "listStateRegion": [2, 1, 0, 0, 0, 0], "commitNumber": 1}, region
 print("independent reader: both records as expected")

@@ -191,12 +191,9 @@ TEST_F(SaveTransferPanel, AGameExportedOnOneFolderAndImportedOnAnotherPlaysOnIde
     options.dataDir = home;
     nlohmann::json here = Play("wait 10\n");
     EXPECT_EQ(here["game"]["curMoney"], "98765432109876543210");
-    // The one difference: how far each folder's last save lies ahead of the clock both start on
-    // (it is never paid, being negative).
-    EXPECT_LT(here["region"]["tempOfflineSeconds"], 0);
-    EXPECT_LT(there["region"]["tempOfflineSeconds"], 0);
-    here["region"].erase("tempOfflineSeconds");
-    there["region"].erase("tempOfflineSeconds");
+    // Each folder's last save lies ahead of the clock both start on: no absence for either.
+    EXPECT_EQ(here["region"]["tempOfflineSeconds"], 0);
+    EXPECT_EQ(there["region"]["tempOfflineSeconds"], 0);
     EXPECT_EQ(here, there);
 }
 

@@ -22,7 +22,7 @@ protected:
         data().WatchmanTimer(kTimer);
         DataRegion::Use->timerFBsharing = kTimer;
         ASSERT_TRUE(game->save());
-        ASSERT_TRUE(ID::monoAutoSave->SaveRegion());
+        ASSERT_TRUE(ID::monoAutoSave->Save());
     }
     // The paid seconds, read from zone 1's coins (whole cycles: within a cycle of the truth).
     double PaidSeconds() {

@@ -163,7 +163,7 @@ TEST_F(SocialGame, TheEndOfTheShareTimerResetsEveryZonesFriends) {
     PrepareCity([](DataGame& g) {
         for (auto& [zone, param] : g.zoneBuildingDict) param.OnNumFriends(1);
         DataRegion::Use->timerFBsharing = 1.5f;
-        ID::monoAutoSave->SaveRegion();
+        ID::monoAutoSave->Save();
     });
     const json end = Run("wait 10\n", app::SocialAnswer::Simulated);
     Friends(end, 0);
