@@ -3,6 +3,7 @@
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/engine/Scene.h"
 #include "platform/present/FontSet.h"
+#include "platform/present/FrameTarget.h"
 #include "platform/present/TextCache.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -100,4 +102,25 @@ inline void ExpectTextsLaidOut(const engine::Scene& scene, const std::string& wh
                                coveredBetween(common, shown[a].at, shown[b].at);
             EXPECT_TRUE(apart) << where << ": \"" << *shown[a].text << "\" overlaps \"" << *shown[b].text << "\"";
         }
+}
+
+// The frame's texts checked as above, and with TT_SCREENSHOT_DIR set, the frame kept there as
+// `name` (a PNG at 720 × 1280), for looking at.
+inline void CheckScreen(const engine::Scene& scene, const std::string& name) {
+    ExpectTextsLaidOut(scene, name);
+    const char* folder = std::getenv("TT_SCREENSHOT_DIR");
+    if (!folder) return;
+    std::string error;
+    auto target = present::openHeadless({}, error);
+    ASSERT_TRUE(target) << error;
+    const present::OutputSize size = target->outputSize();
+    target->draw(engine::buildDrawList(scene, size.width, size.height));
+    ASSERT_TRUE(target->screenshot(std::string(folder) + "/" + name, error)) << error;
+}
+
+// Whether we ship a translation file for `language` (a test in each language skips the others).
+inline bool Shipped(const std::string& language) {
+    const char* source = std::getenv("TT_SOURCE_DIR");
+    return std::filesystem::exists(std::filesystem::path(source ? source : ".") / "assets" / "i18n" /
+                                   (language + ".json"));
 }

@@ -6,29 +6,16 @@
 
 #include "core/EntityObjects.h"
 #include "core/ID.h"
-#include "platform/engine/DrawListBuilder.h"
 #include "platform/localization/DeviceLanguage.h"
-#include "platform/present/FrameTarget.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace {
 
 class ScreenLayout : public RewardsGame, public ::testing::WithParamInterface<std::string_view> {
 protected:
-    // The screen's texts checked, and with TT_SCREENSHOT_DIR set, the frame kept there.
     void Check(const std::string& screen) {
-        const std::string name = "screen-" + std::string(GetParam()) + "-" + screen + ".png";
-        ExpectTextsLaidOut(game->scene(), name);
-        const char* folder = std::getenv("TT_SCREENSHOT_DIR");
-        if (!folder) return;
-        std::string error;
-        auto target = present::openHeadless({}, error);
-        ASSERT_TRUE(target) << error;
-        const present::OutputSize size = target->outputSize();
-        target->draw(engine::buildDrawList(game->scene(), size.width, size.height));
-        ASSERT_TRUE(target->screenshot(std::string(folder) + "/" + name, error)) << error;
+        CheckScreen(game->scene(), "screen-" + std::string(GetParam()) + "-" + screen + ".png");
     }
     std::string PathOf(ecs::Entity window) {
         engine::SceneObject* o = EntityObjects::Object(window);
@@ -38,9 +25,7 @@ protected:
 
 TEST_P(ScreenLayout, EveryScreenOfTheCityFitsItsTexts) {
     const std::string language(GetParam());
-    const char* source = std::getenv("TT_SOURCE_DIR");
-    if (!std::filesystem::exists(std::filesystem::path(source ? source : ".") / "assets/i18n" / (language + ".json")))
-        GTEST_SKIP() << "no " << language << ".json yet";
+    if (!Shipped(language)) GTEST_SKIP() << "no " << language << ".json yet";
     options.language = language;
     // A city of every zone, money enough for the boss, and an hour away: the welcome-back banner.
     ASSERT_TRUE(SavePastTutorial(options.dataDir, "2026-03-01T07:30:00", [](DataGame& g) {

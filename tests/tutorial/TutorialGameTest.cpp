@@ -15,13 +15,10 @@
 #include "economy/DataSaveFiles.h"
 #include "platform/localization/DeviceLanguage.h"
 #include "platform/engine/ButtonInput.h"
-#include "platform/engine/DrawListBuilder.h"
-#include "platform/present/FrameTarget.h"
 #include "tutorial/ComponentChiefTraining.h"
 #include "tutorial/ModelChiefTrainingAI.h"
 
 #include <array>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -139,18 +136,7 @@ protected:
         }
         return done();
     }
-    // The frame's texts laid out right, and with TT_SCREENSHOT_DIR set, the frame kept there.
-    void Shot(const std::string& name) {
-        ExpectTextsLaidOut(game->scene(), name);
-        const char* folder = std::getenv("TT_SCREENSHOT_DIR");
-        if (!folder) return;
-        std::string error;
-        auto target = present::openHeadless({}, error);
-        ASSERT_TRUE(target) << error;
-        const present::OutputSize size = target->outputSize();
-        target->draw(engine::buildDrawList(game->scene(), size.width, size.height));
-        ASSERT_TRUE(target->screenshot(std::string(folder) + "/" + name, error)) << error;
-    }
+    void Shot(const std::string& name) { CheckScreen(game->scene(), name); }
     bool Shown(ecs::Entity handle) {
         engine::SceneObject* o = EntityObjects::Object(handle);
         return o && o->activeInHierarchy();
@@ -163,9 +149,7 @@ class TutorialInEachLanguage : public TutorialGame, public ::testing::WithParamI
 
 TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
     const std::string language(GetParam());
-    const char* source = std::getenv("TT_SOURCE_DIR");
-    if (!std::filesystem::exists(std::filesystem::path(source ? source : ".") / "assets/i18n" / (language + ".json")))
-        GTEST_SKIP() << "no " << language << ".json yet";
+    if (!Shipped(language)) GTEST_SKIP() << "no " << language << ".json yet";
     options.language = language;
     const std::string shot = "tutorial-" + language + "-lesson";
     ASSERT_NO_FATAL_FAILURE(Start());
