@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "economy/BigInteger.h"
@@ -12,16 +12,27 @@
 // prices and rates come from DataConstants through the caller.
 namespace ZoneEconomy {
 
-// `delta` seconds of production at `speed` bar lengths a second: a bar that fills adds
-// `production()` to the waiting coins (and, with auto-harvest, starts again at once). True when
-// the bar filled. The coins of a cycle are asked for only when one completes: the formula is
-// dear and most frames complete none.
+// `delta` seconds of production at `speed` bar lengths a second; true when a cycle completed.
+// Without auto-harvest a bar stops full and adds `production()` once, until its coins are
+// collected. With it, every bar the step filled pays and what it ran past the last one carries
+// into the next, so a frame's length never changes what a minute earns (a fast zone fills
+// several bars in a long frame, as an absence counts them). The coins of a cycle are asked for
+// only when one completes: the formula is dear and most frames complete none.
 template <class Production>
 bool Produce(ParamsZoneBuilding& zone, float delta, float speed, Production production) {
-    zone.curProgressBar = std::min(1.0f, delta * speed + zone.curProgressBar);
-    if (zone.curProgressBar != 1) return false;
-    if (zone.onAutoHarvest) zone.curProgressBar = 0;
-    zone.coinAccrued += production();
+    const float bar = delta * speed + zone.curProgressBar;
+    if (bar < 1) {
+        zone.curProgressBar = bar;
+        return false;
+    }
+    if (!zone.onAutoHarvest) {
+        zone.curProgressBar = 1;
+        zone.coinAccrued += production();
+        return true;
+    }
+    const float cycles = std::floor(bar);
+    zone.curProgressBar = bar - cycles;
+    zone.coinAccrued += production() * BigIntegerFromDouble(cycles);
     return true;
 }
 

@@ -18,7 +18,9 @@ TEST(ZoneEconomy, ProduceFillsTheBarAndAFullBarAddsItsCoins) {
         {0.0f, false, 0.5f, 1.0f, false, 0.5f, 0},  // half a bar
         {0.5f, false, 1.0f, 1.0f, true, 1.0f, 7},   // fills, stays full until collected
         {1.0f, false, 0.1f, 1.0f, true, 1.0f, 7},   // a full bar keeps adding each step
-        {0.9f, true, 0.2f, 1.0f, true, 0.0f, 7},    // auto-harvest starts again at once
+        {0.9f, true, 0.2f, 1.0f, true, 0.1f, 7},    // auto-harvest goes on with what ran past the bar
+        {0.5f, true, 0.25f, 12.0f, true, 0.5f, 21}, // a long frame of a fast zone pays every bar it filled
+        {0.9f, false, 0.25f, 12.0f, true, 1.0f, 7}, // without auto-harvest one bar, then it waits
         {0.0f, false, 0.25f, 2.0f, false, 0.5f, 0}, // speed scales the step
     };
     for (const Case& c : cases) {
