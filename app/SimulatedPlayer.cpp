@@ -208,7 +208,9 @@ ScriptAction SimulatedPlayer::play(Game& game) {
     for (const Seen& s : seen)
         if (s.button && IsBanner(s.root)) banners[s.root].push_back(&s);
     if (!banners.empty()) {
-        const auto& [root, buttons] = *banners.rbegin();
+        // Named, not bound: the browser build's clang takes no bindings into a lambda.
+        const std::string& root = banners.rbegin()->first;
+        const std::vector<const Seen*>& buttons = banners.rbegin()->second;
         sameBannerTaps_ = root == lastBanner_ ? sameBannerTaps_ + 1 : 0;
         lastBanner_ = root;
         auto pick = [&](const auto& names) -> const Seen* {

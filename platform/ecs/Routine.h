@@ -1,11 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
 
+#include "platform/ecs/Coroutine.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/FramePool.h"
 

@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
 
 extern char** environ;
+#endif
 
 namespace engine {
 
@@ -14,6 +16,11 @@ int RunProgram(const std::vector<std::string>& argv, std::string& error) {
         error = "no program to run";
         return -1;
     }
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs.
+    error = "cannot start " + argv[0] + ": a browser runs no other programs";
+    return -1;
+#else
     std::vector<std::string> copies = argv;
     std::vector<char*> pointers;
     for (std::string& a : copies) pointers.push_back(a.data());
@@ -35,6 +42,7 @@ int RunProgram(const std::vector<std::string>& argv, std::string& error) {
         return -1;
     }
     return WEXITSTATUS(status);
+#endif
 }
 
 } // namespace engine

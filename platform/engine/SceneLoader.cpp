@@ -32,9 +32,11 @@ struct Node {
 
     void expectObject(std::initializer_list<const char*> allowed) const {
         if (!value.is_object()) fail("expected an object");
-        for (const auto& [key, v] : value.items())
+        for (const auto& item : value.items()) {
+            const std::string& key = item.key();
             if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
                 at(key).fail("unknown field");
+        }
     }
     void expectArray() const {
         if (!value.is_array()) fail("expected an array");

@@ -19,7 +19,7 @@ public:
 
 private:
     explicit FolderLock(int fd) : fd_(fd) {}
-    int fd_;
+    [[maybe_unused]] int fd_; // -1 in the browser, where the lock is the page's
 };
 
 } // namespace files

@@ -24,7 +24,9 @@ FontFiles findFontFiles(const std::vector<std::string>& families, const std::vec
     FontFiles files;
     for (const auto& family : families)
         if (FontFace regular = bundled(family, ""); !regular.empty()) {
-            files = {family, "", regular, bundled(family, "-Bold")};
+            files.family = family;
+            files.regular = regular;
+            files.bold = bundled(family, "-Bold");
             break;
         }
     if (files.regular.empty()) {

@@ -88,11 +88,12 @@ void ImageCache::prefetch(const std::vector<const std::string*>& names) {
         auto work = [&] {
             for (size_t i; (i = next++) < wanted.size();) decoded[i] = decode(wanted[i]);
         };
-        std::vector<std::jthread> pool;
+        std::vector<std::thread> pool;
         if (kThreadsAvailable)
             for (size_t w = 0; w < workers; ++w) pool.emplace_back(work);
         else
             work();
+        for (std::thread& worker : pool) worker.join();
     }
     // Failures are told at first use, as a single load would tell them.
     for (size_t i = 0; i < wanted.size(); ++i)

@@ -1,6 +1,10 @@
 #include "platform/present/RichText.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <optional>
 
 namespace present {
@@ -51,9 +55,14 @@ std::optional<Color> parseColor(std::string_view value, uint8_t baseAlpha) {
 std::optional<float> parseSize(std::string_view value, float basePx) {
     bool percent = !value.empty() && value.back() == '%';
     if (percent) value.remove_suffix(1);
-    float number = 0;
-    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (ec != std::errc() || end != value.data() + value.size() || number <= 0) return std::nullopt;
+    // strtof, not from_chars: the browser build's standard library reads no floats with it. A
+    // size starts with a digit or a point (no sign, blank or "inf").
+    if (value.empty() || !(std::isdigit(static_cast<unsigned char>(value.front())) || value.front() == '.'))
+        return std::nullopt;
+    const std::string text(value);
+    char* end = nullptr;
+    const float number = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !(number > 0) || !std::isfinite(number)) return std::nullopt;
     return percent ? basePx * number / 100.0f : number;
 }
 

@@ -121,8 +121,11 @@ std::unique_ptr<FrameTarget> openWindow(const TargetOptions& options, std::strin
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // In the browser SDL's software framebuffer has the canvas's size in CSS pixels, which a
+    // high-DPI canvas would show in its top left corner: there the page scales it instead.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (kBrowserPaced ? 0 : SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Window* window = SDL_CreateWindow("Turf Tycoon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          options.height, flags);
     if (!window) {
         error = std::string("cannot open the window: ") + SDL_GetError() + noDisplay;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
