@@ -52,8 +52,17 @@ int RunTransfer(const Options& options) {
     if (!line) return Fail(1, "there is no saved game in " + folder + " to export");
     *line += '\n';
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(line->data());
-    if (!files::WriteDurably(options.exportFile, {bytes, line->size()}, true, error))
+    // Written beside the file and renamed over it: a failed write leaves an older export whole.
+    const std::filesystem::path target = options.exportFile;
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    if (!files::WriteDurably(temporary, {bytes, line->size()}, true, error) ||
+        !files::ReplaceFile(temporary, target, error)) {
+        std::string ignored;
+        files::RemoveFile(temporary, ignored);
         return Fail(1, options.exportFile + ": " + error);
+    }
+    files::SyncFolder(target.has_parent_path() ? target.parent_path() : std::filesystem::path("."));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "economy/DataShop.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
@@ -41,6 +42,12 @@ const std::array<BigInteger, 9>& BaseUp1() {
 }
 
 DataGame& Game() { return *DataGame::Use; }
+
+// A multiplier or counter multiplied by a purchase stops at the largest value it can hold: a game
+// record may carry one near it (the load accepts any int), and a signed overflow is no number.
+void MultiplyUpToTheLimit(int& value, int by) {
+    if (__builtin_mul_overflow(value, by, &value)) value = (value < 0) == (by < 0) ? INT_MAX : INT_MIN;
+}
 ParamsZoneBuilding& Zone(int z) { return Game().zoneBuildingDict.at(z); }
 
 ShopItem Item(int buyLevelUp, int header, int icon, BigInteger price, int description, std::function<void()> action,
@@ -55,13 +62,13 @@ void InitList0(int r) {
         list.push_back(
             Item(0, 0, z, DataConstants::GetShopPriceAutoHarvest(z, r), 0, [z] { Zone(z).onAutoHarvest = true; }));
         list.push_back(Item(0, 0, z, DataShop::GetShopPrice_BildingUp0(z, r), 3,
-                            [z] { Zone(z).multiZoneCountMoneyToOneTimeX *= 3; }));
+                            [z] { MultiplyUpToTheLimit(Zone(z).multiZoneCountMoneyToOneTimeX, 3); }));
         list.push_back(Item(0, 0, z, DataShop::GetShopPrice_BildingUp1(z, r), 3,
-                            [z] { Zone(z).multiZoneCountMoneyToOneTimeX *= 3; }));
+                            [z] { MultiplyUpToTheLimit(Zone(z).multiZoneCountMoneyToOneTimeX, 3); }));
     }
     auto zonePrice = [r](int k) { return DataConstants::pricesForZone[r][k].Price(); };
-    auto speed = [] { Game().multiGlobalMafiosoSpeedX2 *= 2; };
-    auto profit = [] { Game().multiGlobalProfitX3 *= 3; };
+    auto speed = [] { MultiplyUpToTheLimit(Game().multiGlobalMafiosoSpeedX2, 2); };
+    auto profit = [] { MultiplyUpToTheLimit(Game().multiGlobalProfitX3, 3); };
     list.push_back(Item(0, 1, 0, 20 * zonePrice(3), 1, speed));
     list.push_back(Item(0, 1, 0, 30 * zonePrice(5), 1, speed));
     list.push_back(Item(0, 1, 0, 40 * zonePrice(6), 1, speed));
@@ -75,10 +82,10 @@ void InitList1() {
     list.clear();
     list.push_back(Item(0, 3, 18, 10, 5, [] { Game().moneyGangsters.powerMoneyGangsters += 0.02f; }));
     for (int price : {150, 300, 500, 1000})
-        list.push_back(Item(0, 1, 0, price, 2, [] { Game().multiGlobalProfitX3 *= 3; }));
+        list.push_back(Item(0, 1, 0, price, 2, [] { MultiplyUpToTheLimit(Game().multiGlobalProfitX3, 3); }));
     const std::array<int, 9> zonePrices = {15, 30, 50, 75, 100, 150, 200, 250, 300};
     for (int z = 1; z <= 9; ++z)
-        list.push_back(Item(0, 0, z, zonePrices[z - 1], 3, [z] { Zone(z).multiZoneCountMoneyToOneTimeX *= 3; }));
+        list.push_back(Item(0, 0, z, zonePrices[z - 1], 3, [z] { MultiplyUpToTheLimit(Zone(z).multiZoneCountMoneyToOneTimeX, 3); }));
 }
 
 void InitList2And3() {
@@ -164,7 +171,7 @@ std::optional<int> DataShopOnButtonLegat::BuyAndNext(int list, int item, OnOffLi
     if (entry.action) entry.action();
     Ut::Buy(price, currency);
     int& counter = Game().saveShopBuyItems.at(list).at(item);
-    counter *= entry.buyLevelUp;
+    MultiplyUpToTheLimit(counter, entry.buyLevelUp);
     autoSave.Changed();
     return counter;
 }

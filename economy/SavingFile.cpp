@@ -21,22 +21,6 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
-// Moves a damaged file to the first free "<path>.damaged-<n>"; the new name, or empty.
-std::string MoveAside(const fs::path& path) {
-    for (int n = 1; n < 100000; ++n) {
-        fs::path aside = WithSuffix(path, ".damaged-" + std::to_string(n));
-        if (files::KindOf(aside) != files::PathKind::Missing) continue;
-        std::string why;
-        switch (files::MoveWithoutReplacing(path, aside, why)) {
-        case files::MoveResult::Moved: return aside.string();
-        case files::MoveResult::TargetExists: continue;
-        case files::MoveResult::SourceMissing:
-        case files::MoveResult::Failed: return {};
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 bool GetPathSave(const SavePlace& place, std::string_view nameSave, fs::path& filePath) {
@@ -146,7 +130,7 @@ std::string Load(const SavePlace& place, std::string_view nameSave,
                 continue;
             }
         }
-        std::string aside = MoveAside(candidate);
+        std::string aside = files::MoveAside(candidate);
         if (movedTo.empty() && !aside.empty()) {
             // The player is told where it went: a full path, whatever form the folder was given in.
             std::error_code error;

@@ -20,5 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!DecodeDataSaveStateRegion(EncodeDataSaveStateRegion(region), again, repaired) || !(again == region))
             std::abort();
     }
+    // What a start keeps of a damaged file with no backup: any bytes, no crash.
+    DataSave partly;
+    DecodeDataSave(bytes, partly, repaired, Reading::whatCanBeRead);
+    DataSaveStateRegion partlyRegion;
+    DecodeDataSaveStateRegion(bytes, partlyRegion, repaired, Reading::whatCanBeRead);
     return 0;
 }

@@ -438,8 +438,15 @@ json readJsonFile(const std::string& file) {
     std::string why;
     std::optional<std::string> text = files::ReadRegularFile(file, maxBytes, why);
     if (!text) throw AssetError(file, "", "cannot be read: " + why);
+    // Our files nest a few dozen levels at most; tens of thousands (a damaged or hostile settings
+    // file) would overflow the stack when the values are copied or merged.
+    constexpr int maxDepth = 256;
     try {
-        return json::parse(*text);
+        return json::parse(*text, [&file](int depth, json::parse_event_t, json&) {
+            if (depth > maxDepth)
+                throw AssetError(file, "", "nested deeper than " + std::to_string(maxDepth) + " levels");
+            return true;
+        });
     } catch (const json::parse_error& e) {
         throw AssetError(file, "", std::string("not valid JSON (") + e.what() + ")");
     }

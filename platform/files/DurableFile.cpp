@@ -132,6 +132,23 @@ bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
     return false;
 }
 
+std::string MoveAside(const std::filesystem::path& path) {
+    for (int n = 1; n < 100000; ++n) {
+        std::filesystem::path aside = path;
+        aside += ".damaged-" + std::to_string(n);
+        std::error_code error;
+        if (std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found) continue;
+        std::string why;
+        switch (MoveWithoutReplacing(path, aside, why)) {
+        case MoveResult::Moved: return aside.string();
+        case MoveResult::TargetExists: continue;
+        case MoveResult::SourceMissing:
+        case MoveResult::Failed: return {};
+        }
+    }
+    return {};
+}
+
 void SetOperationHook(OperationHook hook) { operationHook = hook; }
 
 } // namespace files

@@ -31,6 +31,10 @@ void SyncFolder(const std::filesystem::path& folder);
 // says why (a folder is never removed).
 bool RemoveFile(const std::filesystem::path& path, std::string& error);
 
+// Moves a damaged file (or whatever stands at `path`) to the first free "<path>.damaged-<n>",
+// never replacing anything; the new name, or empty when it could not be moved.
+std::string MoveAside(const std::filesystem::path& path);
+
 // Renames `from` over `to`, replacing whatever file stands there; false with `error` on failure.
 bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
 

@@ -1,6 +1,7 @@
 #include "player/statistics/DataStatistics.h"
 
 #include "economy/RecordMembers.h"
+#include "platform/files/DurableFile.h"
 #include "platform/files/Log.h"
 #include "platform/files/RegularFile.h"
 #include "player/PlayerFile.h"
@@ -119,8 +120,10 @@ DataStatistics DataStatistics::Load(const fs::path& folder) {
     std::optional<std::string> text = files::ReadRegularFile(path, kMaxBytes, error);
     const nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!j.is_object()) {
+        // Kept aside as a damaged save is: the next save must not replace what may still be read.
+        const std::string aside = files::MoveAside(path);
         files::LogWarning("statistics: " + path.string() + " cannot be read" + (error.empty() ? "" : ": " + error) +
-                          "; they start again");
+                          "; they start again" + (aside.empty() ? "" : "; the file is kept as " + aside));
         return s;
     }
     ReadStatistics members{j, s, {}};

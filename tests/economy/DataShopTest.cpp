@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "economy/DataShop.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -89,6 +91,17 @@ TEST_F(DataShopTest, ShopSetRestartsListZeroButKeepsTheOthers) {
     EXPECT_TRUE(DataShop::SetItem(3).empty());
     StartLevel(); // an ordinary load restores list 0 too
     EXPECT_EQ(game().saveShopBuyItems[0][0], 0);
+}
+
+// A multiplier at the largest value the record may hold (an imported game's) stays there when
+// bought again, instead of overflowing.
+TEST_F(DataShopTest, AMultiplierAtItsLimitStaysThereWhenBoughtAgain) {
+    OnOffLineAutoSave_Mono autoSave(place);
+    game().curMoney = BigInteger("1" + std::string(40, '0'));
+    zone(1).onBildingZone = true;
+    zone(1).multiZoneCountMoneyToOneTimeX = std::numeric_limits<int>::max();
+    ASSERT_TRUE(DataShopOnButtonLegat::BuyAndNext(0, 1, autoSave));
+    EXPECT_EQ(zone(1).multiZoneCountMoneyToOneTimeX, std::numeric_limits<int>::max());
 }
 
 } // namespace

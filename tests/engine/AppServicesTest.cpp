@@ -85,7 +85,11 @@ TEST(Settings, TheDataFolderFileOverridesDefaultsKeyByKey) {
     };
     for (const Case& c : std::vector<Case>{{R"({"network": 1})", "network"},
                                            {R"({"addresses": {"shop": "x"}})", "addresses.shop"},
-                                           {R"({"network": )", ""}}) {
+                                           {R"({"network": )", ""},
+                                           // Nested 60 000 deep: a clear error, not a stack overflow.
+                                           {R"({"network": )" + std::string(60000, '[') +
+                                                std::string(60000, ']') + "}",
+                                            ""}}) {
         const std::string bad = folder.write("bad.json", c.text);
         try {
             Settings::load(defaults, bad);

@@ -2,6 +2,9 @@
 // line's --export FILE and --import FILE, and through the settings' transfer panel.
 #include "app/Transfer.h"
 #include "platform/files/TextCoding.h"
+#include "economy/DataSaveFiles.h"
+#include "player/transfer/SaveTransfer.h"
+#include "tests/KilledAtOperation.h"
 #include "tests/characters/ScriptedGame.h"
 
 #include <cstdlib>
@@ -195,6 +198,58 @@ TEST_F(SaveTransferPanel, AGameExportedOnOneFolderAndImportedOnAnotherPlaysOnIde
     EXPECT_EQ(here["region"]["tempOfflineSeconds"], 0);
     EXPECT_EQ(there["region"]["tempOfflineSeconds"], 0);
     EXPECT_EQ(here, there);
+}
+
+// A save and a pause at once after Replace (a hasty player putting the phone away) never write the
+// game that was replaced over the imported one.
+TEST_F(SaveTransferPanel, ASaveOrAPauseRightAfterReplaceKeepsTheImportedGame) {
+    const std::string paste = "clipboard " + Exported() + "\n" + open + "tap " + importAt + "\nwait 0.5\n";
+    const nlohmann::json asked = Play(paste);
+    Play(paste + "tap " + At(asked, "ModelSaveTransfer/Confirm/Replace") + "\nsave\naway 60\n");
+    EXPECT_EQ(Play("wait 10\n")["game"]["curMoney"], "98765432109876543210");
+}
+
+// The import's writes killed at each of their file operations in turn: every start after it finds
+// the game that was there or the imported one, never one's city with the other's region.
+TEST_F(SaveTransferTest, AnImportKilledAtAnyFileOperationLeavesTheOldGameOrTheNew) {
+    ASSERT_EQ(Transfer(home, line, ""), 0);
+    SaveTransfer::Refusal refusal{};
+    std::optional<SaveTransfer::Game> imported = SaveTransfer::Read(Read(line), refusal);
+    ASSERT_TRUE(imported);
+    const std::string target = (dir / "target").string();
+    ASSERT_EQ(Transfer(target, "", line), 0);
+    // The game the import replaces: another city in another region.
+    SaveTransfer::Game old = *imported;
+    old.game.curMoneyBigIntString = "12345";
+    old.region.iRegion = 3;
+    const std::string oldLine = (dir / "old.txt").string();
+    std::ofstream(oldLine) << SaveTransfer::LineOf(old) << "\n";
+    ASSERT_EQ(Transfer(target, "", oldLine), 0);
+    const fs::path pristine = dir / "pristine";
+    fs::copy(target, pristine);
+
+    auto which = [&] {
+        const SavedGame found = ReadSavedGame(SavePlace{target});
+        if (!found.game || !found.region) return std::string("none");
+        const std::pair<std::string, int> game{found.game->curMoneyBigIntString, found.region->iRegion};
+        if (game == std::pair{old.game.curMoneyBigIntString, old.region.iRegion}) return std::string("old");
+        if (game == std::pair{imported->game.curMoneyBigIntString, imported->region.iRegion}) return std::string("new");
+        return game.first + " in region " + std::to_string(game.second);
+    };
+    int n = 1;
+    std::map<std::string, int> found;
+    for (;; ++n) {
+        fs::remove_all(target);
+        fs::copy(pristine, target);
+        const bool finished = RunsToTheEndBeforeOperation(n, [&] { Transfer(target, "", line); });
+        const std::string game = which();
+        ++found[game];
+        EXPECT_TRUE(game == "old" || game == "new") << "killed at file operation " << n << ": " << game;
+        if (finished) break;
+    }
+    std::printf("import: %d file operations; killed at each, %d starts found the old game, %d the new\n", n - 1,
+                found["old"], found["new"]);
+    EXPECT_EQ(which(), "new");
 }
 
 // Whatever the clipboard holds that is not a whole good line is refused with a message, and the

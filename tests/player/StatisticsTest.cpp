@@ -60,6 +60,9 @@ TEST_F(StatisticsTest, ADamagedStatisticsFileStartsTheStatisticsAgainAndLeavesTh
     const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(file.is_object());
     EXPECT_LT(file["secondsPlayed"].get<double>(), 12.0);
+    std::ifstream aside(std::filesystem::path(options.dataDir) / "Statistics.json.damaged-1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "{\"secondsPlayed\": 12, trunc")
+        << "the damaged file is kept aside";
 }
 
 // A member of the wrong kind costs that member only (it used to stop the game at its start).
