@@ -52,6 +52,7 @@
 #include "ui/sound/MonoSound.h"
 #include "ui/texts/MonoTxt.h"
 #include "ui/texts/MonoUI_ProgressBar.h"
+#include "services/offline/RewardedAd.h"
 
 namespace {
 
@@ -606,11 +607,10 @@ ecs::Routine Building_AI::TapUpgradeLevel(Building_AI* self) {
                        // The ten levels come only for an advert watched to the end; without the
                        // offline entity there is no advert and play resumes.
                        answer([self, e] {
-                           if (!ID::actorOnOffLine_Ads) return SetState(Tag::GlobalState_OnAllBeh);
-                           UtilsProcessor::EnableBeh(ID::actorOnOffLine_Ads->entity(),
-                                                     TypeEnumAI::ADSChief_AI_ShowRewardedAd, ecs::kNoEntity, [self, e] {
-                                                         if (W().exists(e)) self->RewardTenLevels();
-                                                     });
+                           if (!RewardedAd::Show([self, e] {
+                                   if (W().exists(e)) self->RewardTenLevels();
+                               }))
+                               SetState(Tag::GlobalState_OnAllBeh);
                        }),
                        answer([self] {
                            self->ShowLevelCancelButton(true);

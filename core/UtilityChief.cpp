@@ -3,6 +3,7 @@
 #include "core/Chief.h"
 #include "core/GameWorld.h"
 #include "core/ID.h"
+#include "core/WindowStack.h"
 
 namespace UtilityChief {
 namespace {
@@ -18,7 +19,10 @@ ecs::WatcherId WatchKey(bool wantEqual, int stateGame, float timer, std::functio
 int StateGame() { return Chief::Use ? Chief::Use->keyStateGame : ID::keyStateGame; }
 
 void ChangeStateGame(int stateGame, ecs::Entity, std::string_view) {
-    if (Chief::Use && Chief::Use->keyStateGame != stateGame) Chief::Use->keyStateGame = stateGame;
+    if (!Chief::Use) return;
+    // Play comes back only when the last open window closes.
+    stateGame = WindowStack::Filter(stateGame, Chief::Use->keyStateGame);
+    if (Chief::Use->keyStateGame != stateGame) Chief::Use->keyStateGame = stateGame;
 }
 
 bool CheckStateGame(const Chief* chief, int stateGame) { return chief && chief->keyStateGame == stateGame; }

@@ -163,6 +163,8 @@ std::vector<int> DataShop::SetItem(int list) {
 }
 
 std::optional<int> DataShopOnButtonLegat::BuyAndNext(int list, int item, OnOffLineAutoSave_Mono& autoSave) {
+    // An item no longer on offer (a once-only one bought meanwhile, from another card) is not sold again.
+    if (Counter(list, item) < 1) return std::nullopt;
     const BigInteger price = DataShop::CurrentPrice(list, item);
     const int currency = DataShop::CurrencyOfList(list);
     if (!Ut::CanBuy(price, currency)) return std::nullopt;

@@ -57,10 +57,10 @@ struct DataShop {
 };
 
 namespace DataShopOnButtonLegat {
-// The purchase of one item, checked before anything changes: when its current price can be paid
-// in its list's currency, runs its effect, pays, marks a once-only item bought and marks the game
-// changed for the saver, and
+// The purchase of one item, checked before anything changes: when it is still on offer (its
+// counter at least 1) and its current price can be paid in its list's currency, runs its effect,
+// pays, marks a once-only item bought and marks the game changed for the saver, and
 // answers the new counter. A price that cannot be paid is refused: nothing changes, nothing is
-// saved, and the answer is empty.
+// saved, and the answer is empty; so is an item no longer on offer.
 std::optional<int> BuyAndNext(int list, int item, OnOffLineAutoSave_Mono& autoSave);
 } // namespace DataShopOnButtonLegat

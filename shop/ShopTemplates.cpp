@@ -4,8 +4,7 @@
 #include "core/ID.h"
 #include "core/IDForTraining.h"
 #include "core/Model.h"
-#include "core/Tag.h"
-#include "core/UtilityChief.h"
+#include "core/WindowStack.h"
 #include "core/UtilsProcessor.h"
 #include "platform/ecs/World.h"
 #include "shop/ComponentShop.h"
@@ -52,7 +51,7 @@ void BindShopClose(ecs::Entity panel) {
         W().delay(0.03, [panel] {
             if (!W().exists(panel)) return;
             ClearClose(panel);
-            UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
+            WindowStack::Close(panel);
             W().delay(0.03, [panel] { StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds); });
         });
     };
@@ -67,8 +66,7 @@ void BindShopMoneyClose(ecs::Entity panel) {
         W().delay(0.15, [panel] {
             if (!W().exists(panel)) return;
             ClearClose(panel);
-            StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds,
-                                            [] { UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh); });
+            StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds, [panel] { WindowStack::Close(panel); });
         });
     };
 }

@@ -13,6 +13,7 @@
 #include "core/ID.h"
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
+#include "core/WindowStack.h"
 #include "core/UtilsProcessor.h"
 #include "core/effects/Ut_Buffers.h"
 #include "economy/DataConstants.h"
@@ -135,14 +136,14 @@ void ChiefWorld_AI::WatchButtonVisibility() {
 
 void ChiefWorld_AI::OpenMap() {
     if (W().has<ComponentChiefWorld>(entity)) return; // open already
-    UtilityChief::ChangeStateGame(Tag::GlobalState_OffAllBeh, entity);
+    if (WindowStack::IsOpen(kBannerId)) return;
     const ecs::Entity banner = StaticBanners::CreateBanner(kBannerId, false);
     const BannerParts parts = BannerParts::Of(banner);
     if (!parts.object || !parts.buttons || !parts.go || !parts.png || !parts.txtTrue) {
         if (W().exists(banner)) W().release(banner);
-        UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh, entity);
         return;
     }
+    WindowStack::Open(banner, kBannerId);
     ComponentChiefWorld& c = W().add<ComponentChiefWorld>(entity);
     c.eBunner = banner;
     c.monoButtons = parts.buttons;
@@ -196,7 +197,7 @@ void ChiefWorld_AI::BindButtons() {
         if (!map || UtilsProcessor::IsRunningBehaviour(e, T::AI_Buy)) return;
         for (MonoButtonTrue* b : map->monoButtons->buttons)
             if (b) b->action = nullptr;
-        UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh, e);
+        WindowStack::Close(map->eBunner);
         StaticBanners::ShrinkAndRelease(map->eBunner, StaticBanners::kGrowSeconds,
                                         [e] { UtilsProcessor::EnableBeh(e, T::AI_Release); });
     });

@@ -9,6 +9,7 @@
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
+#include "core/WindowStack.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "economy/DataValueUtils.h"
@@ -27,6 +28,7 @@
 #include "ui/buttons/MonoUIButtonNoSignals.h"
 #include "ui/texts/GameLocalization.h"
 #include "ui/texts/MonoTxt.h"
+#include "services/offline/RewardedAd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,10 +73,12 @@ bool WelcomeBackWaits(ecs::Entity chief) {
     return c && index >= 0 && c->arrBeh[std::size_t(index)].stepBeh == StepBeh::Fired;
 }
 
-// The rating pop-up hands play back, unless the welcome-back banner comes next: resuming in
-// between would let the buildings' resume put play on (203) under that banner.
-void ResumeAfterRating(ecs::Entity chief) {
-    if (!WelcomeBackWaits(chief)) SetState(Tag::GlobalState_OnAllBeh);
+// The rating pop-up leaves the stack; when the welcome-back banner comes next, its place is taken
+// first (by the chief until the banner exists): resuming in between would let the buildings'
+// resume put play on (203) under that banner.
+void CloseRating(ecs::Entity chief, ecs::Entity banner) {
+    if (WelcomeBackWaits(chief)) WindowStack::Open(chief, kBannerWelcomeBack);
+    WindowStack::Close(banner);
 }
 
 void ReleaseCursor(ecs::Entity chief) {
@@ -161,9 +165,12 @@ void BindRatingClose(ecs::Entity chief, ecs::Entity banner) {
     MonoUIButtonNoSignals* close = parts.button ? parts.button->NoSignals(0) : nullptr;
     if (!close) return;
     close->legat = [chief, banner](ecs::Entity, ecs::Entity) {
+        // One close a showing: a second tap of a double tap finds the button dead.
+        BannerParts open = BannerParts::Of(banner);
+        if (MonoUIButtonNoSignals* b = open.button ? open.button->NoSignals(0) : nullptr) b->legat = nullptr;
         DataMetrica::SendSocialAppEvent("fb_mobile_rate", 0);
         W().delay(StaticBanners::kButtonDelay, [chief, banner] {
-            ResumeAfterRating(chief);
+            CloseRating(chief, banner);
             StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [chief] {
                 ReleaseCursor(chief);
                 SetContinue(chief);
@@ -178,8 +185,8 @@ ecs::Routine CanEnable(ecs::Entity chief) {
     if (!DataGame::Use) co_return;
     DataGame::Use->popUpLikeOn = true;
     Save();
-    SetState(Tag::GlobalState_OffAllBeh);
     const ecs::Entity banner = StaticBanners::CreateBanner(kBannerRating, false);
+    WindowStack::Open(banner, kBannerRating);
     BannerParts parts = BannerParts::Of(banner);
     if (parts.txt) parts.txt->LetsShow(true);
     if (parts.button) parts.button->Show(true);
@@ -206,6 +213,7 @@ ecs::Routine CanEnable(ecs::Entity chief) {
             W().delay(0.1, OpenStorePage);
             W().delay(0.5, [chief] { ReleaseCursor(chief); });
             SetContinue(chief);
+            CloseRating(chief, banner);
             W().release(banner);
             break;
         }
@@ -222,7 +230,7 @@ ecs::Routine CanEnable(ecs::Entity chief) {
     }
     while (!TakeContinue(chief)) co_await ecs::NextFrame{};
     ReleaseCursor(chief);
-    ResumeAfterRating(chief);
+    CloseRating(chief, banner);
 }
 
 // --- AI_BackOnLine: the welcome-back banner
@@ -251,13 +259,10 @@ void BindWelcomeBackButtons(ecs::Entity chief, ecs::Entity banner) {
         doubling->legat = [chief, banner, unbind](ecs::Entity, ecs::Entity) {
             unbind();
             W().delay(StaticBanners::kButtonDelay, [chief, banner] {
-                StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [chief] {
-                    if (ID::actorOnOffLine_Ads)
-                        UtilsProcessor::EnableBeh(ID::actorOnOffLine_Ads->entity(),
-                                                  TypeEnumAI::ADSChief_AI_ShowRewardedAd, ecs::kNoEntity,
-                                                  DoubleWaitingCoins);
-                    else
-                        SetState(Tag::GlobalState_OnAllBeh);
+                StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [chief, banner] {
+                    // The advert takes the banner's place before it goes, so play stays stopped.
+                    RewardedAd::Show(DoubleWaitingCoins);
+                    WindowStack::Close(banner);
                     SetContinue(chief);
                 });
             });
@@ -266,9 +271,9 @@ void BindWelcomeBackButtons(ecs::Entity chief, ecs::Entity banner) {
         take->legat = [chief, banner, unbind](ecs::Entity, ecs::Entity) {
             unbind();
             W().delay(StaticBanners::kButtonDelay, [chief, banner] {
-                StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [chief] {
+                StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [chief, banner] {
                     SetContinue(chief);
-                    SetState(Tag::GlobalState_OnAllBeh);
+                    WindowStack::Close(banner);
                 });
             });
         };
@@ -318,15 +323,20 @@ ecs::Routine BackOnLine(ecs::Entity chief) {
     for (const auto& [zone, params] : DataGame::Use->zoneBuildingDict) anyBought = anyBought || params.onBildingZone;
     if (!anyBought) co_return;
 
-    SetState(Tag::GlobalState_OffAllBeh);
+    // The chief holds the banner's place on the stack, over whatever is open, until it exists.
+    WindowStack::Open(chief, kBannerWelcomeBack);
     co_await ecs::WaitSeconds{0.2};
-    if (!DataGame::Use) co_return;
+    if (!DataGame::Use) {
+        WindowStack::Close(chief);
+        co_return;
+    }
     BigInteger payout = 0;
     for (const auto& [zone, params] : DataGame::Use->zoneBuildingDict)
         if (params.onBildingZone) payout += params.coinAccrued;
     if (engine::SceneObject* controller = EntityObjects::Object(ID::entityController)) controller->setActive(false);
 
     const ecs::Entity banner = StaticBanners::CreateBanner(kBannerWelcomeBack, true);
+    if (!WindowStack::Replace(chief, banner)) WindowStack::Open(banner, kBannerWelcomeBack);
     BannerParts parts = BannerParts::Of(banner);
     if (parts.txt) {
         parts.txt->LetsShow(true);
@@ -353,13 +363,15 @@ ecs::Routine BackOnLine(ecs::Entity chief) {
         // A banner nobody can answer would stop play for good.
         ServiceWarning("level chief: the banner monoBannerInputGame is missing or has no buttons");
         SetContinue(chief);
-        SetState(Tag::GlobalState_OnAllBeh);
+        WindowStack::Close(banner);
+        WindowStack::Close(chief);
     }
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [chief, banner] {
         if (Alive(banner)) BindWelcomeBackButtons(chief, banner);
     });
 
     while (!TakeContinue(chief)) co_await ecs::NextFrame{};
+    WindowStack::Close(banner);
     ReleaseIfAlive(banner);
     if (engine::SceneObject* controller = EntityObjects::Object(ID::entityController)) controller->setActive(true);
 }

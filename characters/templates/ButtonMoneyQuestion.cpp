@@ -1,8 +1,7 @@
 #include "core/GameWorld.h"
 #include "core/IDForTraining.h"
 #include "core/Model.h"
-#include "core/Tag.h"
-#include "core/UtilityChief.h"
+#include "core/WindowStack.h"
 #include "platform/ecs/World.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/StaticBanners.h"
@@ -33,7 +32,7 @@ void ButtonMoneyQuestion(ecs::Entity e) {
                 GameWorld().delay(kCloseDelay, [grown] {
                     if (MonoUIButtonNoSignals* c = CloseOf(grown)) c->legat = nullptr;
                     StaticBanners::ShrinkAndRelease(grown, StaticBanners::kGrowSeconds,
-                                                    [] { UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh); });
+                                                    [grown] { WindowStack::Close(grown); });
                 });
             };
     };

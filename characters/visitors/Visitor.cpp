@@ -20,6 +20,7 @@
 #include "ui/banners/StaticBanners.h"
 #include "ui/buttons/MonoButton.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
+#include "services/offline/RewardedAd.h"
 
 #include <string>
 
@@ -124,9 +125,7 @@ ecs::Routine Tappable(ecs::Entity e) {
 }
 
 void ShowRewardedAd(std::function<void()> reward) {
-    if (!ID::actorOnOffLine_Ads) return SetStateUnless(Tag::GlobalState_OnAllBeh);
-    UtilsProcessor::EnableBeh(ID::actorOnOffLine_Ads->entity(), TypeEnumAI::ADSChief_AI_ShowRewardedAd, ecs::kNoEntity,
-                              std::move(reward));
+    if (!RewardedAd::Show(std::move(reward))) SetStateUnless(Tag::GlobalState_OnAllBeh);
 }
 
 void Save() {

@@ -10,9 +10,9 @@ class Scene;
 // The one way in for the pointer: the window's mouse or first finger and the headless script's
 // tap, hold and drag all arrive here, one touch a frame, before the frame runs. Each touch goes to
 // the screen buttons of the scene (press on begin, click on an end over the button it began on;
-// their handlers run at once) and to the touch controller, which reads it (TouchInput) during the
-// frame. A touch on a screen button reaches the city under it too: windows keep the city out by
-// the game-state key, not by the pointer.
+// their handlers run at once; while windows are open only the top one's buttons) and to the touch
+// controller, which reads it (TouchInput) during the frame. A touch on a screen button reaches the
+// city under it too: windows keep the city out by the game-state key, not by the pointer.
 class PointerInput {
 public:
     explicit PointerInput(engine::Scene& scene) : scene_(scene) {}

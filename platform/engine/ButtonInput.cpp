@@ -17,7 +17,7 @@ bool covers(const SceneObject& o, Vec2 size, Vec2 world) {
 
 } // namespace
 
-SceneObject* buttonAt(const Scene& scene, Vec2 world) {
+SceneObject* buttonAt(const Scene& scene, Vec2 world, const ButtonFilter& takes) {
     SceneObject* best = nullptr;
     std::tuple<int, int, int> bestKey{-1, 0, 0};
     int sequence = 0;
@@ -30,7 +30,7 @@ SceneObject* buttonAt(const Scene& scene, Vec2 world) {
                 sorting = &o.image->sorting;
             else if (o.sprite && o.sprite->enabled && covers(o, o.sprite->size, world))
                 sorting = &o.sprite->sorting;
-            if (!sorting) return;
+            if (!sorting || (takes && !takes(o))) return;
             const std::tuple<int, int, int> key{scene.layers().index(sorting->layer), sorting->order, sequence};
             if (!best || key > bestKey) {
                 best = &o;
@@ -41,17 +41,18 @@ SceneObject* buttonAt(const Scene& scene, Vec2 world) {
     return best;
 }
 
-SceneObject* ButtonInput::feed(Scene& scene, const CameraView& view, const present::Touch& touch) {
+SceneObject* ButtonInput::feed(Scene& scene, const CameraView& view, const present::Touch& touch,
+                               const ButtonFilter& takes) {
     using present::TouchPhase;
     switch (touch.phase) {
     case TouchPhase::Began: {
-        SceneObject* b = buttonAt(scene, view.screenToWorld({touch.x, touch.y}));
+        SceneObject* b = buttonAt(scene, view.screenToWorld({touch.x, touch.y}), takes);
         pressed_ = b ? b->id() : 0;
         if (b) b->button->press();
         return nullptr;
     }
     case TouchPhase::Ended: {
-        SceneObject* b = buttonAt(scene, view.screenToWorld({touch.x, touch.y}));
+        SceneObject* b = buttonAt(scene, view.screenToWorld({touch.x, touch.y}), takes);
         const bool same = b && b->id() == pressed_;
         pressed_ = 0;
         if (same && b->button->click()) return b;

@@ -1,7 +1,6 @@
 #include "core/GameWorld.h"
 #include "core/Model.h"
-#include "core/Tag.h"
-#include "core/UtilityChief.h"
+#include "core/WindowStack.h"
 #include "economy/DataGame.h"
 #include "economy/DataPlayerSettings.h"
 #include "economy/DataValueUtils.h"
@@ -105,18 +104,20 @@ void BindButtons(ecs::Entity panel) {
     });
     Bind(panel, "Language", NextLanguage);
     // Closing, play goes on; or the statistics or the transfer panel takes the settings' place, play
-    // still stopped.
+    // still stopped: it opens before the settings leave the stack.
     auto closeTo = [panel](std::function<void()> then) {
         return [panel, then](ecs::Entity, ecs::Entity) {
             GameWorld().delay(kCloseDelay, [panel, then] {
                 for (const char* path : {"Close", "Statistics", "Transfer"})
                     if (MonoUIButtonNoSignals* b = ButtonAt(panel, path)) b->legat = nullptr;
-                StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds, then);
+                StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds, [panel, then] {
+                    if (then) then();
+                    WindowStack::Close(panel);
+                });
             });
         };
     };
-    if (MonoUIButtonNoSignals* close = ButtonAt(panel, "Close"))
-        close->legat = closeTo([] { UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh); });
+    if (MonoUIButtonNoSignals* close = ButtonAt(panel, "Close")) close->legat = closeTo({});
     if (MonoUIButtonNoSignals* statistics = ButtonAt(panel, "Statistics"))
         statistics->legat = closeTo(StatisticsPanel::Open);
     if (MonoUIButtonNoSignals* transfer = ButtonAt(panel, "Transfer"))

@@ -1,8 +1,7 @@
 #include "player/statistics/StatisticsPanel.h"
 
 #include "core/GameWorld.h"
-#include "core/Tag.h"
-#include "core/UtilityChief.h"
+#include "core/WindowStack.h"
 #include "economy/DataValueUtils.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
@@ -46,11 +45,9 @@ MonoUIButtonNoSignals* CloseOf(ecs::Entity panel) { return PanelParts::ButtonAt(
 } // namespace
 
 void Open() {
+    if (WindowStack::IsOpen("Model Statistics")) return;
     const ecs::Entity panel = StaticBanners::CreateBanner("Model Statistics", false);
-    if (!GameWorld().exists(panel)) {
-        UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
-        return;
-    }
+    if (!WindowStack::Open(panel, "Model Statistics")) return;
     Fill(panel);
     StaticBanners::Grow(panel, StaticBanners::kGrowSeconds, [panel] {
         MonoUIButtonNoSignals* close = CloseOf(panel);
@@ -58,8 +55,7 @@ void Open() {
         close->legat = [panel](ecs::Entity, ecs::Entity) {
             GameWorld().delay(kCloseDelay, [panel] {
                 if (MonoUIButtonNoSignals* c = CloseOf(panel)) c->legat = nullptr;
-                StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds,
-                                                [] { UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh); });
+                StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds, [panel] { WindowStack::Close(panel); });
             });
         };
     });

@@ -2,8 +2,7 @@
 
 #include "core/GameWorld.h"
 #include "core/ID.h"
-#include "core/Tag.h"
-#include "core/UtilityChief.h"
+#include "core/WindowStack.h"
 #include "economy/DataValueUtils.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
@@ -136,8 +135,7 @@ void BindButtons(ecs::Entity panel) {
     Bind(panel, "Close", [panel] {
         GameWorld().delay(kCloseDelay, [panel] {
             Unbind(panel);
-            StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds,
-                                            [] { UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh); });
+            StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds, [panel] { WindowStack::Close(panel); });
         });
     });
 }
@@ -145,11 +143,9 @@ void BindButtons(ecs::Entity panel) {
 } // namespace
 
 void Open() {
+    if (WindowStack::IsOpen("Model SaveTransfer")) return;
     const ecs::Entity panel = StaticBanners::CreateBanner("Model SaveTransfer", false);
-    if (!GameWorld().exists(panel)) {
-        UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
-        return;
-    }
+    if (!WindowStack::Open(panel, "Model SaveTransfer")) return;
     ShowChoice(panel, true);
     Say(panel, "", kPlain);
     StaticBanners::Grow(panel, StaticBanners::kGrowSeconds, [panel] { BindButtons(panel); });

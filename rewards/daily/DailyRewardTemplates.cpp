@@ -3,8 +3,7 @@
 #include "core/ID.h"
 #include "core/IDForTraining.h"
 #include "core/Model.h"
-#include "core/Tag.h"
-#include "core/UtilityChief.h"
+#include "core/WindowStack.h"
 #include "economy/DataGame.h"
 #include "platform/ecs/World.h"
 #include "rewards/daily/DataConstDailyReward.h"
@@ -53,7 +52,7 @@ void BindClose(ecs::Entity panel) {
             BannerParts open = BannerParts::Of(panel);
             if (MonoUIButtonNoSignals* b = open.button ? open.button->NoSignals(0) : nullptr) b->legat = nullptr;
             if (!open.object) return;
-            UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
+            WindowStack::Close(panel);
             StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds);
         });
     };

@@ -2,8 +2,7 @@
 
 #include "core/GameWorld.h"
 #include "core/ID.h"
-#include "core/Tag.h"
-#include "core/UtilityChief.h"
+#include "core/WindowStack.h"
 #include "economy/DataGame.h"
 #include "platform/ecs/World.h"
 #include "ui/buttons/ButtonCountdownAI.h"
@@ -20,8 +19,8 @@ ecs::Routine CountDown() {
         co_await ecs::NextFrame{};
     }
     if (W().exists(ID::entDailyReward)) {
+        WindowStack::Close(ID::entDailyReward);
         W().release(ID::entDailyReward);
-        UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "ui/buttons/WidgetParts.h"
 #include "ui/texts/CountdownText.h"
 #include "ui/texts/MonoTxt.h"
+#include "services/offline/RewardedAd.h"
 
 #include <cmath>
 #include <string>
@@ -84,9 +85,7 @@ void SpinPressed(ecs::Entity panel) {
         W().delay(0.5, [panel] { Roll(panel); });
         return;
     }
-    if (!ID::actorOnOffLine_Ads) return;
-    UtilsProcessor::EnableBeh(ID::actorOnOffLine_Ads->entity(), TypeEnumAI::ADSChief_AI_ShowRewardedAd, ecs::kNoEntity,
-                              [panel] {
+    RewardedAd::Show([panel] {
                                   W().delay(0.2, [panel] {
                                       if (!W().exists(panel) || !DataGame::Use) return;
                                       Roulette& roulette = DataGame::Use->roulette;

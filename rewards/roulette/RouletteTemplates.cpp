@@ -1,15 +1,12 @@
-#include "core/EntityWatchers.h"
 #include "core/GameWorld.h"
 #include "core/ID.h"
 #include "core/IDForTraining.h"
 #include "core/Model.h"
-#include "core/Tag.h"
-#include "core/UtilityChief.h"
+#include "core/WindowStack.h"
 #include "platform/ecs/World.h"
 #include "rewards/roulette/ComponentRoulette.h"
 #include "rewards/roulette/ModelButtonRouletteAI.h"
 #include "rewards/roulette/ModelRouletteAI.h"
-#include "services/offline/OnOffLine_Actor.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoGo.h"
 #include "ui/banners/StaticBanners.h"
@@ -28,7 +25,7 @@ void BindClose(ecs::Entity panel) {
     MonoUIButtonNoSignals* close = parts.button ? parts.button->NoSignals(0) : nullptr;
     if (!close) return;
     close->legat = [panel](ecs::Entity, ecs::Entity) {
-        UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
+        WindowStack::Close(panel);
         StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds);
     };
 }
@@ -40,8 +37,8 @@ void ButtonRoulette(ecs::Entity e) {
     AI::ModelButtonRouletteAI(e);
 }
 
-// The roulette panel: its wheel and arrow, and the rule that an advert that failed closes it
-// when play resumes.
+// The roulette panel: its wheel and arrow. (An advert that failed closes it: the advert's ending
+// does.)
 void Roulette(ecs::Entity e) {
     ID::entityRoulette = e;
     ComponentRoulette& roulette = GameWorld().add<ComponentRoulette>(e);
@@ -58,11 +55,6 @@ void Roulette(ecs::Entity e) {
             roulette.MonoViewArrow = arrow->id();
         }
     }
-    EntityWatchers::Keep(e, UtilityChief::ThisStateOn(e, Tag::GlobalState_OnAllBeh, 0, "GlobalState_OnAllBeh", [e] {
-                             if (GameWorld().exists(e) && ID::actorOnOffLine_Ads &&
-                                 ID::actorOnOffLine_Ads->lastRewardedAdFailed)
-                                 GameWorld().release(e);
-                         }));
     AI::ModelRouletteAI(e);
 }
 

@@ -1,6 +1,7 @@
 #include "services/ads/MonoAdsOverlay.h"
 
 #include "core/Level.h"
+#include "core/WindowStack.h"
 #include "core/utils/U.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Scene.h"
@@ -23,6 +24,8 @@ MonoAdsOverlay* MonoAdsOverlay::Open(Ending ending, bool closeEarly) {
         Level::scene->destroy(*object);
         return nullptr;
     }
+    // On top of whatever asked for it, for its touches only; it leaves the stack as it goes.
+    WindowStack::Open(*object, kPrefab, WindowStack::Kind::TouchOnly);
     overlay->ending_ = std::move(ending);
     overlay->closeEarly_ = closeEarly;
     return overlay;

@@ -8,6 +8,7 @@
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
+#include "core/WindowStack.h"
 #include "economy/DataDeeds.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
@@ -16,6 +17,7 @@
 #include "services/ads/Iads.h"
 #include "services/analytics/DataMetrica.h"
 #include "services/offline/OnOffLine_Actor.h"
+#include "services/offline/RewardedAd.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/StaticBanners.h"
 #include "ui/buttons/MonoButton.h"
@@ -33,6 +35,13 @@ bool Ready(Iads* ads) { return ads && ads->AdIsReady(); }
 void ResumePlay() {
     if (!UtilityChief::CheckStateGame(Chief::Use, Tag::GlobalState_OnAllBeh))
         UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
+}
+
+// An advert that failed closes the wheel that asked for it.
+void CloseRoulette() {
+    if (!Alive(ID::entityRoulette)) return;
+    WindowStack::Close(ID::entityRoulette);
+    GameWorld().release(ID::entityRoulette);
 }
 
 } // namespace
@@ -104,7 +113,7 @@ ecs::Routine OnOffLine_AI::ShowRoutine(ecs::Entity entity) {
         actor->tempADS = (Ready(preferred) ? preferred : other)->AdShow();
     } else {
         actor->lastRewardedAdFailed = true;
-        if (Alive(ID::entityRoulette)) GameWorld().release(ID::entityRoulette);
+        CloseRoulette();
         if (ComponentAI* c = GameWorld().get<ComponentAI>(entity)) c->callbackIsLoaded = {};
         OpenInternetError(entity);
     }
@@ -122,17 +131,23 @@ void OnOffLine_AI::OpenInternetError(ecs::Entity entity) {
         // Without its close button nobody could close it: play goes on as if it had been closed.
         ServiceWarning("OnOffLine_AI: the banner monoBannerInternetError is missing or has no buttons");
         if (GameWorld().exists(banner)) GameWorld().release(banner);
+        RewardedAd::Done();
         ResumePlay();
         if (ComponentAI* c = GameWorld().get<ComponentAI>(entity)) c->continue_ = true;
         return;
     }
     parts.button->Show(true);
+    WindowStack::Open(banner, kBannerInternetError);
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [entity, banner] {
         BannerParts grown = BannerParts::Of(banner);
         MonoUIButtonNoSignals* close = grown.button ? grown.button->NoSignals(0) : nullptr;
         if (!close) return;
         close->legat = [entity, banner](ecs::Entity, ecs::Entity) {
+            BannerParts open = BannerParts::Of(banner);
+            if (MonoUIButtonNoSignals* b = open.button ? open.button->NoSignals(0) : nullptr) b->legat = nullptr;
             GameWorld().delay(StaticBanners::kButtonDelay, [entity, banner] {
+                WindowStack::Close(banner);
+                RewardedAd::Done();
                 ResumePlay();
                 StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [entity] {
                     if (ComponentAI* c = GameWorld().get<ComponentAI>(entity)) c->continue_ = true;
@@ -162,9 +177,13 @@ ecs::Routine OnOffLine_AI::EndRoutine(ecs::Entity entity) {
         CountDeed(&DataDeeds::advertsWatched);
         co_await ecs::WaitSeconds{0.07};
         if (!Alive(entity)) co_return;
+        // Off the stack first: a reward may ask for the next advert.
+        RewardedAd::Done();
         if (reward) reward();
     } else {
         DataMetrica::SendMultiEvent("ADS_Closed");
+        CloseRoulette();
+        RewardedAd::Done();
         ResumePlay();
     }
     // Even a show without a stored reward is wound up, or the end trigger would fire forever.

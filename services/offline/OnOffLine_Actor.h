@@ -15,9 +15,9 @@ class OnOffLine_AI;
 // the IronSourceADS and ADS_myTarget scripts on its own object or its children; outside Russian
 // (or without the second one) the first serves both slots.
 //
-// Asking for an advert: UtilsProcessor::EnableBeh(ID::actorOnOffLine_Ads->entity(),
-// TypeEnumAI::ADSChief_AI_ShowRewardedAd, ecs::kNoEntity, reward); the reward runs only when the
-// advert was watched to the end.
+// Asking for an advert: RewardedAd::Show(reward) (which fires ADSChief_AI_ShowRewardedAd on this
+// entity and holds play on the WindowStack until the ending is handled); the reward runs only when
+// the advert was watched to the end.
 class OnOffLine_Actor : public ActorMono {
 public:
     static constexpr const char* kIronSource = "chance_Ad_IronSource";

@@ -1,6 +1,7 @@
 #include "services/social/MonoSocialDialog.h"
 
 #include "core/Level.h"
+#include "core/WindowStack.h"
 #include "core/utils/U.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Scene.h"
@@ -25,6 +26,8 @@ MonoSocialDialog* MonoSocialDialog::Open(Kind kind, std::function<void(bool acce
         Level::scene->destroy(*object);
         return nullptr;
     }
+    // On top of whatever asked for it, for its touches only; it leaves the stack as it goes.
+    WindowStack::Open(*object, kPrefab, WindowStack::Kind::TouchOnly);
     dialog->answer_ = std::move(answer);
     dialog->ShowTexts(kind);
     return dialog;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 // The player's path: headless scripts that play with `tap`, `hold` and `drag` only, at view
 // points read from a dump, through the same pointer input as the window's mouse.
@@ -30,8 +31,9 @@ struct PointerPlay : ::testing::Test {
 
     void TearDown() override { fs::remove_all(dir); }
 
-    // A fresh game plays `text` (a script) to its end; answers the dump at quit.
-    nlohmann::json Play(const std::string& text) {
+    // A fresh game plays `text` (a script) to its end; answers the dump at quit. `change` edits
+    // the saved game it starts from.
+    nlohmann::json Play(const std::string& text, const std::function<void(DataGame&)>& change = {}) {
         fs::remove_all(dir);
         app::Options options;
         options.headless = true;
@@ -39,7 +41,7 @@ struct PointerPlay : ::testing::Test {
         options.seed = 7;
         options.now = "2026-03-01T08:30:00";
         options.dt = 1.0 / 30;
-        EXPECT_TRUE(SavePastTutorial(options.dataDir, *options.now));
+        EXPECT_TRUE(SavePastTutorial(options.dataDir, *options.now, change));
         options.scriptFile = "pointer.txt";
         const app::ScriptParse script = app::ParseScript(text, options.scriptFile);
         EXPECT_TRUE(script.error.empty()) << script.error;
@@ -59,6 +61,12 @@ struct PointerPlay : ::testing::Test {
             if (o["path"] == path) return {o["view"][0].get<double>(), o["view"][1].get<double>()};
         ADD_FAILURE() << "no " << path << " in " << dumpFile;
         return {};
+    }
+    // How many active objects of the dump stand at `path`.
+    static int Count(const nlohmann::json& dump, const std::string& path) {
+        int n = 0;
+        for (const auto& o : dump["objects"]) n += o["path"] == path;
+        return n;
     }
     static bool Bought(const nlohmann::json& dump, int zone) {
         return dump["game"]["zoneBuildingDict"][std::to_string(zone)]["onBildingZone"].get<bool>();
@@ -104,6 +112,66 @@ TEST_F(PointerPlay, AButtonActsOnlyWhenTheTouchEndsOnIt) {
 
     end = Play(open + "hold " + At(buyAt) + " 0.8\nwait 2\n");
     EXPECT_TRUE(Bought(end, 1));
+}
+
+void BuyZoneOne(DataGame& game) { game.zoneBuildingDict.at(1).onBildingZone = true; }
+
+// Two taps within 0.12 s on a menu button (each tap's reaction comes 0.12 s after it): the second
+// finds the window open and opens nothing, so one window stands and closing it puts play back on.
+TEST_F(PointerPlay, ADoubleTapOnAMenuButtonOpensOneWindow) {
+    const fs::path city = dir / "city.json";
+    Play("wait 10\ndump " + city.string() + "\n", BuyZoneOne);
+    const struct {
+        const char* button;
+        const char* window;
+    } cases[] = {
+        {"ButtonShop", "ModelShop"},              {"ButtonShopMoney", "ModelShop"},
+        {"ButtonDailyReward", "ModelDailyReward"}, {"ButtonRoulette", "ModelRoulette"},
+        {"ButtonMoneyQuestion", "BannerInfoBoss"},  {"ButtonSettings", "ModelSettings"},
+        {"ChiefWorld/ButtonWorld", "bannerWorld"},
+    };
+    std::vector<View> at;
+    for (const auto& c : cases) at.push_back(Find(city, c.button)); // before the next run clears the folder
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.button);
+        const std::string tap = "tap " + At(at[i]) + "\n";
+        const nlohmann::json end = Play("wait 10\n" + tap + tap + "wait 1\n", BuyZoneOne);
+        EXPECT_EQ(Count(end, c.window), 1);
+        EXPECT_EQ(end["keyStateGame"], 210);
+    }
+}
+
+// Only the top window takes touches: with the shop open, a tap where the daily reward's button
+// stands beside it opens nothing.
+TEST_F(PointerPlay, AWindowKeepsTheButtonsBesideItOut) {
+    const fs::path city = dir / "city.json";
+    Play("wait 10\ndump " + city.string() + "\n", BuyZoneOne);
+    const View shop = Find(city, "ButtonShop"), daily = Find(city, "ButtonDailyReward");
+    const nlohmann::json end =
+        Play("wait 10\ntap " + At(shop) + "\nwait 1\ntap " + At(daily) + "\nwait 1\n", BuyZoneOne);
+    EXPECT_EQ(Count(end, "ModelShop"), 1);
+    EXPECT_EQ(Count(end, "ModelDailyReward"), 0);
+}
+
+// Away for a quarter of an hour with the shop open: "Collect" on the welcome-back banner comes
+// back to the shop with play stopped (210), and the shop's close then puts play back on.
+TEST_F(PointerPlay, AnAbsenceOverTheOpenShopComesBackToTheShop) {
+    const fs::path city = dir / "city.json", back = dir / "back.json", shop = dir / "shop.json";
+    Play("wait 10\ndump " + city.string() + "\n", BuyZoneOne);
+    const std::string away = "wait 10\ntap " + At(Find(city, "ButtonShop")) + "\nwait 1\ndump " + shop.string() +
+                             "\naway 900\nwait 3\ndump " + back.string() + "\n";
+    Play(away, BuyZoneOne);
+    const View collect = Find(back, "monoBannerInputGame/Take");
+    const View close = Find(shop, "ModelShop/Close");
+    nlohmann::json end = Play(away + "tap " + At(collect) + "\nwait 3\n", BuyZoneOne);
+    EXPECT_EQ(Count(end, "monoBannerInputGame"), 0);
+    EXPECT_EQ(Count(end, "ModelShop"), 1);
+    EXPECT_EQ(end["keyStateGame"], 210);
+
+    end = Play(away + "tap " + At(collect) + "\nwait 3\ntap " + At(close) + "\nwait 4\n", BuyZoneOne);
+    EXPECT_EQ(Count(end, "ModelShop"), 0);
+    EXPECT_EQ(end["keyStateGame"], 203);
 }
 
 } // namespace

@@ -40,6 +40,10 @@ TEST_F(DataShopTest, OnceOnlyItemsLeaveTheOfferRepeatablesStay) {
     EXPECT_EQ(game().curCrystal, 1450u);
     auto offer = DataShop::SetItem(2);
     EXPECT_EQ(std::count(offer.begin(), offer.end(), 3), 0);
+    // A second card of it, still on screen from before, sells nothing.
+    EXPECT_EQ(DataShopOnButtonLegat::BuyAndNext(2, 3, autoSave), std::nullopt);
+    EXPECT_EQ(game().curCrystal, 1450u);
+    EXPECT_EQ(game().shopMultiMoneyX5, 5);
     // The 4-hour skip stays on offer at the same price.
     EXPECT_EQ(DataShopOnButtonLegat::BuyAndNext(2, 0, autoSave), 1);
     EXPECT_EQ(DataShop::CurrentPrice(2, 0), 100);

@@ -120,6 +120,7 @@ TEST_F(ShopGame, OtherTabsHideTheBoughtViewEvenARepeatableOne) {
 TEST_F(ShopGame, ATabOfTenSizesTheContentAndTheShelfScrolls) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(BuyZone1());
+    data().popUpLikeOn = true; // zone 4 would bring the rating pop-up over the shop
     for (int z = 2; z <= 4; ++z) data().zoneBuildingDict.at(z).onBildingZone = true;
     ASSERT_NO_FATAL_FAILURE(Open());
     TapTab(1);

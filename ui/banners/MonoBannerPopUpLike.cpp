@@ -22,13 +22,13 @@ void MonoBannerPopUpLikeTrigger::setup() { enableUpdate(true); }
 void MonoBannerPopUpLikeTrigger::update(float) {
     const engine::InputState& touch = TouchInput::State();
     switch (touch.phase()) {
-    case present::TouchPhase::Began: dragging_ = false; break;
-    case present::TouchPhase::Moved: dragging_ = true; break;
+    case present::TouchPhase::Began:
+    case present::TouchPhase::Moved:
     case present::TouchPhase::Ended:
-        if (dragging_ && Contains(touch.worldPoint(ScreenView::Current()))) onTrigger = true;
-        dragging_ = false;
+        // The finger enters the zone as the touch controller would: by a tap on it or a drag onto it.
+        if (Contains(touch.worldPoint(ScreenView::Current()))) onTrigger = true;
         break;
-    case present::TouchPhase::Cancelled: dragging_ = false; break;
+    case present::TouchPhase::Cancelled:
     case present::TouchPhase::None:
     case present::TouchPhase::Stationary: break;
     }

@@ -6,9 +6,9 @@
 #include <string>
 
 // One drop zone of the rating banner ("MonoBannerPopUpLikeTrigger", on an object with a box
-// collider, which is the zone): marked for good when a drag ends with the finger inside the box
-// while the collider is on. A touch that never moved marks nothing, and neither does the finger's
-// reach: a tap in the gap between two zones is in neither.
+// collider, which is the zone): marked for good when the finger is inside the box while the
+// collider is on, whether it tapped there or was dragged onto it. The finger's reach counts for
+// nothing: a tap in the gap between two zones is in neither.
 class MonoBannerPopUpLikeTrigger : public engine::Script {
 public:
     void setup() override;
@@ -17,7 +17,6 @@ public:
 
 private:
     bool Contains(engine::Vec2 world) const;
-    bool dragging_ = false;
 };
 
 // The rating banner's two drop zones ("MonoBannerPopUpLike"; fields "left_trigger",

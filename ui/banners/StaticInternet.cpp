@@ -4,6 +4,7 @@
 #include "core/GameWorld.h"
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
+#include "core/WindowStack.h"
 #include "platform/ecs/World.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/StaticBanners.h"
@@ -14,7 +15,11 @@ namespace StaticInternet {
 namespace {
 
 void Close(ecs::Entity banner) {
+    // One close a showing.
+    BannerParts parts = BannerParts::Of(banner);
+    if (MonoUIButtonNoSignals* close = parts.button ? parts.button->NoSignals(0) : nullptr) close->legat = nullptr;
     GameWorld().delay(StaticBanners::kButtonDelay, [banner] {
+        WindowStack::Close(banner);
         if (!UtilityChief::CheckStateGame(Chief::Use, Tag::GlobalState_OnAllBeh))
             UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh, banner, "GlobalState_OnAllBeh");
         StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds);
@@ -32,6 +37,8 @@ void ErrorInternet() {
     // A pooled banner still holds the handler of its last showing.
     if (MonoUIButtonNoSignals* close = parts.button->NoSignals(0)) close->legat = nullptr;
     parts.button->Show(true);
+    // On the stack for its touches only: its callers stop play where it must stop.
+    WindowStack::Open(banner, "monoBannerInternetError", WindowStack::Kind::TouchOnly);
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [banner] {
         BannerParts p = BannerParts::Of(banner);
         MonoUIButtonNoSignals* close = p.button ? p.button->NoSignals(0) : nullptr;

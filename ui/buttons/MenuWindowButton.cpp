@@ -3,6 +3,7 @@
 #include "core/GameWorld.h"
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
+#include "core/WindowStack.h"
 #include "economy/DataGame.h"
 #include "platform/ecs/World.h"
 #include "ui/banners/StaticBanners.h"
@@ -35,12 +36,10 @@ void Bind(ecs::Entity button, Window window) {
     UtilsComponent::SetCacheMonoUIButton(obj, button);
     auto shared = std::make_shared<Window>(std::move(window));
     obj.legat = [shared](ecs::Entity, ecs::Entity) {
-        UtilityChief::ChangeStateGame(Tag::GlobalState_OffAllBeh);
+        // A second tap of a quick double tap finds its window open already.
+        if (WindowStack::IsOpen(shared->id)) return;
         const ecs::Entity opened = StaticBanners::CreateBanner(shared->id, false, shared->templateName);
-        if (!GameWorld().exists(opened)) {
-            UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh); // nothing opened: play goes on
-            return;
-        }
+        if (!WindowStack::Open(opened, shared->id)) return; // nothing opened: play goes on
         if (shared->opened) shared->opened(opened);
         StaticBanners::Grow(opened, StaticBanners::kGrowSeconds, [shared, opened] {
             if (GameWorld().exists(opened) && shared->grown) shared->grown(opened);

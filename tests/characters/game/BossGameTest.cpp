@@ -299,6 +299,37 @@ TEST(BossGame, QuitInTheMiddleOfTheHandOverCreditsTheRestAtTheNextStart) {
     }
 }
 
+// Away for a quarter of an hour after the first of three buildings was handed over: "Collect" on
+// the welcome-back banner goes back to the hand-over, so the other two still go to the boss, the
+// hint goes with the last, and the next start credits nothing a second time.
+TEST(BossGame, AnAbsenceInTheHandOverGoesOnAfterCollect) {
+    const std::string away = "wait 9\n" + AcceptOffer() + HandOver(1) + "away 900\nwait 2\n";
+    View collect;
+    {
+        Folder probe("away-probe");
+        ASSERT_NO_FATAL_FAILURE(probe.SaveCity({{1, 15}, {2, 13}, {3, 10}}));
+        ASSERT_EQ(probe.Play(away + "dump " + probe.File("back.json") + "\n"), 0);
+        collect = ViewOf(probe.Dump("back.json"), "monoBannerInputGame/Take");
+    }
+    Folder f("away");
+    ASSERT_NO_FATAL_FAILURE(f.SaveCity({{1, 15}, {2, 13}, {3, 10}}));
+    ASSERT_EQ(f.Play(away + Tap(collect) + "wait 1.5\ndump " + f.File("collected.json") + "\n" + HandOver(2) +
+                     HandOver(3) + "dump " + f.File("closing.json") + "\n" + Tap(Where().closingOk) + "wait 1.5\n"),
+              0);
+    const json collected = f.Dump("collected.json");
+    EXPECT_EQ(collected["keyStateGame"], 209);
+    EXPECT_FALSE(Object(collected, "monoBannerInputGame"));
+    const json closing = f.Dump("closing.json");
+    EXPECT_TRUE(Shown(closing, "Model BannerStartBoss/Header5")) << "the last building was handed over";
+    EXPECT_FALSE(Object(closing, "Boss/WorkHint"));
+    for (int zone = 1; zone <= 3; ++zone) EXPECT_FALSE(ZoneOf(closing, zone)["onBildingZone"].get<bool>());
+    const uint64_t paid = Gangsters(closing);
+    EXPECT_EQ(Owed(closing), 0u);
+
+    ASSERT_EQ(f.Play("wait 9\ndump " + f.File("again.json") + "\n"), 0);
+    EXPECT_EQ(Gangsters(f.Dump("again.json")), paid) << "nothing owed is credited again";
+}
+
 // Cancel closes the offer and changes nothing: money, buildings and gangsters as they were, play
 // resumes and the boss stands there again.
 TEST(BossGame, CancelChangesNothing) {

@@ -4,6 +4,8 @@
 #include "core/UtilityChief.h"
 
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -60,12 +62,20 @@ protected:
     void DragInto(const char* zoneName) { Touch({At("DescriptionSmall0"), At(zoneName)}); }
 
     std::vector<std::string>& Opened() { return dynamic_cast<engine::RecordingAddressOpener&>(game->opener()).opened; }
+    // The rating events the social network was sent.
+    int RateEvents() {
+        int n = 0;
+        std::ifstream journal(dir / "data" / "analytics.jsonl");
+        for (std::string line; std::getline(journal, line);)
+            n += line.find("\"facebook\"") != std::string::npos && line.find("\"fb_mobile_rate\"") != std::string::npos;
+        return n;
+    }
 };
 
-// The right zone rates: the banner goes at once, the store page from the settings opens a moment
-// later, then the cursor goes and play resumes. The pop-up never comes back.
-TEST_F(RatingPopUp, RightZoneOpensTheStorePageAndCloses) {
-    DragInto("RightZone");
+// A tap on the stars rates five: the banner goes at once, the store page from the settings opens a
+// moment later, then the cursor goes and play resumes. The pop-up never comes back.
+TEST_F(RatingPopUp, ATapOnTheStarsOpensTheStorePageAndCloses) {
+    Touch({At("RightZone")});
     EXPECT_EQ(Shown(kRating), nullptr);
     Run(0.2);
     EXPECT_EQ(Opened(), (std::vector<std::string>{game->settings().text("addresses.storePage")}));
@@ -78,10 +88,11 @@ TEST_F(RatingPopUp, RightZoneOpensTheStorePageAndCloses) {
     EXPECT_EQ(Opened().size(), 1u);
 }
 
-// The left zone asks what bugs the player and stays open with both zones off, so a later drag to
-// the right opens nothing; the close button ends it without a rating.
-TEST_F(RatingPopUp, LeftZoneAsksWhatIsWrongAndOnlyCloseEndsIt) {
-    DragInto("LeftZone");
+// A tap on the other zone asks what bugs the player and the banner stays open with both zones off,
+// so a later drag to the right opens nothing; the close button ends it without a rating, and a
+// double tap on it closes it once: one event.
+TEST_F(RatingPopUp, ATapOnTheLowZoneAsksWhatIsWrongAndOnlyCloseEndsIt) {
+    Touch({At("LeftZone")});
     Run(0.6);
     engine::SceneObject* banner = Grown();
     ASSERT_NE(banner, nullptr);
@@ -97,26 +108,31 @@ TEST_F(RatingPopUp, LeftZoneAsksWhatIsWrongAndOnlyCloseEndsIt) {
     ASSERT_NE(Grown(), nullptr);
     EXPECT_TRUE(Opened().empty());
 
-    Touch({At("Close")});
+    const engine::Vec2 close = View(At("Close"));
+    for (int tap = 0; tap < 2; ++tap) { // two taps of two frames each: well within 0.12 s
+        game->pointer().FeedAtView(present::TouchPhase::Began, close.x, close.y);
+        Frame();
+        game->pointer().FeedAtView(present::TouchPhase::Ended, close.x, close.y);
+        Frame();
+    }
+    game->pointer().Clear();
     Run(0.5);
     EXPECT_EQ(Shown(kRating), nullptr);
     EXPECT_NE(ID::keyStateGame, Tag::GlobalState_OffAllBeh) << "play resumes";
     EXPECT_TRUE(Opened().empty());
+    EXPECT_EQ(RateEvents(), 1);
 }
 
-// Only a drag that ends inside a zone rates: a plain tap (in the gap between the zones, where the
-// finger reaches both, or on the stars), a drag that ends in the gap and one that crosses the stars
-// and ends off them leave the banner waiting.
-TEST_F(RatingPopUp, OnlyADragThatEndsInsideAZoneRates) {
-    const engine::Vec2 text = At("DescriptionSmall0"), stars = At("RightZone"), gap = Gap();
+// The gap between the zones rates nothing, though the finger reaches both: a tap there and a drag
+// that ends there leave the banner waiting; a drag onto the stars then rates.
+TEST_F(RatingPopUp, TheGapBetweenTheZonesRatesNothing) {
+    const engine::Vec2 text = At("DescriptionSmall0"), gap = Gap();
     const struct {
         const char* what;
         std::vector<engine::Vec2> path;
     } cases[] = {
         {"a tap in the gap", {gap}},
-        {"a tap on the stars", {stars}},
         {"a drag into the gap", {text, gap}},
-        {"a drag across the stars and off", {text, stars, stars + engine::Vec2{0, -150}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -228,9 +228,9 @@ TEST_F(BannersTest, NoConnectionBannerBindsWhenGrownAndTwoQuickClosesEndIt) {
     EXPECT_EQ(chief.keyStateGame, Tag::GlobalState_OffAllBeh);
 }
 
-// A zone is marked for good by a drag that ends with the finger inside its box while its collider
-// is on; a tap is no drag, and the finger's reach does not count.
-TEST_F(BannersTest, RatingZonesAreMarkedByADragThatEndsInsideThem) {
+// A zone is marked for good when the finger is inside its box while its collider is on, by a tap
+// or a drag; the finger's reach does not count, so the gap between them is in neither.
+TEST_F(BannersTest, RatingZonesAreMarkedByAFingerInsideThem) {
     ScreenView::SetMainCamera(0);
     ecs::Entity e = StaticBanners::CreateBanner("monoBannerPopUpLikeOn", false);
     MonoBannerPopUpLike* zones = BannerParts::Of(e).popUpLike;
@@ -250,19 +250,21 @@ TEST_F(BannersTest, RatingZonesAreMarkedByADragThatEndsInsideThem) {
         TouchInput::Clear();
     };
     using P = present::TouchPhase;
-    touch({{P::Began, r}, {P::Stationary, r}, {P::Ended, r}});
-    touch({{P::Began, l}, {P::Moved, (l + r) * 0.5f}, {P::Ended, (l + r) * 0.5f}});
-    touch({{P::Began, l}, {P::Moved, r}, {P::Ended, r + engine::Vec2{0, 200}}});
-    EXPECT_FALSE(left->onTrigger);
+    const engine::Vec2 gap = (l + r) * 0.5f;
+    touch({{P::Began, gap}, {P::Stationary, gap}, {P::Ended, gap}});
+    touch({{P::Began, gap}, {P::Moved, gap + engine::Vec2{0, 30}}, {P::Ended, gap}});
+    EXPECT_FALSE(left->onTrigger) << "the gap is in neither zone";
     EXPECT_FALSE(right->onTrigger);
-    touch({{P::Began, l}, {P::Moved, r}, {P::Stationary, r}, {P::Ended, r}});
-    EXPECT_TRUE(right->onTrigger);
+    touch({{P::Began, r}, {P::Ended, r}});
+    EXPECT_TRUE(right->onTrigger) << "a tap enters the zone";
     EXPECT_FALSE(left->onTrigger);
-    touch({{P::Began, r}, {P::Moved, l}, {P::Ended, r + engine::Vec2{0, 200}}});
-    EXPECT_TRUE(right->onTrigger) << "for good";
     left->object().collider->enabled = false;
     touch({{P::Began, r}, {P::Moved, l}, {P::Ended, l}});
-    EXPECT_FALSE(left->onTrigger);
+    EXPECT_FALSE(left->onTrigger) << "a zone whose collider is off takes nothing";
+    left->object().collider->enabled = true;
+    touch({{P::Began, gap}, {P::Moved, l}, {P::Ended, gap}});
+    EXPECT_TRUE(left->onTrigger) << "a drag that crosses the zone enters it";
+    EXPECT_TRUE(right->onTrigger) << "for good";
 }
 
 TEST_F(BannersTest, WelcomeBackProviderIsRegisteredOnceAndFillsItsLimit) {
