@@ -136,7 +136,7 @@ void ChiefWorld_AI::WatchButtonVisibility() {
 
 void ChiefWorld_AI::OpenMap() {
     if (W().has<ComponentChiefWorld>(entity)) return; // open already
-    if (WindowStack::IsOpen(kBannerId)) return;
+    if (WindowStack::IsOpen(kBannerId) || WindowStack::StopsPlay()) return;
     const ecs::Entity banner = StaticBanners::CreateBanner(kBannerId, false);
     const BannerParts parts = BannerParts::Of(banner);
     if (!parts.object || !parts.buttons || !parts.go || !parts.png || !parts.txtTrue) {

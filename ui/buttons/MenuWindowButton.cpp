@@ -36,8 +36,9 @@ void Bind(ecs::Entity button, Window window) {
     UtilsComponent::SetCacheMonoUIButton(obj, button);
     auto shared = std::make_shared<Window>(std::move(window));
     obj.legat = [shared](ecs::Entity, ecs::Entity) {
-        // A second tap of a quick double tap finds its window open already.
-        if (WindowStack::IsOpen(shared->id)) return;
+        // A second tap of a quick double tap finds its window open already; a tap whose reaction comes
+        // after another window opened (the welcome-back banner at a return) opens nothing over it.
+        if (WindowStack::IsOpen(shared->id) || WindowStack::StopsPlay()) return;
         const ecs::Entity opened = StaticBanners::CreateBanner(shared->id, false, shared->templateName);
         if (!WindowStack::Open(opened, shared->id)) return; // nothing opened: play goes on
         if (shared->opened) shared->opened(opened);
