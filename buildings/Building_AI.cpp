@@ -31,6 +31,7 @@
 #include "core/utils/UtilsComponent.h"
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
+#include "economy/DataShop.h"
 #include "economy/DataRegion.h"
 #include "economy/DataValueUtils.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
@@ -800,7 +801,7 @@ ecs::Routine Building_AI::HandOverTap(Building_AI* self) {
 
     a->object().localScale = {1, 1};
     int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
-    ZoneEconomy::Reset(p, a->typeActor, region);
+    ZoneEconomy::Reset(p, a->typeActor, region, DataShop::KeptZoneIncomeX(game.saveShopBuyItems, a->typeActor));
     self->BarGetCoinGreen();
     Save();
     EnableBeh(self->entity, T::AI_OnPause);

@@ -53,7 +53,8 @@ void DataGame::Setup(const SavePlace& savePlace, std::optional<DataSave> record)
         moneyGangsters.ValMoneyGangsters(moneyGangsters.ValMoneyGangsters() + owed);
         moneyGangsters.TempMoneyGangstersBossWork(0);
         for (auto& [z, zone] : zoneBuildingDict)
-            if (zone.onBildingZone) ZoneEconomy::Reset(zone, z, DataRegion::Use->iRegion);
+            if (zone.onBildingZone)
+                ZoneEconomy::Reset(zone, z, DataRegion::Use->iRegion, DataShop::KeptZoneIncomeX(saveShopBuyItems, z));
     }
 }
 

@@ -77,6 +77,12 @@ void InitList0(int r) {
     list.push_back(Item(0, 1, 0, 50 * zonePrice(6), 2, profit));
 }
 
+// List 1: the gangsters' power, then four profit ×3 items, then one income ×3 item a zone.
+constexpr int kGangsterList = 1;
+constexpr int kFirstGangsterProfit = 1;
+constexpr int kGangsterProfits = 4;
+constexpr int kFirstGangsterZone = kFirstGangsterProfit + kGangsterProfits;
+
 void InitList1() {
     auto& list = DataShop::list1.get();
     list.clear();
@@ -108,6 +114,11 @@ void InitList2And3() {
 }
 
 int Counter(int list, int item) { return Game().saveShopBuyItems.at(list).at(item); }
+
+bool Bought(const std::vector<std::vector<int>>& counters, int item) {
+    return std::size_t(kGangsterList) < counters.size() && std::size_t(item) < counters[kGangsterList].size() &&
+           counters[kGangsterList][std::size_t(item)] == 0;
+}
 
 } // namespace
 
@@ -160,6 +171,17 @@ std::vector<int> DataShop::SetItem(int list) {
     std::vector<int> indices;
     for (const ItemPrice& entry : offer) indices.push_back(entry.index);
     return indices;
+}
+
+int DataShop::KeptProfitX3(const std::vector<std::vector<int>>& counters) {
+    int factor = 1;
+    for (int item = kFirstGangsterProfit; item < kFirstGangsterZone; ++item)
+        if (Bought(counters, item)) factor *= 3;
+    return factor;
+}
+
+int DataShop::KeptZoneIncomeX(const std::vector<std::vector<int>>& counters, int zone) {
+    return zone >= 1 && Bought(counters, kFirstGangsterZone + zone - 1) ? 3 : 1;
 }
 
 std::optional<int> DataShopOnButtonLegat::BuyAndNext(int list, int item, OnOffLineAutoSave_Mono& autoSave) {

@@ -54,6 +54,12 @@ struct DataShop {
     // Indices of the items on offer, by base price, lowest first (catalogue order on ties). In list
     // 0 the items of a zone whose building is not built are left out.
     static std::vector<int> SetItem(int list);
+
+    // What the gangster upgrades marked bought in `counters` still give after a hand-over or a
+    // new region has set the multipliers back: they were paid in gangsters, which stay, and are
+    // never offered again. The global profit factor, and one zone's income factor.
+    static int KeptProfitX3(const std::vector<std::vector<int>>& counters);
+    static int KeptZoneIncomeX(const std::vector<std::vector<int>>& counters, int zone);
 };
 
 namespace DataShopOnButtonLegat {

@@ -4,6 +4,7 @@
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
+#include "economy/DataShop.h"
 #include "economy/ZoneEconomy.h"
 
 namespace RegionPurchase {
@@ -23,10 +24,10 @@ bool Buy(DataRegion& region, DataGame& game, int index) {
     if (i + 1 < region.listStateRegion.size()) region.listStateRegion[i + 1] = StateRegion::can;
     region.iRegion += 1;
 
-    for (auto& [zone, record] : game.zoneBuildingDict)
-        if (record.onBildingZone) ZoneEconomy::Reset(record, zone, region.iRegion);
-
     CityReset(game);
+    // Every zone, bought or not, starts the new region on its first level price.
+    for (auto& [zone, record] : game.zoneBuildingDict)
+        ZoneEconomy::Reset(record, zone, region.iRegion, DataShop::KeptZoneIncomeX(game.saveShopBuyItems, zone));
     return true;
 }
 

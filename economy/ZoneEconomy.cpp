@@ -55,7 +55,7 @@ void HandOver(MoneyGangsters& gangsters, std::uint64_t share) {
     gangsters.TempMoneyGangstersBossWork(owed > share ? owed - share : 0);
 }
 
-void Reset(ParamsZoneBuilding& zone, int indexZone, int indexRegion) {
+void Reset(ParamsZoneBuilding& zone, int indexZone, int indexRegion, int keptIncomeX) {
     zone.onBildingZone = false;
     zone.curProgressBar = 0;
     zone.pricesUpgrade = DataConstants::GetParamsZone(indexZone, indexRegion).pricesUpgrade;
@@ -63,7 +63,7 @@ void Reset(ParamsZoneBuilding& zone, int indexZone, int indexRegion) {
     zone.curSegmentNumer = 1;
     zone.OnNumFriends(0);
     zone.onAutoHarvest = false;
-    zone.multiZoneCountMoneyToOneTimeX = 1;
+    zone.multiZoneCountMoneyToOneTimeX = keptIncomeX;
     zone.multiZoneSpeedX = 1;
 }
 

@@ -63,7 +63,8 @@ void Forfeit(ParamsZoneBuilding& zone);
 void HandOver(MoneyGangsters& gangsters, std::uint64_t share);
 
 // A zone handed back (to the boss, or left behind for a new region): unbought, level 1, no
-// bonuses, its first level-up priced for `indexRegion`. The waiting coins are not touched.
-void Reset(ParamsZoneBuilding& zone, int indexZone, int indexRegion);
+// bonuses but the income factor `keptIncomeX` bought for good, its first level-up priced for
+// `indexRegion`. The waiting coins are not touched.
+void Reset(ParamsZoneBuilding& zone, int indexZone, int indexRegion, int keptIncomeX);
 
 } // namespace ZoneEconomy

@@ -38,8 +38,8 @@ TEST_F(RegionPurchaseTest, OnlyTheNextRegionAndOnlyForItsPrice) {
     EXPECT_EQ(region().iRegion, 0);
 }
 
-// Bought zones start again at level 1 priced for the new region; unbought ones keep their
-// records; money, timers and global multipliers restart; gangsters and crystals stay.
+// Every zone starts again unbought at level 1, priced for the new region (one never bought
+// too); money, timers and global multipliers restart; gangsters and crystals stay.
 TEST_F(RegionPurchaseTest, BuyingResetsTheCityAndKeepsTheGangsters) {
     game().curMoney = DataConstants::arrCostRegion[1].Price() + 77;
     game().curCrystal = 99;
@@ -69,7 +69,7 @@ TEST_F(RegionPurchaseTest, BuyingResetsTheCityAndKeepsTheGangsters) {
     ParamsZoneBuilding fresh;
     fresh.pricesUpgrade = DataConstants::GetParamsZone(2, 1).pricesUpgrade;
     EXPECT_EQ(zone(2), fresh);
-    EXPECT_EQ(zone(5).pricesUpgrade, 12345);
+    EXPECT_EQ(zone(5).pricesUpgrade, DataConstants::GetParamsZone(5, 1).pricesUpgrade);
 
     // The last region has no next one to open.
     region().iRegion = 4;

@@ -139,8 +139,9 @@ TEST(ZoneEconomy, AResetZoneIsUnboughtAtLevelOnePricedForItsRegionAndKeepsItsCoi
         zone.OnNumFriends(1);
         zone.pricesUpgrade = 123;
         zone.coinAccrued = 55;
-        ZoneEconomy::Reset(zone, z, region);
+        ZoneEconomy::Reset(zone, z, region, 3);
         ParamsZoneBuilding fresh;
+        fresh.multiZoneCountMoneyToOneTimeX = 3;
         fresh.pricesUpgrade = DataConstants::GetParamsZone(z, region).pricesUpgrade;
         fresh.coinAccrued = 55;
         EXPECT_EQ(zone, fresh) << "zone " << z << " region " << region;

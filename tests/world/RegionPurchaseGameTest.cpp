@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 
@@ -38,8 +39,9 @@ struct RegionGame : ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Zones 1 to 3 bought (zone 1 at level 1, its bar empty), `money`, 50 gangsters.
-    void SaveCity(const BigInteger& money) {
+    // Zones 1 to 3 bought (zone 1 at level 1, its bar empty), `money`, 50 gangsters; `more`
+    // changes the city further.
+    void SaveCity(const BigInteger& money, const std::function<void(DataGame&)>& more = {}) {
         app::Game game(options);
         game.start();
         while (!DataGame::Use && game.time() < 12) game.frame(1.0f / 30);
@@ -56,6 +58,7 @@ struct RegionGame : ::testing::Test {
             p.curProgressBar = 0;
             p.coinAccrued = 0;
         }
+        if (more) more(g);
         game.quit();
     }
 
@@ -80,6 +83,15 @@ struct RegionGame : ::testing::Test {
 
 BigInteger Money(const nlohmann::json& value) { return BigInteger(value.get<std::string>()); }
 
+// Taps at the view points of the map button, then of the map's Next and Buy (checked against a
+// dump below).
+const std::string kBuyRegionOne = "tap 0.925 0.594\n"
+                                  "wait 0.5\n"
+                                  "tap 0.864 0.574\n"
+                                  "wait 0.6\n"
+                                  "tap 0.5 0.269\n"
+                                  "wait 1\n";
+
 // Buying region 1 with exactly its price, through the map: every zone is unbought and money is
 // 0, the gangsters stay, the region record moves on, the city shows region 1's backdrop, and the
 // first zone bought again earns 30 times what it earned in region 0 at the same level.
@@ -88,20 +100,9 @@ TEST_F(RegionGame, BuyingRegionOneRestartsTheCityOnItsBackdrop) {
     ASSERT_EQ(price, BigInteger("1000000000000"));
     ASSERT_NO_FATAL_FAILURE(SaveCity(price));
     options.dumpFile = File("end.json");
-    // Taps at the view points of the map button, then of the map's Next, Buy and Close (checked
-    // against the dump below).
     const nlohmann::json end = Play("wait 10\n"
                                     "dump " +
-                                    File("region0.json") +
-                                    "\n"
-                                    "tap 0.925 0.594\n"
-                                    "wait 0.5\n"
-                                    "tap 0.864 0.574\n"
-                                    "wait 0.6\n"
-                                    "tap 0.5 0.269\n"
-                                    "wait 1\n"
-                                    "dump " +
-                                    File("bought.json") +
+                                    File("region0.json") + "\n" + kBuyRegionOne + "dump " + File("bought.json") +
                                     "\n"
                                     "tap 0.864 0.762\n"
                                     "wait 1.5\n"
@@ -160,6 +161,33 @@ TEST_F(RegionGame, BuyingRegionOneRestartsTheCityOnItsBackdrop) {
     EXPECT_EQ(onDisk->listStateRegion,
               (std::vector<StateRegion>{StateRegion::enable, StateRegion::enable, StateRegion::can, StateRegion::off,
                                         StateRegion::off, StateRegion::off}));
+}
+
+// The new region keeps what was bought with gangsters and prices every zone afresh: the profit
+// ×3 and zone 5's income ×3 paid in gangsters still work (zone 5 was never bought), the money
+// shop's profit ×3 is on offer again, and every zone, bought before or not, levels up at region
+// 1's first price.
+TEST_F(RegionGame, GangsterUpgradesStayAndEveryZoneLevelsUpAtTheNewRegionsPrices) {
+    ASSERT_NO_FATAL_FAILURE(SaveCity(DataConstants::arrCostRegion[1].Price(), [](DataGame& g) {
+        g.saveShopBuyItems.at(1).at(1) = 0; // profit ×3 for 150 gangsters
+        g.saveShopBuyItems.at(1).at(9) = 0; // zone 5's income ×3 for 100 gangsters
+        g.saveShopBuyItems.at(0).at(30) = 0; // the money shop's first profit ×3
+        g.multiGlobalProfitX3 = 9;
+        g.zoneBuildingDict.at(5).multiZoneCountMoneyToOneTimeX = 3;
+    }));
+    options.dumpFile = File("end.json");
+    const nlohmann::json end = Play("wait 10\n" + kBuyRegionOne);
+    ASSERT_EQ(end["region"]["iRegion"], 1);
+    EXPECT_EQ(end["game"]["multiGlobalProfitX3"], 3);
+    EXPECT_EQ(end["game"]["saveShopBuyItems"][1][1], 0);
+    EXPECT_EQ(end["game"]["saveShopBuyItems"][1][9], 0);
+    EXPECT_EQ(end["game"]["saveShopBuyItems"][0][30], 1);
+    for (int z = 1; z <= DataConstants::zoneCount; ++z) {
+        SCOPED_TRACE(z);
+        const nlohmann::json& zone = end["game"]["zoneBuildingDict"][std::to_string(z)];
+        EXPECT_EQ(zone["multiZoneCountMoneyToOneTimeX"], z == 5 ? 3 : 1);
+        EXPECT_EQ(Money(zone["pricesUpgrade"]), DataConstants::GetParamsZone(z, 1).pricesUpgrade);
+    }
 }
 
 // The records change only once the city is cleared, in one step with both saves: an app sent to

@@ -281,6 +281,30 @@ TEST(BossGame, AcceptAndHandEveryBuildingOver) {
     EXPECT_GT(*best, 0);
 }
 
+// What was bought with gangsters outlives the hand-over: the profit ×3 and zone 2's income ×3
+// still work on the city handed back and stay bought, while the money shop's ×3 on zone 2 is
+// gone and on offer again.
+TEST(BossGame, GangsterUpgradesOutliveTheHandOver) {
+    Folder f("kept");
+    ASSERT_NO_FATAL_FAILURE(f.SaveCity({{1, 15}, {2, 13}}, [](DataGame& g) {
+        g.saveShopBuyItems.at(1).at(1) = 0; // profit ×3 for 150 gangsters
+        g.saveShopBuyItems.at(1).at(6) = 0; // zone 2's income ×3 for 30 gangsters
+        g.saveShopBuyItems.at(0).at(4) = 0; // zone 2's first income ×3 for money
+        g.multiGlobalProfitX3 = 3;
+        g.zoneBuildingDict.at(2).multiZoneCountMoneyToOneTimeX = 9;
+    }));
+    ASSERT_EQ(f.Play("wait 9\n" + AcceptOffer() + HandOver(1) + HandOver(2) + "dump " + f.File("after.json") + "\n"),
+              0);
+    const json after = f.Dump("after.json");
+    EXPECT_FALSE(ZoneOf(after, 2)["onBildingZone"].get<bool>());
+    EXPECT_EQ(after["game"]["multiGlobalProfitX3"], 3);
+    EXPECT_EQ(ZoneOf(after, 1)["multiZoneCountMoneyToOneTimeX"], 1);
+    EXPECT_EQ(ZoneOf(after, 2)["multiZoneCountMoneyToOneTimeX"], 3);
+    EXPECT_EQ(after["game"]["saveShopBuyItems"][1][1], 0);
+    EXPECT_EQ(after["game"]["saveShopBuyItems"][1][6], 0);
+    EXPECT_EQ(after["game"]["saveShopBuyItems"][0][4], 1);
+}
+
 // A game closed after the first of three buildings was handed over: the next start credits the
 // gangsters still owed (8 offered, 1 paid) and leaves no zone bought.
 TEST(BossGame, QuitInTheMiddleOfTheHandOverCreditsTheRestAtTheNextStart) {
