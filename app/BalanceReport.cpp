@@ -1,6 +1,7 @@
 #include "app/BalanceReport.h"
 
 #include "economy/BigInteger.h"
+#include "economy/DataConstants.h"
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "economy/DataValueUtils.h"
@@ -36,20 +37,33 @@ std::string PlotScript() {
 void BalanceReport::observe(double simulatedSeconds, const std::vector<std::string>& offers) {
     offers_.insert(offers_.end(), offers.begin(), offers.end());
     if (!DataGame::Use) return;
-    int zones = 0;
-    for (const auto& [zone, record] : DataGame::Use->zoneBuildingDict) zones += record.onBildingZone ? 1 : 0;
+    int zones = 0, segments = 0;
+    for (const auto& [zone, record] : DataGame::Use->zoneBuildingDict) {
+        if (!record.onBildingZone) continue;
+        ++zones;
+        segments += int((record.levelZone - 1) / DataConstants::segmentUpgradeNumerMax);
+    }
     const int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
     // The boss takes every zone and leaves the region as it was; a new region clears them too.
-    if (zonesNow_ > 0 && zones == 0 && region == regionNow_) handOvers_.push_back(simulatedSeconds);
+    const bool handOver = zonesNow_ > 0 && zones == 0 && region == regionNow_;
+    if (handOver) handOvers_.push_back(simulatedSeconds);
     if (region > regionNow_) regionReached_.emplace(region, simulatedSeconds);
     if (zones > 0 && !zoneReached_.count(zones + 9 * region))
         zoneReached_.emplace(zones + 9 * region, simulatedSeconds);
+    if (handOver || region > regionNow_ || zones > zonesNow_ || segments > segmentsNow_) progressed(simulatedSeconds);
     zonesNow_ = zones;
     regionNow_ = region;
+    segmentsNow_ = segments;
     if (simulatedSeconds >= nextRow_) {
         addRow(simulatedSeconds);
         nextRow_ = simulatedSeconds + kRowSeconds;
     }
+}
+
+void BalanceReport::progressed(double at) {
+    Wait& longest = longestWait_[regionNow_];
+    if (at - lastProgress_ > longest.seconds) longest = {lastProgress_, at - lastProgress_};
+    lastProgress_ = at;
 }
 
 void BalanceReport::addRow(double simulatedSeconds) {
@@ -69,6 +83,7 @@ void BalanceReport::addRow(double simulatedSeconds) {
 
 bool BalanceReport::write(double simulatedSeconds, std::string& error) {
     if (DataGame::Use && (rows_.empty() || rows_.back().time < simulatedSeconds)) addRow(simulatedSeconds);
+    progressed(simulatedSeconds); // the wait the run ended in counts too
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
     const std::string csv = dir_ + "/balance.csv", text = dir_ + "/milestones.txt", png = dir_ + "/balance.png";
@@ -93,6 +108,9 @@ bool BalanceReport::write(double simulatedSeconds, std::string& error) {
     for (const auto& [key, at] : zoneReached_)
         out << "region " << (key - 1) / 9 << ", zone " << (key - 1) % 9 + 1 << ": " << Clock(at) << '\n';
     if (zoneReached_.empty()) out << "no zone bought\n";
+    for (const auto& [region, wait] : longestWait_)
+        out << "region " << region << ", longest wait without progress: " << Clock(wait.seconds) << " from "
+            << Clock(wait.from) << '\n';
     for (std::size_t i = 0; i < handOvers_.size(); ++i)
         out << "hand-over " << i + 1 << ": " << Clock(handOvers_[i]) << '\n';
     if (handOvers_.empty()) out << "no hand-over to the boss\n";

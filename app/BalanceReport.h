@@ -31,6 +31,9 @@ private:
         std::string offers;
     };
     void addRow(double simulatedSeconds);
+    // Progress (a new zone, a level-up segment completed, a hand-over, a new region) at `at`:
+    // the wait before it may be the region's longest.
+    void progressed(double at);
 
     std::string dir_;
     std::vector<Row> rows_;
@@ -39,7 +42,12 @@ private:
     std::map<int, double> zoneReached_; // zones owned → first time
     std::vector<double> handOvers_;
     std::map<int, double> regionReached_;
-    int zonesNow_ = 0, regionNow_ = 0;
+    int zonesNow_ = 0, regionNow_ = 0, segmentsNow_ = 0;
+    struct Wait {
+        double from = 0, seconds = 0;
+    };
+    double lastProgress_ = 0;
+    std::map<int, Wait> longestWait_; // region → its longest wait without progress
 };
 
 } // namespace app

@@ -87,8 +87,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         cli.add_option("--export", o.exportFile, "Write the saved game to FILE as one line of text, and exit");
     cli.add_option("--import", o.importFile, "Make the game in FILE (a line --export wrote) the saved game, and exit")
         ->excludes(exportOpt);
-    cli.add_option("--bot", o.bot, "A simulated player plays through the game's input: eager or casual")
-        ->check(CLI::IsMember({"eager", "casual"}));
+    cli.add_option("--bot", o.bot, "A simulated player plays through the game's input: eager, casual or sensible")
+        ->check(CLI::IsMember({"eager", "casual", "sensible"}));
     auto* reportOpt = cli.add_option("--report", o.reportDir,
                                      "With --bot: write the balance report (CSV, plot, milestones) to this folder");
     cli.add_flag("--verbose", o.verbose,

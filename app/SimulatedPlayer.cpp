@@ -23,17 +23,17 @@ namespace app {
 
 namespace {
 
-constexpr double kSession = 300;             // a casual player's visit
-constexpr double kBetweenSessions = 10800;   // from one visit to the next
 constexpr float kTabletAbove = 40.0f / 1280; // the level-up tablet over a lot
 constexpr float kNearButton = 0.08f;
 constexpr float kNearZone = 0.12f; // a cursor this near a zone's place points at it
 constexpr float kSamePlace = 0.02f;
 constexpr double kCursorPatience = 20; // seconds before a cursor at the same place is followed again
 constexpr double kVisitGap = 60;
+constexpr double kVisitorAnswers = 2; // a visitor's window opens within this after the tap
 constexpr double kGlance = 0.25;      // an eager player's pause between two actions
 constexpr int kTapsBeforeClosing = 6; // a banner that does not go away after this many yeses
 constexpr double kShopGap = 10;       // between two looks into the shop for money upgrades
+constexpr double kWheelPatience = 15; // from a spin asked for (its advert first) to the wheel turning
 // Saving with every zone non-stop, the player puts the phone down until the pile pays for what it
 // waits for: not for less than a minute, and back after an hour to see the visitors and the boss.
 constexpr double kShortestAway = 60;
@@ -41,8 +41,32 @@ constexpr double kLongestAway = 3600;
 constexpr double kNonStopDominates = 10;
 
 // Answers a player gives a banner, the most wanted first; the last ones leave it.
-constexpr std::array kYes = {"Accept", "Watch", "Ok", "Take", "Claim", "Spin", "Buy", "Double", "Free", "Next"};
+using Answers = std::array<const char*, 10>;
+constexpr Answers kYesAtOnce = {"Accept", "Watch", "Ok", "Take", "Claim", "Spin", "Buy", "Double", "Free", "Next"};
+// Doubles the welcome-back pay-out through an advert rather than take it as it is.
+constexpr Answers kYesDoubled = {"Accept", "Watch", "Double", "Ok", "Take", "Claim", "Spin", "Buy", "Free", "Next"};
 constexpr std::array kNo = {"Close", "Cancel", "Back"};
+
+// How each simulated player plays: its answers, and its visits (a session of `session` seconds
+// every `between`; 0: it never leaves). One that `leavesToSave` puts the phone down as soon as
+// there is nothing to do but save; the others play their visit to its end.
+struct Style {
+    const char* name;
+    const Answers* yes;
+    double session, between;
+    bool leavesToSave;
+};
+constexpr std::array kStyles = {
+    Style{"eager", &kYesAtOnce, 0, 0, true},
+    Style{"casual", &kYesAtOnce, 300, 10800, true},
+    Style{"sensible", &kYesDoubled, 300, 7200, false},
+};
+
+const Style& StyleNamed(const std::string& name) {
+    for (const Style& style : kStyles)
+        if (name == style.name) return style;
+    return kStyles.front();
+}
 
 // What one looks at on the screen: a shown object, where it is, whether it answers a finger.
 struct Seen {
@@ -50,6 +74,7 @@ struct Seen {
     engine::Vec2 at;
     bool button = false;
     bool shown = false;
+    bool turning = false; // a wheel still spinning
 };
 
 std::vector<Seen> Look(const engine::Scene& scene) {
@@ -64,6 +89,7 @@ std::vector<Seen> Look(const engine::Scene& scene) {
             s.name = o.name;
             s.at = view.worldToView(o.position());
             s.button = s.shown && o.button && o.button->enabled && o.button->interactable;
+            s.turning = s.shown && o.rigidBody && o.rigidBody->angularVelocity != 0;
             if (s.at.x < 0 || s.at.x > 1 || s.at.y < 0 || s.at.y > 1) return;
             seen.push_back(std::move(s));
         },
@@ -117,12 +143,15 @@ std::optional<engine::Vec2> CursorTarget(const std::vector<Seen>& seen, const Da
     return std::nullopt;
 }
 
-// The cheapest money upgrade on offer in the shop (none: empty).
-std::optional<BigInteger> CheapestUpgrade() {
-    const std::vector<int> offer = DataShop::SetItem(0);
+// The cheapest upgrade on offer in a list of the shop (none: empty).
+std::optional<BigInteger> CheapestUpgrade(int list) {
+    const std::vector<int> offer = DataShop::SetItem(list);
     if (offer.empty()) return std::nullopt;
-    return DataShop::CurrentPrice(0, offer.front());
+    return DataShop::CurrentPrice(list, offer.front());
 }
+
+// The shop's tab of money upgrades.
+constexpr const char* kMoneyTab = "Tab1";
 
 bool BossDoubles(const DataGame& data) {
     const double have = double(data.moneyGangsters.ValMoneyGangsters());
@@ -152,7 +181,13 @@ std::vector<const Seen*> Visitors(const std::vector<Seen>& seen, const DataGame&
 
 } // namespace
 
-SimulatedPlayer::SimulatedPlayer(const std::string& name) : casual_(name == "casual") {}
+SimulatedPlayer::SimulatedPlayer(const std::string& name) {
+    const Style& style = StyleNamed(name);
+    yes_ = style.yes;
+    session_ = style.session;
+    between_ = style.between;
+    leavesToSave_ = style.leavesToSave;
+}
 
 std::vector<std::string> SimulatedPlayer::takeOffers() { return std::exchange(offers_, {}); }
 
@@ -160,25 +195,36 @@ ScriptAction SimulatedPlayer::next(Game& game, double simulatedSeconds) {
     simulated_ = simulatedSeconds;
     // A finger lifts, and the player looks before the next touch.
     if (std::exchange(touched_, false)) return action::Wait{kGlance};
-    leaving_ = casual_ && simulated_ - sessionStart_ >= kSession;
+    leaving_ = session_ > 0 && simulated_ - sessionStart_ >= session_;
     if (leaving_) {
         // The visit ends in plain play: windows closed, level-up mode left, a hand-over finished.
         const std::vector<Seen> seen = Look(game.scene());
         const bool windowOpen =
             std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.button && IsBanner(s.root); });
         if (!windowOpen && UtilityChief::StateGame() == int(GameState::None)) {
-            sessionStart_ += kBetweenSessions;
+            sessionStart_ += between_;
             return action::Away{sessionStart_ - simulated_};
         }
     }
     ScriptAction action = play(game);
-    // A casual player with nothing to do but save puts the phone down until the next visit.
-    if (casual_ && std::holds_alternative<action::Away>(action)) {
-        sessionStart_ += kBetweenSessions;
+    // With nothing to do but save, a visitor puts the phone down until the next visit, or plays
+    // the visit to its end.
+    if (session_ > 0 && std::holds_alternative<action::Away>(action)) {
+        if (!leavesToSave_) return action::Wait{kGlance};
+        sessionStart_ += between_;
         action = action::Away{sessionStart_ - simulated_};
     }
     touched_ = !std::holds_alternative<action::Wait>(action);
     return action;
+}
+
+bool SimulatedPlayer::wheelStillToStop(bool turning) {
+    if (!spinAskedAt_) return false;
+    if (turning) wheelTurned_ = true;
+    if (turning || (!wheelTurned_ && simulated_ - *spinAskedAt_ < kWheelPatience)) return true;
+    spinAskedAt_.reset();
+    wheelTurned_ = false;
+    return false;
 }
 
 ScriptAction SimulatedPlayer::play(Game& game) {
@@ -219,13 +265,20 @@ ScriptAction SimulatedPlayer::play(Game& game) {
                     if (b->name == name) return b;
             return nullptr;
         };
-        // Money upgrades are on the second tab, the cheapest first.
-        if (root == "ModelShop" && std::exchange(wantsUpgrades_, false))
+        // A spin asked for is watched to its stop, where the prize is: the advert, the moment
+        // before the wheel turns, and its coasting.
+        const bool turning =
+            std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.turning && s.root == "ModelRoulette"; });
+        if (root == "ModelRoulette" && wheelStillToStop(turning)) return action::Wait{kGlance};
+        // The tab of what the shop was opened for, the cheapest first.
+        if (root == "ModelShop" && !wantedTab_.empty()) {
+            const std::string tab = std::exchange(wantedTab_, {});
             for (const Seen* b : buttons)
-                if (b->name == "Tab1") return Tap(b->at);
+                if (b->name == tab) return Tap(b->at);
+        }
         // The boss's hand-over is taken when it at least doubles the gangsters.
         const bool refuse = root == "Model BannerStartBoss" && !BossDoubles(*data);
-        const Seen* yes = sameBannerTaps_ < kTapsBeforeClosing && !refuse && !leaving_ ? pick(kYes) : nullptr;
+        const Seen* yes = sameBannerTaps_ < kTapsBeforeClosing && !refuse && !leaving_ ? pick(*yes_) : nullptr;
         const Seen* no = pick(kNo);
         if (yes) {
             // Only what a visitor offers is an offer; the windows that follow it report its outcome.
@@ -233,6 +286,7 @@ ScriptAction SimulatedPlayer::play(Game& game) {
                 pendingButton_ = root + "/" + yes->name;
                 pendingOffer_ = lastVisitor_ + ":" + pendingButton_;
             }
+            if (root == "ModelRoulette" && yes->name == std::string("Spin")) spinAskedAt_ = simulated_;
             return Tap(yes->at);
         }
         pendingOffer_.clear();
@@ -240,7 +294,9 @@ ScriptAction SimulatedPlayer::play(Game& game) {
         return Tap(buttons.front()->at);
     }
     lastBanner_.clear();
-    wantsUpgrades_ = false;
+    wantedTab_.clear();
+    // A visitor's tap that opened no window: what opens later is not his offer.
+    if (simulated_ - visitorTappedAt_ > kVisitorAnswers) lastVisitor_.clear();
 
     // The tutorial's cursor points with its tip (the cursor's own place) where to tap: at a
     // button near it, else at a zone near it (it shows at the zone's coin), else right there. A
@@ -291,6 +347,7 @@ ScriptAction SimulatedPlayer::play(Game& game) {
             if (simulated_ < nextLook) continue;
             nextLook = simulated_ + kVisitGap;
             lastVisitor_ = visitor->root;
+            visitorTappedAt_ = simulated_;
             pendingOffer_.clear();
             return Tap(visitor->at);
         }
@@ -332,7 +389,7 @@ ScriptAction SimulatedPlayer::play(Game& game) {
         if (price <= money && !affordableLot) affordableLot = lot;
         saveUpSeconds = std::min(saveUpSeconds, BigIntegerToDouble(price - money) / std::max(income, 1e-9));
     }
-    const std::optional<BigInteger> upgrade = data->trainingOff ? CheapestUpgrade() : std::nullopt;
+    const std::optional<BigInteger> upgrade = data->trainingOff ? CheapestUpgrade(0) : std::nullopt;
     if (upgrade) want(*upgrade);
     if (regionForSale) want(DataConstants::arrCostRegion[next].Price());
     // A level-up tried again soon that cannot be paid yet is saved for too.
@@ -362,7 +419,7 @@ ScriptAction SimulatedPlayer::play(Game& game) {
     if (plainPlay && upgrade && *upgrade <= money && simulated_ >= nextShop_)
         if (const Seen* shop = Find(seen, "ButtonShop"); shop && shop->button) {
             nextShop_ = simulated_ + kShopGap;
-            wantsUpgrades_ = true;
+            wantedTab_ = kMoneyTab;
             return Tap(shop->at);
         }
 

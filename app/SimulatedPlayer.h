@@ -4,6 +4,7 @@
 
 #include "platform/engine/Vec2.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,8 +22,9 @@ class Game;
 // pointer path as the window, so the bot plays the game and never edits it. Its choices depend on
 // what it sees, so a seeded game replays exactly.
 //
-//   eager   never leaves: takes every coin, buys what pays back soonest, says yes to every offer
-//   casual  plays as eager for five minutes every three hours and is away in between
+//   eager     never leaves: takes every coin, buys what pays back soonest, says yes to every offer
+//   casual    plays as eager for five minutes every three hours and is away in between
+//   sensible  plays five minutes every two hours, all of it, and doubles the welcome-back pay-out
 class SimulatedPlayer {
 public:
     explicit SimulatedPlayer(const std::string& name);
@@ -35,14 +37,19 @@ public:
 
 private:
     ScriptAction play(Game& game);
+    // After a spin asked for: true until the wheel has turned (`turning` now) and stopped again.
+    bool wheelStillToStop(bool turning);
 
-    bool casual_;
+    const std::array<const char*, 10>* yes_; // the answers to a window, the most wanted first
+    double session_ = 0, between_ = 0;       // a visit every `between_` seconds; 0: never leaves
+    bool leavesToSave_ = true;
     double sessionStart_ = 0;
     std::vector<std::string> offers_;
     std::string lastBanner_;
     std::string lastVisitor_;                  // the one whose offer a banner shows
     std::string pendingOffer_, pendingButton_; // a yes to a visitor's offer, until its button goes
-    bool wantsUpgrades_ = false;               // the shop was opened for its money upgrades
+    double visitorTappedAt_ = -1e9;
+    std::string wantedTab_; // the shop's tab it was opened for
     double nextShop_ = 0;
     std::map<std::string, double> nextVisit_;
     std::map<int, double> nextLevelUp_; // zone → when a level-up is tried there again
@@ -54,6 +61,8 @@ private:
     bool leaving_ = false;                   // a casual visit is over: out of every window, then away
     std::optional<engine::Vec2> lastCursor_; // where the tutorial's cursor was last followed
     double lastCursorTime_ = 0;
+    std::optional<double> spinAskedAt_; // when the wheel's spin was asked for, until it stops
+    bool wheelTurned_ = false;
 };
 
 } // namespace app

@@ -28,13 +28,14 @@ protected:
 
     // A seeded new game played by `bot` for `seconds` of simulated time; answers the dump at
     // the end. The report goes to <dir>/<name>.
-    nlohmann::json Play(const std::string& bot, double seconds, const std::string& name, double dt = 1.0 / 60) {
+    nlohmann::json Play(const std::string& bot, double seconds, const std::string& name, double dt = 1.0 / 60,
+                        const std::string& language = "English") {
         app::Options options;
         options.headless = true;
         options.dataDir = (dir / (name + "-data")).string();
         options.seed = 5;
         options.now = "2026-03-01T08:30:00";
-        options.language = "English";
+        options.language = language;
         options.ads = app::AdsOutcome::Watched;
         options.bot = bot;
         options.dt = dt;
@@ -59,6 +60,11 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+    // The milestones without the plot's absence, which says why gnuplot did not run.
+    std::string Milestones(const std::string& name) const {
+        const std::string text = Read(name + "/milestones.txt");
+        return text.substr(0, text.find("\nNo plot:"));
     }
     std::filesystem::path dir;
 };
@@ -90,6 +96,8 @@ TEST_F(SimulatedPlayer, EagerReachesZoneFourAndHandsOverInFifteenMinutesTheSameE
     Play("eager", 900, "second");
     ::setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(Read("first/balance.csv"), Read("second/balance.csv"));
+    EXPECT_EQ(Milestones("first"), Milestones("second"));
+    EXPECT_NE(Milestones("first").find("region 0, longest wait without progress:"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "second/balance.png"));
     EXPECT_NE(Read("second/milestones.txt").find("No plot: cannot start gnuplot"), std::string::npos)
         << Read("second/milestones.txt");
@@ -104,6 +112,15 @@ TEST_F(SimulatedPlayer, CasualWeekEndsInPlainPlayWithNoBannerOpen) {
     EXPECT_EQ(end["keyStateGame"], 203);
     EXPECT_FALSE(BannerOpen(end));
     EXPECT_NE(Read("week/milestones.txt").find("hand-over 1:"), std::string::npos) << Read("week/milestones.txt");
+}
+
+// In Russian the second advert network is nearly always ready, so the offer of ten free levels
+// opens at every level-up held without the money: the player leaves it until the tutorial is over
+// and plays the lesson that asks to save up (the daily reward, the wheel to its stop) to its end.
+TEST_F(SimulatedPlayer, EagerPlaysTheTutorialToItsEndInRussian) {
+    const nlohmann::json end = Play("eager", 1800, "russian", 0.1, "Russian");
+    ASSERT_TRUE(end.contains("game"));
+    EXPECT_TRUE(end["game"]["trainingOff"]) << "lessons played: " << end["game"]["trainingLessons"].size();
 }
 
 } // namespace
