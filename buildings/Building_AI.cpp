@@ -784,7 +784,11 @@ ecs::Routine Building_AI::HandOverTap(Building_AI* self) {
 
     ParamsZoneBuilding& p = self->Param();
     DataGame& game = *DataGame::Use;
-    ZoneEconomy::HandOver(game.moneyGangsters, DataConstants::GetBossGangstersZone(game, a->typeActor, p.levelZone));
+    bool last = true;
+    for (const auto& [zone, other] : game.zoneBuildingDict) last = last && (zone == a->typeActor || !other.onBildingZone);
+    ZoneEconomy::HandOver(p, game.moneyGangsters, DataConstants::GetBossGangstersZone(game, a->typeActor, p.levelZone),
+                          last);
+    if (ComponentBuilding* cb = self->Building()) ReleaseIfExists(cb->chest);
     for (ecs::Entity& fx : a->cEnts) ReleaseIfExists(fx);
     a->cEnts.clear();
     self->Building()->bossTapSelfNum = 0;

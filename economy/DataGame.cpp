@@ -49,12 +49,16 @@ void DataGame::Setup(const SavePlace& savePlace, std::optional<DataSave> record)
 
     DataLoadFull(std::move(record));
 
+    StaticRoulette::GiveBackCutSpin(roulette, curCrystal);
     if (std::uint64_t owed = moneyGangsters.TempMoneyGangstersBossWork(); owed != 0) {
         moneyGangsters.ValMoneyGangsters(moneyGangsters.ValMoneyGangsters() + owed);
         moneyGangsters.TempMoneyGangstersBossWork(0);
-        for (auto& [z, zone] : zoneBuildingDict)
+        for (auto& [z, zone] : zoneBuildingDict) {
+            // A coin left on a lot would keep it from ever producing once it is bought again.
+            ZoneEconomy::Forfeit(zone);
             if (zone.onBildingZone)
                 ZoneEconomy::Reset(zone, z, DataRegion::Use->iRegion, DataShop::KeptZoneIncomeX(saveShopBuyItems, z));
+        }
     }
 }
 
@@ -88,6 +92,8 @@ void DataGame::DataLoadFull(std::optional<DataSave> record) {
 }
 
 void DataGame::GetTimeProfit(double offlineSeconds) {
+    // During a hand-over the city is the boss's: what it makes meanwhile is forfeit anyway.
+    if (moneyGangsters.TempMoneyGangstersBossWork() != 0) return;
     const int region = DataRegion::Use->iRegion;
     for (auto& [z, zone] : zoneBuildingDict) {
         const float speed = DataConstants::GetSpeedProductionZone(*this, z, region);

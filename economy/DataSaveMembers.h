@@ -38,6 +38,7 @@ void RouletteMembers(A& a) {
             {DataRoulette::numFreeRotatMaxDefault, 0, int32Max, Outside::clamp});
     a.Floats(Own("listTimeToNewrotation", &Roulette::listTimeToNewrotation), DataRoulette::numFreeRotatMaxDefault, 0,
              DataRoulette::roulette_time);
+    a.Int32(Own("spinPaid", &Roulette::spinPaid), {Roulette::notPaid, Roulette::notPaid, Roulette::paidFreeSpin, Outside::fallback});
 }
 
 template <class A>

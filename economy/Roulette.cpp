@@ -18,4 +18,14 @@ void AuditSaveRoulette(Roulette& roulette, double offlineSeconds) {
     }
 }
 
+void GiveBackCutSpin(Roulette& roulette, std::uint64_t& crystals) {
+    if (roulette.spinPaid == Roulette::paidCrystals) {
+        crystals += static_cast<std::uint64_t>(DataRoulette::costRotatCristal);
+    } else if (roulette.spinPaid == Roulette::paidFreeSpin) {
+        roulette.numFreeRotat(roulette.numFreeRotat() + 1);
+        if (!roulette.listTimeToNewrotation.empty()) roulette.listTimeToNewrotation.pop_back();
+    }
+    roulette.spinPaid = Roulette::notPaid;
+}
+
 } // namespace StaticRoulette

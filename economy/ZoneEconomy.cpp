@@ -49,10 +49,12 @@ void TenFreeLevels(ParamsZoneBuilding& zone) {
 
 void Forfeit(ParamsZoneBuilding& zone) { zone.coinAccrued = 0; }
 
-void HandOver(MoneyGangsters& gangsters, std::uint64_t share) {
-    gangsters.ValMoneyGangsters(gangsters.ValMoneyGangsters() + share);
+void HandOver(ParamsZoneBuilding& zone, MoneyGangsters& gangsters, std::uint64_t share, bool last) {
     const std::uint64_t owed = gangsters.TempMoneyGangstersBossWork();
-    gangsters.TempMoneyGangstersBossWork(owed > share ? owed - share : 0);
+    const std::uint64_t paid = last ? owed : std::min(share, owed);
+    gangsters.ValMoneyGangsters(gangsters.ValMoneyGangsters() + paid);
+    gangsters.TempMoneyGangstersBossWork(owed - paid);
+    Forfeit(zone);
 }
 
 void Reset(ParamsZoneBuilding& zone, int indexZone, int indexRegion, int keptIncomeX) {

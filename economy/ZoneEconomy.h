@@ -58,13 +58,16 @@ void TenFreeLevels(ParamsZoneBuilding& zone);
 // The waiting coins are lost: the boss takes the city with them.
 void Forfeit(ParamsZoneBuilding& zone);
 
-// One building handed over to the boss: its `share` of gangsters paid, and taken off what the
-// boss still owes for the city (never below none, as he adds what he will pay before the taps).
-void HandOver(MoneyGangsters& gangsters, std::uint64_t share);
+// One building handed over to the boss: its `share` of gangsters paid out of what he still owes
+// for the city (he adds the whole offer before the taps). The `last` building takes all that is
+// left, so a finished hand-over pays exactly the offer, as a game quit midway does when the next
+// start credits what is owed. Its waiting coins are lost with it.
+void HandOver(ParamsZoneBuilding& zone, MoneyGangsters& gangsters, std::uint64_t share, bool last);
 
 // A zone handed back (to the boss, or left behind for a new region): unbought, level 1, no
 // bonuses but the income factor `keptIncomeX` bought for good, its first level-up priced for
-// `indexRegion`. The waiting coins are not touched.
+// `indexRegion`. The waiting coins are not touched (HandOver and the boss's credit at start take
+// them).
 void Reset(ParamsZoneBuilding& zone, int indexZone, int indexRegion, int keptIncomeX);
 
 } // namespace ZoneEconomy

@@ -145,6 +145,17 @@ ecs::Routine TriggerCanBuy(ecs::Entity boss) {
     }
 }
 
+// He stands in the city only while the city is worth a whole gangster to him: the tutorial's
+// last lesson calls him out whatever it is worth, and an offer of nothing would take the city
+// for nothing.
+ecs::Routine CanEnable(ecs::Entity boss) {
+    if (Whole(Offer()) == 0) {
+        ShowPicture(boss, false);
+        co_return; // his trigger waits for a worthwhile city
+    }
+    co_await Visitor::Tappable(boss);
+}
+
 // ---- AI_OnTriggerEnter: the offer
 
 ecs::Routine BuyZoneStart(ecs::Entity boss) {
@@ -153,6 +164,10 @@ ecs::Routine BuyZoneStart(ecs::Entity boss) {
     if (!cBoss) co_return;
     cBoss->gungsterNum = 0;
     cBoss->gungsterNum = Offer();
+    if (Whole(cBoss->gungsterNum) == 0) {
+        ShowPicture(boss, false);
+        co_return; // the city fell below a gangster since he showed himself: no offer
+    }
 
     BannerParts parts;
     const ecs::Entity banner = CreateBossBanner(parts);
@@ -203,10 +218,7 @@ ecs::Routine WorkDefault(ecs::Entity boss) {
     while (AnyZoneBought()) co_await ecs::NextFrame{};
     ShowWorkHint(boss, false);
     if (!DataGame::Use) co_return;
-    MoneyGangsters& paid = DataGame::Use->moneyGangsters;
-    // What the truncated shares fell short of the offer is not owed: left standing, the next
-    // start would credit it and reset the buildings bought since. The banner says what was paid.
-    paid.TempMoneyGangstersBossWork(0);
+    const MoneyGangsters& paid = DataGame::Use->moneyGangsters;
     const std::uint64_t total = paid.ValMoneyGangsters() > before ? paid.ValMoneyGangsters() - before : 0;
     Visitor::Save();
 
@@ -329,7 +341,11 @@ void Subscribe(ecs::Entity boss) {
     ThisStateOn(boss, Tag::GlobalState_OnAllBeh, 0, "GlobalState_OffBannerOnAll", [boss] {
         if (!TrainingOff()) return;
         UtilsProcessor::EnableBeh(boss, T::AI_OnRestart);
-        TimerSafe::Add(Rand::rnd.NextFloat(0.35f, 0.5f), [] { Visitor::SetStateUnless(Tag::GlobalState_None); });
+        // Only play that is still resuming: a window opened meanwhile (his own offer, tapped
+        // at once) keeps its state, or the offer would stand open over a city at play.
+        TimerSafe::Add(Rand::rnd.NextFloat(0.35f, 0.5f), [] {
+            if (State() == Tag::GlobalState_OnAllBeh) SetState(Tag::GlobalState_None);
+        });
     });
     ThisStateOn(boss, Tag::GlobalState_OffAllBeh, 0, "GlobalState_OnBannerOffAll",
                 [boss] { UtilsProcessor::EnableBeh(boss, T::GlobalState_OffAllBeh); });
@@ -355,7 +371,7 @@ void ModelBossAI(ecs::Entity entity) {
     cAI.handleStarter = w.run(Starter(entity), entity);
     using Visitor::Record;
     UtilsProcessor::AddBehaviour(
-        cAI, Record(T::AI_canUse, Trigger(TriggerCanBuy), Routine(Visitor::Tappable), Visitor::StopAndAgree));
+        cAI, Record(T::AI_canUse, Trigger(TriggerCanBuy), Routine(CanEnable), Visitor::StopAndAgree));
     UtilsProcessor::AddBehaviour(cAI, Record(T::AI_OnTriggerEnter, {}, Routine(BuyZoneStart)));
     UtilsProcessor::AddBehaviour(cAI, Record(T::GlobalState_OffAllBeh, {}, Routine(OffAllBeh), Visitor::StopAndAgree));
     UtilsProcessor::AddBehaviour(cAI, Record(T::AI_WorkDefault, {}, Routine(WorkDefault)));

@@ -3,11 +3,14 @@
 #include "core/GameWorld.h"
 #include "core/Level.h"
 #include "core/Rand.h"
+#include "core/WindowStack.h"
 #include "economy/DataGame.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Scene.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoGo.h"
+#include "ui/banners/StaticBanners.h"
+#include "ui/buttons/MonoButton.h"
 #include "ui/buttons/WidgetParts.h"
 #include "ui/texts/MonoTxt.h"
 
@@ -32,6 +35,38 @@ engine::SceneObject* ComponentRoulette::Wheel(ecs::Entity panel) {
 engine::SceneObject* ComponentRoulette::Arrow(ecs::Entity panel) {
     ComponentRoulette* c = GameWorld().get<ComponentRoulette>(panel);
     return c ? ObjectById(c->MonoViewArrow) : nullptr;
+}
+
+namespace {
+
+void CloseNow(ecs::Entity panel) {
+    WindowStack::Close(panel);
+    StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds);
+}
+
+} // namespace
+
+void ComponentRoulette::Close(ecs::Entity panel) {
+    ComponentRoulette* c = GameWorld().get<ComponentRoulette>(panel);
+    if (!c || c->closeAsked) return;
+    if (!DataGame::Use || DataGame::Use->roulette.spinPaid == Roulette::notPaid) return CloseNow(panel);
+    c->closeAsked = true;
+    BannerParts parts = BannerParts::Of(panel);
+    if (engine::SceneObject* close = parts.button && !parts.button->buttons.empty() ? parts.button->buttons[0] : nullptr)
+        WidgetParts::SetInteractable(close, false);
+}
+
+bool ComponentRoulette::CloseIfAsked(ecs::Entity panel) {
+    ComponentRoulette* c = GameWorld().get<ComponentRoulette>(panel);
+    if (!c || !c->closeAsked) return false;
+    CloseNow(panel);
+    return true;
+}
+
+void ComponentRoulette::BrakeIfClosing(ecs::Entity panel) {
+    ComponentRoulette* c = GameWorld().get<ComponentRoulette>(panel);
+    if (!c || !c->closeAsked) return;
+    if (engine::SceneObject* wheel = Wheel(panel); wheel && wheel->rigidBody) wheel->rigidBody->angularDrag = brakeDrag;
 }
 
 void ComponentRoulette::CheckNumRotat(ecs::Entity panel) {

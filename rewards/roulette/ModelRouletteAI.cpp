@@ -81,7 +81,8 @@ void SpinPressed(ecs::Entity panel) {
     SetSpinnable(panel, false);
     if (game.roulette.numFreeRotat() == 0) {
         ComponentRoulette::SetTimer(panel);
-        Ut::Buy(DataRoulette::costRotatCristal, 1);
+        if (Ut::Buy(DataRoulette::costRotatCristal, 1)) game.roulette.spinPaid = Roulette::paidCrystals;
+        Save();
         W().delay(0.5, [panel] { Roll(panel); });
         return;
     }
@@ -90,6 +91,7 @@ void SpinPressed(ecs::Entity panel) {
                                       if (!W().exists(panel) || !DataGame::Use) return;
                                       Roulette& roulette = DataGame::Use->roulette;
                                       roulette.numFreeRotat(roulette.numFreeRotat() - 1);
+                                      roulette.spinPaid = Roulette::paidFreeSpin;
                                       ComponentRoulette::SetTimer(panel);
                                       Save();
                                       W().delay(0.3, [panel] { Roll(panel); });
@@ -141,8 +143,10 @@ ecs::Routine TriggerHit(ecs::Entity panel) {
         if (MonoUIButtonNoSignals* press = parts.button ? parts.button->NoSignals(1) : nullptr)
             press->legat = [panel](ecs::Entity, ecs::Entity) { SpinPressed(panel); };
         while (W().exists(panel) && AngularVelocity(panel) == 0) co_await ecs::NextFrame{};
-        while (W().exists(panel) && std::fabs(AngularVelocity(panel)) > ComponentRoulette::stopDegreesPerSecond)
+        while (W().exists(panel) && std::fabs(AngularVelocity(panel)) > ComponentRoulette::stopDegreesPerSecond) {
+            ComponentRoulette::BrakeIfClosing(panel);
             co_await ecs::NextFrame{};
+        }
         if (engine::SceneObject* wheel = ComponentRoulette::Wheel(panel); wheel && wheel->rigidBody)
             wheel->rigidBody->angularVelocity = 0;
         UtilsProcessor::EnableBeh(panel, TypeEnumAI::AI_Hit);
@@ -157,11 +161,15 @@ ecs::Routine Hit(ecs::Entity panel) {
     CountDeed(&DataDeeds::wheelSpins);
     BannerParts parts = BannerParts::Of(panel);
     if (!Highlight(parts, 0)) co_return;
+    // The spin is over whatever it pays: a quit from here on has nothing to give back.
+    if (DataGame::Use) DataGame::Use->roulette.spinPaid = Roulette::notPaid;
     engine::SceneObject* arrow = ComponentRoulette::Arrow(panel);
     const int sector = arrow ? DataConstRoulette::SectorOfTag(arrow->tag) : -1;
     if (sector < 0) {
         ServiceLog("roulette: the arrow names no sector (" + (arrow ? arrow->tag : std::string("no arrow")) +
                    "): no prize");
+        Save();
+        ComponentRoulette::CloseIfAsked(panel);
         co_return;
     }
     engine::SceneObject* highlight = Highlight(parts, sector);
@@ -179,6 +187,7 @@ ecs::Routine Hit(ecs::Entity panel) {
         if (!c || c->Continue()) break;
         co_await ecs::NextFrame{};
     }
+    ComponentRoulette::CloseIfAsked(panel);
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "rewards/roulette/ModelRouletteAI.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoGo.h"
-#include "ui/banners/StaticBanners.h"
 #include "ui/buttons/MenuWindowButton.h"
 #include "ui/buttons/MonoButton.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
@@ -24,10 +23,7 @@ void BindClose(ecs::Entity panel) {
     BannerParts parts = BannerParts::Of(panel);
     MonoUIButtonNoSignals* close = parts.button ? parts.button->NoSignals(0) : nullptr;
     if (!close) return;
-    close->legat = [panel](ecs::Entity, ecs::Entity) {
-        WindowStack::Close(panel);
-        StaticBanners::ShrinkAndRelease(panel, StaticBanners::kGrowSeconds);
-    };
+    close->legat = [panel](ecs::Entity, ecs::Entity) { ComponentRoulette::Close(panel); };
 }
 
 // The main-screen button that opens the roulette panel.

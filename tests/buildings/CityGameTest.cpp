@@ -267,13 +267,15 @@ TEST_F(CityGame, DragDoesNotBuyAndCancelPaysNothing) {
 }
 
 // Boss at work: waiting coins are forfeited; two taps only play effects, the third hands the
-// zone over for truncate(factor × level) gangsters and resets it.
+// zone over for truncate(factor × level) gangsters, out of what the boss owes, and resets it.
 TEST_F(CityGame, HandOverOnTheThirdTap) {
     ASSERT_NO_FATAL_FAILURE(Start());
     DataGame::Use->curMoney = DataConstants::pricesForZone[0][0].Price();
     BuyZone(1);
     WaitForCoin(1);
     Zone(1).levelZone = 40;
+    const uint64_t expected = uint64_t(DataConstants::constBossGungster.at(1) * 40.0f);
+    DataGame::Use->moneyGangsters.TempMoneyGangstersBossWork(expected); // as his accepted offer adds it
     UtilityChief::ChangeStateGame(Tag::GlobalState_BossOnWork);
     Seconds(0.2);
     EXPECT_EQ(Zone(1).coinAccrued, 0);
@@ -298,8 +300,8 @@ TEST_F(CityGame, HandOverOnTheThirdTap) {
     Seconds(2);
     EXPECT_FALSE(Zone(1).onBildingZone);
     EXPECT_EQ(Zone(1).levelZone, 1u);
-    uint64_t expected = uint64_t(DataConstants::constBossGungster.at(1) * 40.0f);
     EXPECT_EQ(DataGame::Use->moneyGangsters.ValMoneyGangsters(), MoneyGangsters::RoundToSingle(expected));
+    EXPECT_EQ(DataGame::Use->moneyGangsters.TempMoneyGangstersBossWork(), 0u);
 }
 
 // The boss sets to work while a coin still flies in: it is shown, so its coins are forfeited

@@ -540,7 +540,7 @@ TEST(SaveCodec, BothRecordsEncodeToThePinnedBytes) {
     game.bootStamp = BootStamp{"6f1c2a9e-boot", 987654321};
     game.commitNumber = 42;
     const DataSaveStateRegion region{3, 1000, 17.5f, {StateRegion::enable, StateRegion::can, StateRegion::off}, 42};
-    EXPECT_EQ(Fnv1a(EncodeDataSave(game)), 9566853078211875709u);
+    EXPECT_EQ(Fnv1a(EncodeDataSave(game)), 646122758725266644u);
     EXPECT_EQ(Fnv1a(EncodeDataSaveStateRegion(region)), 16352978826894425118u);
 }
 // The member tables' defaults are the records' own: a record that holds only its progress reads

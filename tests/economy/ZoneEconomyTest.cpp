@@ -3,6 +3,8 @@
 #include "economy/DataConstants.h"
 #include "economy/ZoneEconomy.h"
 
+#include <string>
+
 namespace {
 
 TEST(ZoneEconomy, ProduceFillsTheBarAndAFullBarAddsItsCoins) {
@@ -107,22 +109,30 @@ TEST(ZoneEconomy, AFullSegmentDoublesTheSpeedAndTenFreeLevelsStepTenSegments) {
     EXPECT_EQ(cheap.pricesUpgrade, BigInteger(15)) << "below 10 a level costs 1 more";
 }
 
-TEST(ZoneEconomy, AHandOverPaysTheShareAndTakesItOffWhatTheBossOwes) {
+TEST(ZoneEconomy, AHandOverPaysTheShareOutOfWhatTheBossOwesAndTheLastBuildingTheRest) {
     struct Case {
-        std::uint64_t have, owed, share, haveAfter, owedAfter;
+        std::uint64_t have, owed, share;
+        bool last;
+        std::uint64_t haveAfter, owedAfter;
     };
     const Case cases[] = {
-        {10, 5, 3, 13, 2},
-        {10, 2, 3, 13, 0}, // the truncated shares can pay more than was owed: never below none
-        {0, 0, 0, 0, 0},   // a zone without a factor pays nothing
+        {10, 5, 3, false, 13, 2},
+        {10, 2, 3, false, 12, 0}, // never more than he owes
+        {10, 2, 1, true, 12, 0},  // the last building takes what the truncated shares left
+        {10, 2, 3, true, 12, 0},
+        {0, 0, 0, false, 0, 0}, // a zone without a factor pays nothing
     };
     for (const Case& c : cases) {
         MoneyGangsters gangsters;
         gangsters.ValMoneyGangsters(c.have);
         gangsters.TempMoneyGangstersBossWork(c.owed);
-        ZoneEconomy::HandOver(gangsters, c.share);
-        EXPECT_EQ(gangsters.ValMoneyGangsters(), c.haveAfter) << c.have << " " << c.owed << " " << c.share;
-        EXPECT_EQ(gangsters.TempMoneyGangstersBossWork(), c.owedAfter) << c.have << " " << c.owed << " " << c.share;
+        ParamsZoneBuilding zone;
+        zone.coinAccrued = 40;
+        ZoneEconomy::HandOver(zone, gangsters, c.share, c.last);
+        const std::string trace = std::to_string(c.owed) + " " + std::to_string(c.share) + " " + (c.last ? "last" : "");
+        EXPECT_EQ(gangsters.ValMoneyGangsters(), c.haveAfter) << trace;
+        EXPECT_EQ(gangsters.TempMoneyGangstersBossWork(), c.owedAfter) << trace;
+        EXPECT_EQ(zone.coinAccrued, 0) << "the coins go with the building";
     }
 }
 

@@ -70,7 +70,7 @@ assert list(zone.keys()) == ["onBildingZone", "levelZone", "curProgressBar", "cu
                              "OnNumFriends"], list(zone.keys())
 assert zone["onBildingZone"] is True and zone["levelZone"] == 1
 assert game["paramsBuildingBigIntegerSave"][2] == {"coinAccrued": "98765432109876543210", "pricesUpgrade": "266"}
-assert game["roulette"] == {"numFreeRotat": 3, "listTimeToNewrotation": [1800.0]}
+assert game["roulette"] == {"numFreeRotat": 3, "listTimeToNewrotation": [1800.0], "spinPaid": 0}
 assert game["buildingSingle"]["11"] == {"enable": False, "nameEvent": "single_FBLogin"}
 
 region = load("DataSaveStateRegion.dat.dat")

@@ -171,6 +171,70 @@ TEST_F(RouletteGame, AnAdvertClosedEarlyClosesThePanelAndSpendsNothing) {
     EXPECT_TRUE(RunUntil([this] { return Key() == Tag::GlobalState_None; }, 5));
 }
 
+// Paid for, a spin pays its prize: a close tapped while the wheel turns brakes it, pays what it
+// stops on and then closes the panel (a free spin's advert or a crystal spin alike).
+TEST_F(RouletteGame, ClosingWhileTheWheelTurnsStillPaysThePrize) {
+    for (bool crystals : {false, true}) {
+        SCOPED_TRACE(crystals ? "crystal spin" : "free spin");
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(BuyZone1());
+        if (crystals) {
+            roulette().numFreeRotat(0);
+            roulette().listTimeToNewrotation = {3600, 3600, 3600};
+        }
+        const std::uint64_t spinsBefore = DataStatistics::Use->wheelSpins;
+        ASSERT_NO_FATAL_FAILURE(Open());
+        Seconds(0.2);
+        ASSERT_TRUE(SpinOffered());
+        Tap(ViewOf(*PanelPart("Spin")), 0);
+        ASSERT_TRUE(RunUntil([this] { return Wheel() && Wheel()->rigidBody->angularVelocity != 0; }, 15));
+        ASSERT_TRUE(RunUntil([this] { return !Find("Ads Overlay") || !Find("Ads Overlay")->activeInHierarchy(); }, 10));
+        ASSERT_GT(std::fabs(Wheel()->rigidBody->angularVelocity), ComponentRoulette::stopDegreesPerSecond) << "still turning";
+        ASSERT_NO_FATAL_FAILURE(TapObject(Panel()->path() + "/Close", 0));
+        // A hasty second tap on the close changes nothing.
+        if (Panel()) Tap(ViewOf(*PanelPart("Close")), 0);
+        EXPECT_TRUE(RunUntil([this] { return Panel() == nullptr; }, 3)) << "the wheel brakes and the panel goes";
+        EXPECT_EQ(DataStatistics::Use->wheelSpins, spinsBefore + 1) << "the prize was paid";
+        EXPECT_EQ(roulette().spinPaid, Roulette::notPaid);
+        EXPECT_TRUE(RunUntil([this] { return Key() == Tag::GlobalState_None; }, 5));
+        game.reset();
+        std::filesystem::remove_all(dir);
+    }
+}
+
+// A spin cut off by quitting the game is given back at the next start: the free spin and the
+// hour it queued, or the 10 crystals.
+TEST_F(RouletteGame, ASpinCutOffByQuittingIsGivenBackAtTheNextStart) {
+    for (bool crystals : {false, true}) {
+        SCOPED_TRACE(crystals ? "crystal spin" : "free spin");
+        pastTutorial = true;
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(BuyZone1());
+        if (crystals) {
+            roulette().numFreeRotat(0);
+            roulette().listTimeToNewrotation = {3600, 3600, 3600};
+        }
+        const Roulette wheelBefore = roulette();
+        const std::uint64_t crystalsBefore = data().curCrystal;
+        ASSERT_NO_FATAL_FAILURE(Open());
+        Seconds(0.2);
+        Tap(ViewOf(*PanelPart("Spin")), 0);
+        ASSERT_TRUE(RunUntil([this] { return Wheel() && Wheel()->rigidBody->angularVelocity != 0; }, 15));
+        ASSERT_NE(roulette().spinPaid, Roulette::notPaid);
+        game->quit();
+        game.reset();
+
+        pastTutorial = false; // the same data folder, as it was left
+        ASSERT_NO_FATAL_FAILURE(Start());
+        EXPECT_EQ(data().curCrystal, crystalsBefore);
+        EXPECT_EQ(roulette().numFreeRotat(), wheelBefore.numFreeRotat());
+        EXPECT_EQ(roulette().listTimeToNewrotation.size(), wheelBefore.listTimeToNewrotation.size());
+        EXPECT_EQ(roulette().spinPaid, Roulette::notPaid);
+        game.reset();
+        std::filesystem::remove_all(dir);
+    }
+}
+
 // 60 seeded spins under physics (frames of 0.1 s: five physics steps each): every prize paid is
 // the sector under the arrow where the wheel stopped, and every sector comes up.
 TEST_F(RouletteGame, SixtySpinsPayTheSectorUnderTheArrowAndEverySectorComesUp) {

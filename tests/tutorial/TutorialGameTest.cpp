@@ -11,6 +11,7 @@
 #include "core/Tag.h"
 #include "core/UtilsProcessor.h"
 #include "core/input/ControllerMouseActor.h"
+#include "economy/DataConstants.h"
 #include "economy/DataGame.h"
 #include "economy/DataSaveFiles.h"
 #include "platform/localization/DeviceLanguage.h"
@@ -288,9 +289,12 @@ TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
              IDForTraining::entButtonLevelZoneUp})
         EXPECT_TRUE(Shown(button)) << (EntityObjects::Object(button) ? EntityObjects::Object(button)->path() : "?");
     EXPECT_TRUE(Find("ChiefWorld/ButtonWorld")->activeInHierarchy());
-    EXPECT_TRUE(RunUntil(
-        [] { return UtilsProcessor::IsRunningBehaviour(IDForTraining::entBoss, TypeEnumAI::AI_canUse); }, 10))
-        << "the boss stands in the city with his offer";
+    // The lesson calls the boss out; he stands in the city only for an offer of a gangster.
+    const bool worth = DataConstants::GetBossGangstersOffer(data()) >= 1;
+    const auto standing = [] { return UtilsProcessor::IsRunningBehaviour(IDForTraining::entBoss, TypeEnumAI::AI_canUse); };
+    if (!worth) Seconds(2);
+    EXPECT_EQ(worth ? RunUntil(standing, 10) : standing(), worth)
+        << "offer " << DataConstants::GetBossGangstersOffer(data());
 
     // The reminder: money is past 10^15, once.
     ASSERT_TRUE(RunUntil([&] { return Training() && !Training()->balloons.empty(); }, 3));

@@ -204,10 +204,11 @@ TEST(BossGame, ShowsHimselfFromOneGangsterOn) {
 
 // Three zones worth 1.5 + 2.6 + 4.0 = 8.1 gangsters. The offer says 8; accepting takes the
 // money and a hint says what to do; each building goes on its third tap and pays its own
-// truncated share, 1 + 2 + 4 = 7, while the watchman, whose duty the reset ended, dozes in his
-// booth; the closing banner says 7 and resumes play on a city of unbought lots at level 1, the
-// boss gone. The gangsters stay 7 when the game starts again, and a lot bought after the
-// hand-over stays bought.
+// truncated share, 1 + 2, and the last one what is left of the offer, 5 (its own share is 4),
+// while the watchman, whose duty the reset ended, dozes in his booth; the closing banner says 8,
+// as the offer did, and resumes play on a city of unbought lots at level 1, the boss gone. The
+// gangsters stay 8 when the game starts again (as many as a game quit midway gets), and a lot
+// bought after the hand-over stays bought.
 TEST(BossGame, AcceptAndHandEveryBuildingOver) {
     Folder f("accept");
     const City city = {{1, 15}, {2, 13}, {3, 10}};
@@ -216,9 +217,11 @@ TEST(BossGame, AcceptAndHandEveryBuildingOver) {
         g.multiGlobalProfitX3 = 3;
         g.WatchmanTimer(500);
     }));
-    uint64_t shares = 0;
-    for (const auto& [zone, level] : city) shares += uint64_t(DataConstants::constBossGungster.at(zone) * float(level));
-    ASSERT_EQ(shares, 7u);
+    uint64_t truncated = 0;
+    for (const auto& [zone, level] : city)
+        truncated += uint64_t(DataConstants::constBossGungster.at(zone) * float(level));
+    ASSERT_EQ(truncated, 7u);
+    const uint64_t shares = 8;
 
     std::string lines = "wait 9\n" + Tap(Where().boss) + "wait 0.5\ndump " + f.File("offer.json") + "\n" +
                         Tap(Where().ok) + "wait 0.6\n";
@@ -249,7 +252,7 @@ TEST(BossGame, AcceptAndHandEveryBuildingOver) {
     const json closing = f.Dump("closing.json");
     EXPECT_EQ(Gangsters(closing), shares);
     EXPECT_EQ(Owed(closing), 0u);
-    EXPECT_EQ(Text(closing, "Model BannerStartBoss/DescriptionSmall4"), "Gangsters: +7");
+    EXPECT_EQ(Text(closing, "Model BannerStartBoss/DescriptionSmall4"), "Gangsters: +8");
     EXPECT_FALSE(Object(closing, "Boss/WorkHint"));
     EXPECT_TRUE(Shown(closing, "Model BannerStartBoss/Header5"));
     EXPECT_FALSE(Object(closing, "Model BannerStartBoss/Cancel")) << "the closing banner has no cancel";
@@ -352,6 +355,60 @@ TEST(BossGame, AnAbsenceInTheHandOverGoesOnAfterCollect) {
 
     ASSERT_EQ(f.Play("wait 9\ndump " + f.File("again.json") + "\n"), 0);
     EXPECT_EQ(Gangsters(f.Dump("again.json")), paid) << "nothing owed is credited again";
+}
+
+// The tutorial's last lesson calls the boss out, but a city worth less than a gangster (zone 1
+// at level 5: 0.5) gets no offer: he stays hidden, a tap where he stands opens nothing, and
+// money and building stay the player's.
+TEST(BossGame, TheLastLessonBringsNoOfferForLessThanAGangster) {
+    Folder f("lesson9");
+    ASSERT_NO_FATAL_FAILURE(f.SaveCity({{1, 5}}, [](DataGame& g) {
+        g.trainingOff = false;
+        g.trainingLessons.assign(9, true);
+        g.curMoney = BigInteger("123456");
+    }));
+    // The lesson's last words wait for a tap; then the boss's spot is tapped.
+    ASSERT_EQ(f.Play("wait 16\ntap 0.5 0.5\nwait 1\ndump " + f.File("city.json") + "\n" + Tap(Where().boss) +
+                     "wait 1\ndump " + f.File("tapped.json") + "\n"),
+              0);
+    const json city = f.Dump("city.json"), tapped = f.Dump("tapped.json");
+    EXPECT_TRUE(city["game"]["trainingOff"].get<bool>()) << "the lesson is over";
+    EXPECT_FALSE(Shown(city, "Boss/Body"));
+    EXPECT_FALSE(Object(tapped, "Model BannerStartBoss"));
+    EXPECT_EQ(tapped["keyStateGame"], 203);
+    EXPECT_EQ(tapped["game"]["curMoney"], "123456");
+    EXPECT_TRUE(ZoneOf(tapped, 1)["onBildingZone"].get<bool>());
+    EXPECT_EQ(ZoneOf(tapped, 1)["levelZone"], 5);
+    EXPECT_EQ(Gangsters(tapped), 0u);
+}
+
+// A hand-over cut off by a quit, and the game started again two hours later: the auto-harvest
+// zone still waiting for the boss earns nothing for him meanwhile, the gangsters owed are paid
+// (8 in all, as a finished hand-over pays), and that zone, bought again, shows its coin and
+// produces like any new one.
+TEST(BossGame, AnAbsenceInTheHandOverPaysNothingAndAZoneBoughtAgainProduces) {
+    Folder f("absence");
+    ASSERT_NO_FATAL_FAILURE(f.SaveCity({{1, 15}, {2, 13}, {3, 10}}, [](DataGame& g) {
+        g.zoneBuildingDict.at(1).onAutoHarvest = true;
+        g.curMoney = BigInteger("1000");
+    }));
+    ASSERT_EQ(f.Play("wait 9\n" + AcceptOffer() + HandOver(2)), 0);
+
+    f.options.now = "2026-03-01T10:31:00";
+    ASSERT_EQ(f.Play("wait 9\ndump " + f.File("again.json") + "\n" + Tap(Where().lots.at(1)) + "wait 0.5\n" +
+                     Tap(Where().purchaseOk) + "wait 4\ndump " + f.File("bought.json") + "\n"),
+              0);
+    const json again = f.Dump("again.json");
+    EXPECT_EQ(Gangsters(again), 8u);
+    for (int zone = 1; zone <= 9; ++zone) {
+        SCOPED_TRACE(zone);
+        EXPECT_FALSE(ZoneOf(again, zone)["onBildingZone"].get<bool>());
+        EXPECT_EQ(ZoneOf(again, zone)["coinAccrued"], "0");
+    }
+    const json bought = f.Dump("bought.json");
+    ASSERT_TRUE(ZoneOf(bought, 1)["onBildingZone"].get<bool>());
+    EXPECT_NE(ZoneOf(bought, 1)["coinAccrued"], "0") << "a 2-second cycle has paid";
+    EXPECT_TRUE(Object(bought, "Model Coin")) << "its coin shows";
 }
 
 // Cancel closes the offer and changes nothing: money, buildings and gangsters as they were, play
