@@ -94,12 +94,14 @@ void setIcon(SDL_Window* window, const std::string& artDir) {
 std::unique_ptr<FrameTarget> openWindow(const TargetOptions& options, std::string& error) {
     const std::string noDisplay = ". Without a display, run the game with --headless";
     // With no way to any display SDL still tries each driver, and Wayland's library then prints
-    // an error line of its own before ours.
+    // an error line of its own before ours. A browser always has its canvas, and none of these.
+#ifndef __EMSCRIPTEN__
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
         !SDL_getenv("XDG_RUNTIME_DIR")) {
         error = "cannot open the window: no display found" + noDisplay;
         return nullptr;
     }
+#endif
     // fontconfig's start (its configuration and caches) needs nothing of the display: the fonts
     // are looked up while SDL connects to it.
     auto fontSearch = std::async(kThreadsAvailable ? std::launch::async : std::launch::deferred, [families = options.fontFamilies] {
