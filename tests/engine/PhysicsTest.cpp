@@ -227,9 +227,36 @@ void StepFromACallback() {
     physics.step();
 }
 
+// A trigger callback that destroys the physics it is called from.
+struct Destroyer : Script {
+    static inline std::unique_ptr<Physics> physics;
+    void onTriggerEnter(SceneObject&) override { physics.reset(); }
+};
+
+void DestroyFromACallback() {
+    ScriptTypes types;
+    types.add<Destroyer>("Destroyer");
+    Scene scene{types, SortingLayers{}};
+    Destroyer::physics = std::make_unique<Physics>(scene);
+    for (const char* name : {"building", "finger"}) {
+        auto o = std::make_unique<SceneObject>(name);
+        o->scriptSpecs.push_back({"Destroyer", nlohmann::json::object(), "scripts[0]"});
+        o->collider = Collider{};
+        o->collider->radius = 20;
+        o->collider->trigger = true;
+        scene.instantiate(*o);
+    }
+    Destroyer::physics->step();
+}
+
 TEST(PhysicsContractDeathTest, AStepFromATriggerCallbackStopsWithItsMessage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(StepFromACallback(), "Physics::step inside a physics step");
+}
+
+TEST(PhysicsContractDeathTest, DestroyingThePhysicsInsideItsStepStopsWithItsMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(DestroyFromACallback(), "the physics destroyed inside its own step");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the layering of the source tree (README, "Layout") from every #include and every forward
 declaration: only platform/ includes SDL, Box2D or operating-system headers; a folder includes only
-its own layer and those below; a lower layer never forward-declares a type of a higher one.
+its own layer and those below; a lower layer never forward-declares a type of a higher one; every
+top-level folder holding sources is either layered or known to stand outside the game.
 Usage: check_layers.py SOURCE_DIR. Prints each violation and exits 1 when there is one."""
 import pathlib
 import re
@@ -14,9 +15,13 @@ LAYERS = {
     "core": 1, "economy": 1,
     "ui": 2,
     "services": 3,
-    "buildings": 4, "characters": 4, "world": 4, "rewards": 4, "shop": 4, "tutorial": 4,
+    "buildings": 4, "characters": 4, "world": 4, "rewards": 4, "shop": 4, "tutorial": 4, "player": 4,
     "app": 5,
 }
+
+# Folders outside the game's layers: they may include any layer. Build folders ("build", "build-x")
+# and hidden ones are skipped too. A new folder must be placed in one table or the other.
+OUTSIDE = {"tests", "bench", "tools", "fuzz", "cmake", "scripts", "docs", "assets"}
 
 # Headers only platform/ may include: SDL, Box2D and the operating system's own.
 PLATFORM_ONLY = re.compile(
@@ -53,6 +58,12 @@ def check(root: pathlib.Path, exceptions: dict) -> tuple:
 
     used = set()
     problems = []
+    for path in sorted(p for p in root.iterdir() if p.is_dir()):
+        name = path.name
+        if name in LAYERS or name in OUTSIDE or name.startswith((".", "build")):
+            continue
+        if any(f.suffix in (".h", ".cpp") for f in path.rglob("*")):
+            problems.append(f"{name}/: a folder of sources in no layer; place it in LAYERS or OUTSIDE")
 
     def report(rel, key, message):
         if (rel, key) in exceptions:
@@ -92,14 +103,18 @@ def self_test() -> list:
             "economy/Os.cpp": "#include <unistd.h>\n",
             "platform/Os.cpp": "#include <unistd.h>\n#include <SDL.h>\n",
             "services/UsesUi.h": '#include "ui/Banner.h"\n',
+            "player/UsesWorld.h": '#include "world/Map.h"\n#include "app/Game.h"\n',
+            "newfolder/Unknown.cpp": "int x;\n",
+            "tests/AnyLayer.cpp": '#include "app/Game.h"\n',
+            "build/Generated.cpp": '#include "app/Game.h"\n',
         }
         for rel, text in files.items():
             (root / rel).parent.mkdir(parents=True, exist_ok=True)
             (root / rel).write_text(text)
         found, _ = check(root, {})
-    expected = {"core/Up.h", "core/Forward.h", "economy/Os.cpp"}
+    expected = {"core/Up.h", "core/Forward.h", "economy/Os.cpp", "player/UsesWorld.h", "newfolder/"}
     named = {line.split(":")[0] for line in found}
-    if named != expected or len(found) != 3:
+    if named != expected or len(found) != 5:
         return [f"self-test: expected one problem in each of {sorted(expected)}, got {found}"]
     return []
 
