@@ -10,6 +10,8 @@
 #include "platform/session/Session.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace WindowStack {
@@ -20,6 +22,7 @@ struct Entry {
     engine::ObjectId object = 0;  // its scene object, for touches
     std::string id;
     Kind kind = Kind::StopsPlay;
+    int raisedBy = 0; // added to its sorting orders, so it draws over the windows below it
 };
 
 // One per session; the windows of a scene that ended are forgotten at the next look.
@@ -72,6 +75,38 @@ bool ReturnsThere(int state) {
            state == Tag::GlobalState_OnFriendsBilding;
 }
 
+// Every sorting of the object and of all below it, shown or not (a part may show later).
+void ForEachSorting(engine::SceneObject& o, const std::function<void(engine::Sorting&)>& visit) {
+    if (o.sprite) visit(o.sprite->sorting);
+    if (o.image) visit(o.image->sorting);
+    if (o.text) visit(o.text->sorting);
+    if (o.trail) visit(o.trail->sorting);
+    if (o.particles) visit(o.particles->sorting);
+    for (size_t i = 0; i < o.childCount(); ++i)
+        if (engine::SceneObject* c = o.child(i)) ForEachSorting(*c, visit);
+}
+
+// How far the window's orders must rise to draw over the windows open below it, on every layer
+// they share (the shop's cards would cover a banner opened over it).
+int RaiseOver(const std::vector<Entry>& below, engine::SceneObject& window) {
+    std::map<std::string, int> highest;
+    for (const Entry& e : below)
+        if (engine::SceneObject* o = ObjectOf(e))
+            ForEachSorting(*o, [&](engine::Sorting& s) {
+                auto [at, fresh] = highest.try_emplace(s.layer, s.order);
+                if (!fresh) at->second = std::max(at->second, s.order);
+            });
+    int by = 0;
+    ForEachSorting(window, [&](engine::Sorting& s) {
+        if (auto at = highest.find(s.layer); at != highest.end()) by = std::max(by, at->second + 1 - s.order);
+    });
+    return by;
+}
+
+void Raise(engine::SceneObject& window, int by) {
+    if (by) ForEachSorting(window, [by](engine::Sorting& s) { s.order += by; });
+}
+
 bool Push(Entry entry) {
     std::vector<Entry>& entries = Entries();
     if (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == entry.id; })) return false;
@@ -80,6 +115,10 @@ bool Push(Entry entry) {
         if (!AnyStopsPlay(entries) && !Stack().handBack) Stack().base = Key();
         Stack().handBack = false;
         SetKey(Tag::GlobalState_OffAllBeh);
+    }
+    if (engine::SceneObject* o = ObjectOf(entry); o && !entries.empty()) {
+        entry.raisedBy = RaiseOver(entries, *o);
+        Raise(*o, entry.raisedBy);
     }
     entries.push_back(std::move(entry));
     return true;
@@ -91,6 +130,8 @@ bool Remove(Match match) {
     const auto at = std::find_if(entries.begin(), entries.end(), match);
     if (at == entries.end()) return false;
     const Kind kind = at->kind;
+    // A pooled banner keeps its orders for its next showing.
+    if (engine::SceneObject* o = ObjectOf(*at)) Raise(*o, -at->raisedBy);
     entries.erase(at);
     Record& stack = Stack();
     if (kind == Kind::StopsPlay && !AnyStopsPlay(entries)) stack.handBack = true;
@@ -115,13 +156,22 @@ bool Open(const engine::SceneObject& window, std::string id, Kind kind) {
 
 bool Replace(ecs::Entity standIn, ecs::Entity window) {
     if (standIn == ecs::kNoEntity || !GameWorld().exists(window)) return false;
-    for (Entry& e : Entries())
-        if (e.entity == standIn) {
-            const engine::SceneObject* o = EntityObjects::Object(window);
-            e.entity = window;
-            e.object = o ? o->id() : 0;
-            return true;
+    std::vector<Entry>& entries = Entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Entry& e = entries[i];
+        if (e.entity != standIn) continue;
+        if (engine::SceneObject* old = ObjectOf(e)) Raise(*old, -e.raisedBy);
+        e.entity = window;
+        e.raisedBy = 0;
+        engine::SceneObject* o = EntityObjects::Object(window);
+        e.object = o ? o->id() : 0;
+        if (o && i > 0) {
+            const std::vector<Entry> below(entries.begin(), entries.begin() + std::ptrdiff_t(i));
+            e.raisedBy = RaiseOver(below, *o);
+            Raise(*o, e.raisedBy);
         }
+        return true;
+    }
     return false;
 }
 

@@ -19,7 +19,9 @@
 //   the key as it is and keeps play from coming back while it is there: a window that stopped play
 //   and closed meanwhile hands play back only when the holder goes;
 // - a window of an id that is already open is not opened again;
-// - only the top window takes touches (TakesTouch, asked by the pointer for every screen button).
+// - only the top window takes touches (TakesTouch, asked by the pointer for every screen button),
+//   and it draws over the others: a window opened over others has its sorting orders raised above
+//   theirs on every layer they share while it is open.
 //
 // A window is named by its entity when it has one (pooled banners keep their scene object between
 // showings, never their entity), else by its scene object. One that went away without Close (a

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "app/GameDump.h"
 #include "app/Runner.h"
+#include "platform/engine/DrawListBuilder.h"
 #include "platform/present/FrameTarget.h"
 #include "tests/PastTutorial.h"
 
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,8 +35,9 @@ struct PointerPlay : ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     // A fresh game plays `text` (a script) to its end; answers the dump at quit. `change` edits
-    // the saved game it starts from.
-    nlohmann::json Play(const std::string& text, const std::function<void(DataGame&)>& change = {}) {
+    // the saved game it starts from; `look` sees the game as it quit.
+    nlohmann::json Play(const std::string& text, const std::function<void(DataGame&)>& change = {},
+                        const std::function<void(app::Game&)>& look = {}) {
         fs::remove_all(dir);
         app::Options options;
         options.headless = true;
@@ -51,6 +55,7 @@ struct PointerPlay : ::testing::Test {
         if (!target) return {};
         app::Game game(options);
         EXPECT_EQ(app::Runner(game, *target, options, script.script, false).run(), 0);
+        if (look) look(game);
         return app::DumpGame(game);
     }
     // Where the active object at `path` sits in a dump written by a script.
@@ -67,6 +72,31 @@ struct PointerPlay : ::testing::Test {
         int n = 0;
         for (const auto& o : dump["objects"]) n += o["path"] == path;
         return n;
+    }
+    // Whether anything is drawn over the first text `label` of the scene's frame, as a window's
+    // art drawn over the window above it would be.
+    static bool DrawnOver(const engine::Scene& scene, const std::string& label) {
+        const present::DrawList list = engine::buildDrawList(scene, 540, 960);
+        const auto at = std::find_if(list.items.begin(), list.items.end(), [&](const present::DrawItem& i) {
+            return i.kind == present::DrawItem::Kind::Text && i.text == label;
+        });
+        if (at == list.items.end()) {
+            ADD_FAILURE() << "no text " << label << " drawn";
+            return true;
+        }
+        return std::any_of(at + 1, list.items.end(), [&](const present::DrawItem& i) {
+            return i.color.a > 0 && std::abs(i.x - at->x) * 2 < i.w + at->w && std::abs(i.y - at->y) * 2 < i.h + at->h;
+        });
+    }
+    // The text of the first active object under `path`.
+    static std::string TextUnder(const fs::path& dumpFile, const std::string& path) {
+        std::ifstream in(dumpFile);
+        const nlohmann::json dump = nlohmann::json::parse(in);
+        for (const auto& o : dump["objects"])
+            if (o["path"].get<std::string>().starts_with(path) && o.contains("text") && !o["text"].get<std::string>().empty())
+                return o["text"];
+        ADD_FAILURE() << "no text under " << path << " in " << dumpFile;
+        return {};
     }
     static bool Bought(const nlohmann::json& dump, int zone) {
         return dump["game"]["zoneBuildingDict"][std::to_string(zone)]["onBildingZone"].get<bool>();
@@ -154,8 +184,9 @@ TEST_F(PointerPlay, AWindowKeepsTheButtonsBesideItOut) {
     EXPECT_EQ(Count(end, "ModelDailyReward"), 0);
 }
 
-// Away for a quarter of an hour with the shop open: "Collect" on the welcome-back banner comes
-// back to the shop with play stopped (210), and the shop's close then puts play back on.
+// Away for a quarter of an hour with the shop open: the welcome-back banner stands over the shop's
+// cards, "Collect" comes back to the shop with play stopped (210), and the shop's close then puts
+// play back on.
 TEST_F(PointerPlay, AnAbsenceOverTheOpenShopComesBackToTheShop) {
     const fs::path city = dir / "city.json", back = dir / "back.json", shop = dir / "shop.json";
     Play("wait 10\ndump " + city.string() + "\n", BuyZoneOne);
@@ -164,6 +195,8 @@ TEST_F(PointerPlay, AnAbsenceOverTheOpenShopComesBackToTheShop) {
     Play(away, BuyZoneOne);
     const View collect = Find(back, "monoBannerInputGame/Take");
     const View close = Find(shop, "ModelShop/Close");
+    const std::string label = TextUnder(back, "monoBannerInputGame/Take/");
+    Play(away, BuyZoneOne, [&](app::Game& game) { EXPECT_FALSE(DrawnOver(game.scene(), label)) << label; });
     nlohmann::json end = Play(away + "tap " + At(collect) + "\nwait 3\n", BuyZoneOne);
     EXPECT_EQ(Count(end, "monoBannerInputGame"), 0);
     EXPECT_EQ(Count(end, "ModelShop"), 1);
