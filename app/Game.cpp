@@ -189,6 +189,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     SavePlace place{dataDir_, [this] { return deviceTime(); }};
     place.bootClock = [this] { return BootStamp{clock_.bootId(), clock_.bootMilliseconds()}; };
     place.syncWrites = syncWrites;
+    place.keepFolder = [this] { KeepDataFolder(); };
     autoSave_ = std::make_unique<OnOffLineAutoSave_Mono>(place);
     autoSave_->levelStarted = [this] { return scene_->index() == kLevelScene && DataGame::Use != nullptr; };
     ID::monoAutoSave = autoSave_.get();
@@ -229,6 +230,27 @@ Game::~Game() {
     physics_.reset();
     scene_.reset();
     Level::scene = nullptr;
+}
+
+void Game::KeepDataFolder() {
+    if (dataLock_->Holds(dataDir_)) return;
+    // Removed while the game ran (the save that follows writes both records into the new one):
+    // unlocked, a second game could start on it and tear the saves.
+    std::error_code ignored;
+    std::filesystem::create_directories(dataDir_, ignored);
+    bool busy = false;
+    std::string error;
+    std::unique_ptr<files::FolderLock> lock = files::FolderLock::Take(dataDir_, busy, error);
+    if (busy)
+        throw GameError("the data folder " + dataDir_.string() +
+                        " was removed while the game ran and another game now runs with it; this game stops "
+                        "without saving");
+    if (!lock)
+        throw GameError("the data folder " + dataDir_.string() + " was removed while the game ran and cannot be "
+                        "made again: " + error);
+    dataLock_ = std::move(lock);
+    files::LogWarning("the data folder " + dataDir_.string() + " was removed while the game ran; it is made again");
+    if (files::Log::Use && !files::Log::Use->OpenFile(dataDir_, error)) files::LogWarning(error);
 }
 
 loc::Localization& Game::localization() { return GameLocalization(); }

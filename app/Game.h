@@ -95,6 +95,9 @@ private:
     void enterScene(int index, const std::function<void(float)>& progress);
     StarterLevelHooks levelHooks();
     DeviceTime deviceTime() const;
+    // The data folder made again and locked again when it was removed meanwhile; GameError when
+    // another game holds it now.
+    void KeepDataFolder();
     // Makes the session's T (as a Made) in place of any before.
     template <class T, class Made = T, class... Args>
     T& MakeInSession(Args&&... args);

@@ -664,7 +664,7 @@ template <class Record, class Table>
 bool Decode(std::span<const std::uint8_t> bytes, Record& record, std::vector<std::string>& repaired, Reading reading,
             Table table) {
     bson_t doc;
-    if (!OpenDocument(bytes, doc)) return false;
+    if (bytes.size() > kMaxRecordBytes || !OpenDocument(bytes, doc)) return false;
     if (reading == Reading::whole && SealOf(doc) == Seal::broken) {
         repaired.assign(1, kChecksum);
         return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,12 +12,16 @@
 std::vector<std::uint8_t> EncodeDataSave(const DataSave& record);
 std::vector<std::uint8_t> EncodeDataSaveStateRegion(const DataSaveStateRegion& record);
 
+// A record is a few kilobytes (a few megabytes with the longest money texts it may hold); a larger
+// one is not one of ours, wherever it comes from (a file, a save line).
+inline constexpr std::size_t kMaxRecordBytes = 8u << 20;
+
 // How much of a record to take: only a whole one (its checksum, when it has one, matches), or
 // whatever can be read of it, for a record that has nothing better to fall back on.
 enum class Reading { whole, whatCanBeRead };
 
-// Reading: false when the bytes are not exactly one well-formed BSON document holding at least one
-// of the record's members (a damaged file).
+// Reading: false when the bytes are not exactly one well-formed BSON document of at most
+// kMaxRecordBytes holding at least one of the record's members (a damaged file).
 // Otherwise every member is read on its own; one that is missing, of the wrong type or out of
 // range gets its default or is clamped, and its name is appended to `repaired`. A record whose
 // checksum does not match is damaged. Read `whatCanBeRead`, the checksum is not looked at and a

@@ -115,12 +115,20 @@ SavedGame ReadSavedGame(const SavePlace& place) {
 }
 
 bool CommitSavedGame(const SavePlace& place, DataSave game, DataSaveStateRegion region) {
+    if (place.keepFolder) place.keepFolder();
     SaveHealth& health = *place.health;
     const std::int64_t number = health.lastCommit + 1;
     game.commitNumber = number;
     region.commitNumber = number;
     const std::vector<std::uint8_t> gameBytes = EncodeDataSave(game);
     const std::vector<std::uint8_t> regionBytes = EncodeDataSaveStateRegion(region);
+    if (gameBytes.size() > kMaxRecordBytes || regionBytes.size() > kMaxRecordBytes) {
+        // The next start would refuse it and fall back on the backup this write pushes out.
+        EconomyLog("save: a record larger than " + std::to_string(kMaxRecordBytes) +
+                   " bytes is not written; the previous save is kept");
+        health.writeFailed = true;
+        return false;
+    }
     // A record read with repairs is written over its current file, the one the game came from:
     // that write goes last, so until it is done the other record's old file is still beside it.
     const bool gameLast = !health.readWithDefaults.contains(nameSaveRegion);

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "economy/DataSaveBson.h"
 #include "economy/EconomyLog.h"
 #include "platform/files/DurableFile.h"
 #include "platform/files/RegularFile.h"
@@ -10,10 +11,6 @@ namespace fs = std::filesystem;
 
 namespace SavingFile {
 namespace {
-
-// Saves are a few kilobytes (a few megabytes with the longest money texts a file may hold);
-// anything larger is not one of ours.
-constexpr std::size_t maxSaveBytes = 8u << 20;
 
 fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     fs::path result = path;
@@ -118,10 +115,14 @@ std::string Load(const SavePlace& place, std::string_view nameSave,
     std::string report; // one log line for the whole load
     std::string movedTo;
     place.health->currentIsOwn.erase(std::string(nameSave));
+    // Nothing is read from the temporary file, but a folder or pipe there would fail every save.
+    const fs::path temporary = WithSuffix(path, ".tmp");
+    if (std::string aside = files::SetAsideUnlessAFile(temporary); !aside.empty())
+        report = temporary.string() + " is not a file; moved aside to " + aside;
     for (const auto& [candidate, slot] : {std::pair{path, Slot::current}, std::pair{backup, Slot::backup}}) {
         if (files::KindOf(candidate) == files::PathKind::Missing) continue;
         std::string why;
-        std::optional<std::string> bytes = files::ReadRegularFile(candidate, maxSaveBytes, why);
+        std::optional<std::string> bytes = files::ReadRegularFile(candidate, kMaxRecordBytes, why);
         if (bytes) {
             std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
             if (accept(view, slot, why)) {

@@ -24,6 +24,10 @@ struct SavePlace {
     // The boot-time clock that measures absences on the same start of the device; unset, absences
     // go by `clock` alone.
     BootClock bootClock = nullptr;
+    // Run before each commit: makes sure the folder is there and still the run's own (one removed
+    // while the game runs is made again and locked again). It stops the game by throwing when
+    // another run holds the folder now. Unset, a removed folder is only made again.
+    std::function<void()> keepFolder = nullptr;
 
     // The boot-time clock's reading, when there is one.
     std::optional<BootStamp> boot() const {
@@ -44,7 +48,8 @@ struct SavePlace {
 // - a failed write (a full disk) removes the temporary file and leaves the current file, or the
 //   backup when the failure came after the rotation, as it was;
 // - a file that does not read back as a record (or is no regular file) is moved aside to
-//   "N.dat.damaged-<n>" (never deleted or overwritten), and one log line says so.
+//   "N.dat.damaged-<n>" (never deleted or overwritten), and one log line says so; so is a folder,
+//   pipe or device at the temporary file's name, found when the record is read at start.
 // Failed writes and files moved aside are noted in the place's health.
 namespace SavingFile {
 

@@ -21,6 +21,9 @@ std::unique_ptr<FolderLock> FolderLock::Take(const std::filesystem::path&, bool&
     return std::unique_ptr<FolderLock>(new FolderLock(-1));
 }
 
+// The page's lock is not tied to a folder.
+bool FolderLock::Holds(const std::filesystem::path&) const { return true; }
+
 FolderLock::~FolderLock() = default;
 
 } // namespace files

@@ -149,6 +149,12 @@ std::string MoveAside(const std::filesystem::path& path) {
     return {};
 }
 
+std::string SetAsideUnlessAFile(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) return {};
+    return MoveAside(path);
+}
+
 void SetOperationHook(OperationHook hook) { operationHook = hook; }
 
 } // namespace files

@@ -35,6 +35,11 @@ bool RemoveFile(const std::filesystem::path& path, std::string& error);
 // never replacing anything; the new name, or empty when it could not be moved.
 std::string MoveAside(const std::filesystem::path& path);
 
+// Moves a folder, pipe, socket or device that stands at `path` aside as MoveAside does, since a
+// write there would fail at every try; a regular file or a link (which a write replaces) stays.
+// The new name, or empty when nothing was moved.
+std::string SetAsideUnlessAFile(const std::filesystem::path& path);
+
 // Renames `from` over `to`, replacing whatever file stands there; false with `error` on failure.
 bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,13 @@ std::unique_ptr<FolderLock> FolderLock::Take(const std::filesystem::path& folder
         return nullptr;
     }
     return std::unique_ptr<FolderLock>(new FolderLock(fd));
+}
+
+bool FolderLock::Holds(const std::filesystem::path& folder) const {
+    struct stat locked {};
+    struct stat there {};
+    return ::fstat(fd_, &locked) == 0 && ::stat(folder.c_str(), &there) == 0 && locked.st_ino == there.st_ino &&
+           locked.st_dev == there.st_dev;
 }
 
 FolderLock::~FolderLock() { ::close(fd_); }

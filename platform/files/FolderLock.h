@@ -13,6 +13,9 @@ class FolderLock {
 public:
     // The lock, or null with `error` set: `busy` tells another process holds it.
     static std::unique_ptr<FolderLock> Take(const std::filesystem::path& folder, bool& busy, std::string& error);
+    // Whether the folder at `folder` is still the one locked: false once it was removed (and
+    // perhaps made again), when the lock holds a folder no other run can find.
+    bool Holds(const std::filesystem::path& folder) const;
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -31,14 +31,19 @@ bool LineFile::OpenFd(std::string& error) {
     // Non-blocking, so a pipe planted under the name is refused rather than waited on.
     fd_ = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     struct stat info {};
-    if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
+    const char* refused = nullptr;
+    if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)))
+        refused = "is not a regular file";
+    else if (fd_ >= 0 && info.st_nlink > 1)
+        // A hard link's other name is someone else's file: appending and cutting torn tails would
+        // change it.
+        refused = "is a hard link to another file";
+    if (refused) {
         ::close(fd_);
         fd_ = -1;
-        errno = EINVAL;
     }
     if (fd_ < 0) {
-        error = path_.string() +
-                " cannot be written: " + (errno == EINVAL ? "is not a regular file" : std::strerror(errno));
+        error = path_.string() + " cannot be written: " + (refused ? refused : std::strerror(errno));
         return false;
     }
     size_ = static_cast<std::uintmax_t>(info.st_size);

@@ -13,8 +13,8 @@ namespace files {
 // fills the page, since a killed process can stop a write between pages); a write that stops
 // short (a full disk) is cut off again, and a torn tail found on opening (a power cut) is cut
 // back to the last whole line, so a reader only ever sees whole lines (and skips blank ones). Past `maxBytes` the file
-// moves to NAME.1 (replacing the older one) and a new file begins. Only a regular file is written: the name is opened
-// without following a link, and a folder, pipe or device under it is refused. One writer at a time (the data folder's
+// moves to NAME.1 (replacing the older one) and a new file begins. Only a regular file of one name is written: the name
+// is opened without following a link, and a folder, pipe, device or hard link under it is refused. One writer at a time (the data folder's
 // lock sees to that).
 class LineFile {
 public:

@@ -115,6 +115,10 @@ DataStatistics DataStatistics::Load(const fs::path& folder) {
     DataStatistics s;
     s.folder = folder;
     const fs::path path = folder / kFile;
+    // Each save writes its temporary file first: a folder or pipe there would fail every one.
+    const fs::path temporary = path.string() + ".tmp";
+    if (const std::string aside = files::SetAsideUnlessAFile(temporary); !aside.empty())
+        files::LogWarning("statistics: " + temporary.string() + " is not a file; moved aside to " + aside);
     if (files::KindOf(path) == files::PathKind::Missing) return s;
     std::string error;
     std::optional<std::string> text = files::ReadRegularFile(path, kMaxBytes, error);

@@ -92,6 +92,7 @@ std::optional<std::string> Export(const SavePlace& place) {
 
 bool Import(const SavePlace& place, const Game& saved, fs::path& backup, std::string& error) {
     backup.clear();
+    if (place.keepFolder) place.keepFolder();
     if (std::optional<std::string> replaced = Export(place)) {
         for (int n = 1;; ++n) {
             backup = place.folder / ("DataSave.replaced-" + std::to_string(n) + ".txt");

@@ -348,6 +348,44 @@ TEST_F(GameRun, ASecondGameOnTheSameDataFolderStops) {
     EXPECT_EQ(listing(), before);
 }
 
+// The data folder removed under a running game: the next save makes it again with both records
+// and holds it, so no second game starts there; when another game took the folder meanwhile, this
+// one stops with a message rather than write beside it.
+TEST_F(GameRun, ADataFolderRemovedWhileTheGameRunsIsMadeAgainAndHeld) {
+    const fs::path data = dir / "data";
+    app::Game game(options);
+    game.start();
+    while (!(ProcessorAI::onWorkStarter && DataGame::Use) && game.time() < 20) game.frame(kDt);
+    ASSERT_TRUE(game.save());
+    fs::remove_all(data);
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(game.save());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("was removed while the game ran"), std::string::npos);
+    for (const char* name : {"DataSave.dat.dat", "DataSaveStateRegion.dat.dat"})
+        EXPECT_TRUE(fs::is_regular_file(data / name)) << name;
+    EXPECT_TRUE(ReadSavedGame(SavePlace{data}).region) << "the region record is written too";
+    try {
+        app::Game second(options);
+        ADD_FAILURE() << "a second game started on the folder made again";
+    } catch (const app::GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("already running"), std::string::npos) << e.what();
+    }
+
+    fs::remove_all(data);
+    fs::create_directories(data);
+    bool busy = false;
+    std::string error;
+    const std::unique_ptr<files::FolderLock> other = files::FolderLock::Take(data, busy, error);
+    ASSERT_TRUE(other) << error;
+    try {
+        game.save();
+        ADD_FAILURE() << "the game saved into a folder another game holds";
+    } catch (const app::GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("another game now runs with it"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(fs::is_empty(data));
+}
+
 // A folder where the settings file should be is named, not thrown at the player as a crash.
 TEST_F(GameRun, ASettingsFileThatIsAFolderIsNamed) {
     fs::create_directories(dir / "data" / "settings.json");

@@ -47,7 +47,8 @@ TEST_F(LineFileTest, ATornTailIsCutBackWhenOpened) {
     EXPECT_EQ(Read(path), "whole\n");
 }
 
-// Past its size the file moves to .1 and a new one begins; a link under the name is refused.
+// Past its size the file moves to .1 and a new one begins; a link (soft or hard) under the name is
+// refused, and the file it leads to is neither written nor cut.
 TEST_F(LineFileTest, RotatesAndRefusesALink) {
     files::LineFile file(path, 10);
     std::string error;
@@ -59,12 +60,19 @@ TEST_F(LineFileTest, RotatesAndRefusesALink) {
     file.Close();
     const fs::path victim = folder / "victim";
     std::ofstream(victim) << "keep";
-    fs::remove(path);
-    fs::create_symlink(victim, path);
-    EXPECT_FALSE(file.Open(error));
-    EXPECT_NE(error.find("lines.jsonl"), std::string::npos) << error;
-    EXPECT_FALSE(file.Append("through?"));
-    EXPECT_EQ(Read(victim), "keep");
+    for (const bool hard : {false, true}) {
+        fs::remove(path);
+        if (hard)
+            fs::create_hard_link(victim, path);
+        else
+            fs::create_symlink(victim, path);
+        error.clear();
+        EXPECT_FALSE(file.Open(error)) << hard;
+        EXPECT_NE(error.find("lines.jsonl"), std::string::npos) << error;
+        EXPECT_FALSE(file.Append("through?"));
+        // "keep" has no line end: an opening that took it for a torn tail would have cut it.
+        EXPECT_EQ(Read(victim), "keep") << hard;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // line's --export FILE and --import FILE, and through the settings' transfer panel.
 #include "app/Transfer.h"
 #include "platform/files/TextCoding.h"
+#include "economy/DataSaveBson.h"
 #include "economy/DataSaveFiles.h"
 #include "player/transfer/SaveTransfer.h"
 #include "tests/KilledAtOperation.h"
@@ -105,6 +106,12 @@ TEST_F(SaveTransferTest, ADamagedLineIsRefusedAndChangesNothing) {
     // A good checksum over parts that are no records: a made-up line, not a damaged one.
     const std::string madeUp = "TurfTycoon-1.AAAA.AAAA";
     bad.emplace_back("no records", madeUp + "." + files::Sha256Hex(madeUp));
+    // Whole and sealed, but a record larger than any save file the game loads.
+    SaveTransfer::Refusal refusal{};
+    std::optional<SaveTransfer::Game> huge = SaveTransfer::Read(good, refusal);
+    ASSERT_TRUE(huge);
+    huge->game.buildingSingle[1].nameEvent.assign(kMaxRecordBytes, 'x');
+    bad.emplace_back("a record too large to load", SaveTransfer::LineOf(*huge));
 
     const std::string target = (dir / "target").string();
     Transfer(target, "", line);
