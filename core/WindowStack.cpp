@@ -71,8 +71,8 @@ int Key() { return Chief::Use ? Chief::Use->keyStateGame : Tag::GlobalState_None
 
 // The modes a window can open inside of and hand back when it closes.
 bool ReturnsThere(int state) {
-    return state == Tag::GlobalState_OnUpgradeBilding || state == Tag::GlobalState_BossOnWork ||
-           state == Tag::GlobalState_OnFriendsBilding;
+    return state == Tag::GlobalState_OnUpgradeBilding || state == Tag::GlobalState_AuditorOnWork ||
+           state == Tag::GlobalState_BossOnWork || state == Tag::GlobalState_OnFriendsBilding;
 }
 
 // Every sorting of the object and of all below it, shown or not (a part may show later).
@@ -174,6 +174,8 @@ bool Replace(ecs::Entity standIn, ecs::Entity window) {
     }
     return false;
 }
+
+void EndMode() { Stack().base = Tag::GlobalState_None; }
 
 bool Close(ecs::Entity window) {
     if (window == ecs::kNoEntity) return false;

@@ -10,7 +10,7 @@
 // is the one owner of the game-state key while windows are open, so no close handler has to guess
 // what lies beneath it:
 // - the first window that stops play sets 210 and remembers the key it found; when the last one
-//   closes the key goes back to 207, 209 or 212 if it was one of those, else to 211 (after which
+//   closes the key goes back to 207, 208, 209 or 212 if it was one of those, else to 211 (after which
 //   the characters put play back on, 203, as they always do);
 // - while one is open, nobody can put play back on: 203 and 211 asked for by anyone else wait for
 //   the last close; any other state (the boss starting his work, say) is taken at once and is what
@@ -42,6 +42,10 @@ bool Open(const engine::SceneObject& window, std::string id, Kind kind = Kind::S
 // The window `standIn` was opened for (an owner that stops play before its banner exists) is now
 // `window`: same place, same id. False when `standIn` is not open.
 bool Replace(ecs::Entity standIn, ecs::Entity window);
+
+// The mode the open windows would hand back (an audit, a hand-over) is over: the last close puts
+// play back on, as over 203.
+void EndMode();
 
 // Takes the window off the stack, wherever it stands; when it was the last that stopped play the
 // key goes back as above. False for a window that is not open (a second close does nothing).

@@ -9,6 +9,7 @@
 #include "core/Tag.h"
 #include "core/TimerSafe.h"
 #include "core/UtilsProcessor.h"
+#include "core/WindowStack.h"
 #include "core/effects/Ut_Buffers.h"
 #include "core/movement/ComponentMoveBezier.h"
 #include "core/utils/ComponentObject.h"
@@ -142,9 +143,9 @@ ecs::Routine BuyZoneStart(ecs::Entity e) {
                                 ShowRewardedAd(StartAudit);
                                 SetContinue(e);
                             }),
-                     Answer(
-                         banner, [] { SetState(Tag::GlobalState_OnAllBeh); }, [e] { SetContinue(e); }));
+                     Decline(banner, [e] { SetContinue(e); }));
     });
+    OpenBanner(banner, "auditor");
     SetState(Tag::GlobalState_AuditorOnWork);
     co_await WaitContinue(e);
     co_await ecs::WaitSeconds{0.1};
@@ -250,11 +251,11 @@ ecs::Routine WorkDefault(ecs::Entity e) {
                             [banner] {
                                 MonoUI_bannerPurchaseSmall* labels = BannerParts::Of(banner).labels;
                                 if (labels && labels->goCancelActorView) labels->goCancelActorView->setActive(true);
-                                SetState(Tag::GlobalState_OnAllBeh);
+                                WindowStack::EndMode(); // the audit is over
                             }),
                      nullptr);
     });
-    SetState(Tag::GlobalState_OffAllBeh);
+    OpenBanner(banner, "auditor result");
     co_await ecs::WaitSeconds{0.3};
 
     const float seconds = Rand::rnd.NextFloat(0.4f, 0.6f);
@@ -291,7 +292,7 @@ void ModelAuditorAI(ecs::Entity entity) {
         SetColl(e, false);
         TimerSafe::Add(Rand::rnd.NextFloat(0.35f, 0.5f), [e] {
             if (Alive(e)) EnableBeh(e, T::AI_OnRestart);
-            SetStateUnless(Tag::GlobalState_None);
+            BackToPlay();
         });
     });
     TemplateState::ThisStateOn(e, Tag::GlobalState_None, 0, "GlobalState_None", [e] { EnableBeh(e, T::AI_OnRestart); });

@@ -12,6 +12,7 @@
 #include "core/Tag.h"
 #include "core/TimerSafe.h"
 #include "core/UtilsProcessor.h"
+#include "core/WindowStack.h"
 #include "economy/CityReset.h"
 #include "economy/DataConstants.h"
 #include "economy/DataDeeds.h"
@@ -186,8 +187,7 @@ ecs::Routine BuyZoneStart(ecs::Entity boss) {
     // reset the city and then resume play in the middle of the hand-over.
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [boss, banner] {
         if (!Alive(banner)) return;
-        Legat cancel = Visitor::Answer(
-            banner, [] { SetState(Tag::GlobalState_OnAllBeh); }, [boss] { Visitor::SetContinue(boss); });
+        Legat cancel = Visitor::Decline(banner, [boss] { Visitor::SetContinue(boss); });
         Legat ok = Visitor::Answer(banner, {}, [boss] {
             DataMetrica::SendMultiEvent("multi_boss");
             CountDeed(&DataDeeds::handOvers);
@@ -197,7 +197,7 @@ ecs::Routine BuyZoneStart(ecs::Entity boss) {
         });
         Visitor::BindOkCancel(banner, std::move(ok), std::move(cancel));
     });
-    SetState(Tag::GlobalState_OffAllBeh);
+    Visitor::OpenBanner(banner, "boss offer");
     co_await Visitor::WaitContinue(boss);
 }
 
@@ -247,10 +247,11 @@ ecs::Routine WorkDefault(ecs::Entity boss) {
                                                   MonoUI_bannerPurchaseSmall* labels = BannerParts::Of(banner).labels;
                                                   if (labels && labels->goCancelActorView)
                                                       labels->goCancelActorView->setActive(true);
-                                                  SetState(Tag::GlobalState_OnAllBeh);
+                                                  WindowStack::EndMode(); // the hand-over is over
                                               }),
                               nullptr);
     });
+    Visitor::OpenBanner(banner, "boss end");
 }
 
 // ---- GlobalState_OffAllBeh
@@ -341,11 +342,7 @@ void Subscribe(ecs::Entity boss) {
     ThisStateOn(boss, Tag::GlobalState_OnAllBeh, 0, "GlobalState_OffBannerOnAll", [boss] {
         if (!TrainingOff()) return;
         UtilsProcessor::EnableBeh(boss, T::AI_OnRestart);
-        // Only play that is still resuming: a window opened meanwhile (his own offer, tapped
-        // at once) keeps its state, or the offer would stand open over a city at play.
-        TimerSafe::Add(Rand::rnd.NextFloat(0.35f, 0.5f), [] {
-            if (State() == Tag::GlobalState_OnAllBeh) SetState(Tag::GlobalState_None);
-        });
+        TimerSafe::Add(Rand::rnd.NextFloat(0.35f, 0.5f), Visitor::BackToPlay);
     });
     ThisStateOn(boss, Tag::GlobalState_OffAllBeh, 0, "GlobalState_OnBannerOffAll",
                 [boss] { UtilsProcessor::EnableBeh(boss, T::GlobalState_OffAllBeh); });

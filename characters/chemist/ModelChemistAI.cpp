@@ -117,16 +117,14 @@ ecs::Routine OnTriggerEnter(ecs::Entity e) {
     parts.button->Show(true);
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [e, banner, valueBonus] {
         if (!Alive(banner)) return;
-        BindButton(banner, kClose,
-                   Answer(
-                       banner, [] { SetState(Tag::GlobalState_OnAllBeh); }, [e] { SetContinue(e); }));
+        BindButton(banner, kClose, Decline(banner, [e] { SetContinue(e); }));
         BindButton(banner, kWatch, Answer(banner, {}, [e, valueBonus] {
                        ShowRewardedAd([valueBonus] { Pay(valueBonus); });
                        SetContinue(e);
                    }));
     });
     co_await ecs::NextFrame{};
-    SetState(Tag::GlobalState_OffAllBeh);
+    OpenBanner(banner, "chemist");
     co_await WaitContinue(e);
 }
 

@@ -115,14 +115,13 @@ void PayQuarterHour(ecs::Entity e) {
 }
 
 ecs::Routine OnTriggerEnter(ecs::Entity e) {
-    UniversalOffer::Open(kOffer, [e](ecs::Entity banner) {
+    const ecs::Entity banner = UniversalOffer::Open(kOffer, [e](ecs::Entity banner) {
         // The banner goes when it has shrunk, whatever the advert does: one left behind at scale 0
         // would hold a pooled banner for good.
         BindOkCancel(banner, Answer(banner, {}, [e] { ShowRewardedAd([e] { PayQuarterHour(e); }); }),
-                     Answer(
-                         banner, [] { SetState(Tag::GlobalState_OnAllBeh); }, [e] { SetContinue(e); }));
+                     Decline(banner, [e] { SetContinue(e); }));
     });
-    SetState(Tag::GlobalState_OffAllBeh);
+    OpenBanner(banner, "helicopter");
     co_await WaitContinue(e);
 }
 
@@ -134,7 +133,7 @@ void Subscribe(ecs::Entity e) {
         ShowPicture(e, true);
         ShowAllChildren(e);
         W().delay(Rand::rnd.NextFloat(0.35f, 0.5f), [e] {
-            SetStateUnless(Tag::GlobalState_None);
+            BackToPlay();
             if (Alive(e)) UtilsProcessor::EnableBeh(e, T::AI_OnRestart);
         });
     });

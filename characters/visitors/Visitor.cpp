@@ -9,6 +9,7 @@
 #include "core/TypeEnumAI.h"
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
+#include "core/WindowStack.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
@@ -80,6 +81,10 @@ void SetStateUnless(int state) {
     if (State() != state) SetState(state);
 }
 
+void BackToPlay() {
+    if (State() == Tag::GlobalState_OnAllBeh) SetState(Tag::GlobalState_None);
+}
+
 engine::Collider* Coll(ecs::Entity e) {
     engine::SceneObject* o = First(EntityObjects::Object(e), [](const engine::SceneObject& s) {
         return s.collider && s.collider->shape == engine::Collider::Shape::Circle;
@@ -132,14 +137,30 @@ void Save() {
     if (ID::monoAutoSave) ID::monoAutoSave->Changed();
 }
 
+void OpenBanner(ecs::Entity banner, std::string id) { WindowStack::Open(banner, std::move(id)); }
+
 Legat Answer(ecs::Entity banner, std::function<void()> first, std::function<void()> then) {
     return [banner, first = std::move(first), then = std::move(then)](ecs::Entity, ecs::Entity) {
         Unbind(banner);
         TimerSafe::Add(float(StaticBanners::kButtonDelay), [banner, first, then] {
             if (first) first();
-            StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, then);
+            // After `then`: an advert it asks for holds play from the banner on.
+            StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [banner, then] {
+                if (then) then();
+                WindowStack::Close(banner);
+            });
         });
     };
+}
+
+Legat Decline(ecs::Entity banner, std::function<void()> then) {
+    return Answer(
+        banner,
+        [banner] {
+            WindowStack::EndMode();
+            WindowStack::Close(banner);
+        },
+        std::move(then));
 }
 
 void BindOkCancel(ecs::Entity banner, Legat ok, Legat cancel) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -31,6 +32,9 @@ bool Alive(ecs::Entity e);
 int State();
 void SetState(int state);
 void SetStateUnless(int state);
+// Play on again (203) after a window closed, but only while the key is still 211: a window or a
+// mode that began meanwhile keeps its state.
+void BackToPlay();
 
 // The character's tap collider ("coll"): the first circle collider on its object or below.
 engine::Collider* Coll(ecs::Entity e);
@@ -59,10 +63,15 @@ void ShowRewardedAd(std::function<void()> reward);
 // Marks the game changed for the saver (OnOffLineAutoSave_Mono.Changed), as every lasting change does.
 void Save();
 
+// Puts an offer banner on the window stack: play stops under it until it is answered.
+void OpenBanner(ecs::Entity banner, std::string id);
 // A banner button's answer: at the press both OK and cancel of the banner go dead (one answer a
-// showing), after 0.2 s `first` runs and the banner shrinks in 0.13 s, then `then` runs and the
-// banner is released. Either action may be empty.
+// showing), after 0.2 s `first` runs and the banner shrinks in 0.13 s, then `then` runs, the
+// banner leaves the window stack and is released. Either action may be empty.
 Legat Answer(ecs::Entity banner, std::function<void()> first, std::function<void()> then);
+// The answer that turns the offer down: the banner leaves the stack after 0.2 s, as it starts to
+// shrink, and play comes back; then `then` runs.
+Legat Decline(ecs::Entity banner, std::function<void()> then);
 // The OK and cancel views of the banner's label widget (MonoUI_bannerPurchaseSmall).
 void BindOkCancel(ecs::Entity banner, Legat ok, Legat cancel);
 // Button `index` of the banner's button list (MonoButton).

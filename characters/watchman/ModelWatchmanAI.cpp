@@ -124,19 +124,16 @@ ecs::Routine OnTriggerEnter(ecs::Entity e) {
         co_await ecs::NextFrame{};
     }
     if (State() != Tag::GlobalState_None) co_return;
-    UniversalOffer::Open(kOffer, [e](ecs::Entity banner) {
+    const ecs::Entity banner = UniversalOffer::Open(kOffer, [e](ecs::Entity banner) {
         BindOkCancel(banner,
                      Answer(banner, {},
                             [e] {
                                 ShowRewardedAd(GoOnDuty);
                                 SetContinue(e);
                             }),
-                     Answer(banner, {}, [e] {
-                         SetState(Tag::GlobalState_OnAllBeh);
-                         SetContinue(e);
-                     }));
+                     Decline(banner, [e] { SetContinue(e); }));
     });
-    SetState(Tag::GlobalState_OffAllBeh);
+    OpenBanner(banner, "watchman");
     co_await WaitContinue(e);
 }
 
@@ -180,7 +177,7 @@ void Subscribe(ecs::Entity e) {
         TemplateState::ThisStateOn(e, state, 0, "отключение себя", [e] { SetColl(e, false); });
     TemplateState::ThisStateOn(e, Tag::GlobalState_OnAllBeh, 0, "GlobalState_OnAllBeh", [e] {
         SetColl(e, false);
-        W().delay(Rand::rnd.NextFloat(0.45f, 0.5f), [] { SetStateUnless(Tag::GlobalState_None); });
+        W().delay(Rand::rnd.NextFloat(0.45f, 0.5f), BackToPlay);
     });
     TemplateState::ThisStateOn(e, Tag::GlobalState_None, 0, "GlobalState_None",
                                [e] { UtilsProcessor::EnableBeh(e, T::AI_OnRestart); });

@@ -432,7 +432,6 @@ TEST(BossGame, CancelChangesNothing) {
     EXPECT_TRUE(Shown(after, "Boss/Body"));
 }
 
-} // namespace
 
 // The question button beside the counters opens what gangsters do, with the player's numbers: a
 // power of 0.125 is 12 % a gangster (12.5 rounds to the even 12), 40 of them give 480 %. Its
@@ -529,3 +528,33 @@ TEST(BossGame, AZoneBoughtTwiceInARunSendsItsOneTimeEventOnce) {
     EXPECT_EQ(sent,
               (std::map<std::string, int>{{"appmetrica", 1}, {"appsflyer", 1}, {"facebook", 1}, {"firebase", 1}}));
 }
+
+// Away for a quarter of an hour with the boss's offer open: the welcome-back banner opens over it
+// and "Collect" comes back to the offer with play stopped, past the characters' return to play;
+// a double tap on its Cancel turns it down once, and play goes on with the city kept.
+TEST(BossGame, AnAbsenceOverHisOpenOfferComesBackToIt) {
+    const std::string away = "wait 9\n" + Tap(Where().boss) + "wait 0.5\naway 900\nwait 2\n";
+    View collect;
+    {
+        Folder probe("offer-away-probe");
+        ASSERT_NO_FATAL_FAILURE(probe.SaveCity({{1, 15}}));
+        ASSERT_EQ(probe.Play(away + "dump " + probe.File("back.json") + "\n"), 0);
+        collect = ViewOf(probe.Dump("back.json"), "monoBannerInputGame/Take");
+    }
+    Folder f("offer-away");
+    ASSERT_NO_FATAL_FAILURE(f.SaveCity({{1, 15}}));
+    ASSERT_EQ(f.Play(away + Tap(collect) + "wait 2\ndump " + f.File("collected.json") + "\n" + Tap(Where().cancel) +
+                     Tap(Where().cancel) + "wait 1.5\ndump " + f.File("declined.json") + "\n"),
+              0);
+    const json collected = f.Dump("collected.json");
+    EXPECT_EQ(collected["keyStateGame"], 210);
+    EXPECT_FALSE(Object(collected, "monoBannerInputGame"));
+    EXPECT_TRUE(Shown(collected, "Model BannerStartBoss/Cancel"));
+    const json declined = f.Dump("declined.json");
+    EXPECT_EQ(declined["keyStateGame"], 203);
+    EXPECT_FALSE(Object(declined, "Model BannerStartBoss"));
+    EXPECT_TRUE(ZoneOf(declined, 1)["onBildingZone"].get<bool>());
+    EXPECT_EQ(Owed(declined), 0u);
+}
+
+} // namespace
