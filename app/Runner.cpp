@@ -5,6 +5,7 @@
 #include "app/GameDump.h"
 #include "app/SimulatedPlayer.h"
 #include "characters/levelchief/DeveloperKeys.h"
+#include "core/input/BackKey.h"
 #include "core/input/ScreenView.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/DrawListBuilder.h"
@@ -131,6 +132,7 @@ bool Runner::perform(const ScriptAction& action, int lineNumber) {
                    [&](const action::Dump& a) { outputFailed_ = !dump(a.file) || outputFailed_; },
                    [&](const action::Shot& a) { outputFailed_ = !shot(a.file) || outputFailed_; },
                    [&](const action::Key& a) { DeveloperKeys::Press(a.key); },
+                   [&](const action::Back&) { BackKey::Press(); },
                    [&](const action::Clipboard& a) { game_.clipboard().setText(a.text); },
                },
                action);
@@ -177,6 +179,7 @@ bool Runner::frame() {
     if (events.focus) game_.focus();
     if (events.quit) return false;
     for (char key : events.keys) DeveloperKeys::Press(key);
+    if (events.back) BackKey::Press();
     const present::OutputSize size = target_.outputSize();
     ScreenView::SetOutputSize(size.width, size.height);
 

@@ -101,6 +101,8 @@ bool ParseLine(LineReader& r, ScriptAction& out) {
         action::Clipboard a;
         if (!r.Word(a.text, "text")) return false;
         out = a;
+    } else if (verb == "back") {
+        out = action::Back{};
     } else if (verb == "key") {
         std::string key;
         if (!r.Word(key, "key")) return false;

@@ -41,6 +41,7 @@ struct Shot {
 struct Key {
     char key;
 }; // a letter or digit, lower case
+struct Back {}; // the back key: Escape in the window
 struct Clipboard {
     std::string text;
 }; // put on the clipboard, as a player's copy elsewhere
@@ -48,7 +49,7 @@ struct Clipboard {
 
 using ScriptAction =
     std::variant<action::Wait, action::Tap, action::Hold, action::Drag, action::TapObject, action::Press, action::Away,
-                 action::Save, action::Dump, action::Shot, action::Key, action::Clipboard>;
+                 action::Save, action::Dump, action::Shot, action::Key, action::Back, action::Clipboard>;
 
 struct ScriptLine {
     int lineNumber;

@@ -206,6 +206,11 @@ std::string TopId() {
     return entries.empty() ? std::string() : entries.back().id;
 }
 
+engine::SceneObject* TopObject() {
+    const std::vector<Entry>& entries = Entries();
+    return entries.empty() ? nullptr : ObjectOf(entries.back());
+}
+
 bool TakesTouch(const engine::SceneObject& object) {
     const std::vector<Entry>& entries = Entries();
     if (entries.empty()) return true;

@@ -61,6 +61,8 @@ int Count();
 
 // The id of the top window, empty when none.
 std::string TopId();
+// The scene object of the top window, null when none.
+engine::SceneObject* TopObject();
 
 // Whether a touch on `object` may act: no window is open, or it lies inside the top one.
 bool TakesTouch(const engine::SceneObject& object);

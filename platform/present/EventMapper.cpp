@@ -94,6 +94,7 @@ void EventMapper::handle(const SDL_Event& e) {
         break;
     case SDL_KEYDOWN: {
         const SDL_Keycode key = e.key.keysym.sym;
+        if (!e.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) pending_.back = true;
         if (!e.key.repeat && ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)))
             pending_.keys.push_back(char(key));
         break;

@@ -26,6 +26,8 @@ struct FrameEvents {
     // The window's pixels were lost (uncovered, resized): the next frame must be drawn even when
     // nothing in it changed.
     bool redraw = false;
+    // The back key went down (Escape; a phone's back button), at most once a frame.
+    bool back = false;
     // Letter and digit keys pressed this frame, lower case, in order (developer keys).
     std::string keys;
 };

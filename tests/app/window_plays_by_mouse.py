@@ -2,7 +2,8 @@
 
 A new game: a click on zone 1's lot opens its purchase banner, a click on the banner's buy button
 buys it; the level-up button enters level-up mode, a finger held on the building levels it up
-(developer money pays), and the cancel button leaves the mode. Every position comes from the
+(developer money pays), and the cancel button leaves the mode; the shop button opens the shop, Escape closes
+it and, on the bare city, does nothing. Every position comes from the
 game's own dumps, which its script writes every 0.2 s of game time; each step waits for the game
 to show that the last one took. The outcome is read from the dump the game writes at quit.
 
@@ -177,7 +178,14 @@ def play(w):
     d = w.settle(w.until("level-up mode", lambda d: d["keyStateGame"] == 207 and shown(d, "ButtonLevelCancel")), 0.5)
     w.press(lot, until=("zone 1 levelled up", lambda d: zone1(d)["levelZone"] >= 2))
     w.press(shown(d, "ButtonLevelCancel"))
-    w.until("level-up mode left", lambda d: d["keyStateGame"] == 203)
+    d = w.settle(w.until("level-up mode left", lambda d: d["keyStateGame"] == 203 and shown(d, "ButtonShop")), 0.5)
+    # The back key closes the shop as its close button would, and on the bare city does nothing.
+    w.press(shown(d, "ButtonShop"))
+    w.settle(w.until("the shop", lambda d: where(d, "ModelShop") and d["keyStateGame"] == 210), 1)
+    w.xdo("key", "--window", w.win, "Escape")
+    d = w.until("the shop closed by Escape", lambda d: not where(d, "ModelShop") and d["keyStateGame"] == 203)
+    w.xdo("key", "--window", w.win, "Escape")
+    w.settle(d, 1)
 
 
 def main():
@@ -203,7 +211,7 @@ def main():
     if not zone1(end)["onBildingZone"] or zone1(end)["levelZone"] < 2 or end["keyStateGame"] != 203:
         fail("the dump at quit shows zone 1 %s at level %d in state %d" % (
             "bought" if zone1(end)["onBildingZone"] else "not bought", zone1(end)["levelZone"], end["keyStateGame"]))
-    print("the window bought zone 1, levelled it to %d in level-up mode and left the mode, by mouse"
+    print("the window bought zone 1, levelled it to %d in level-up mode and left the mode, by mouse; Escape closed the shop"
           % zone1(end)["levelZone"])
 
 

@@ -1,0 +1,50 @@
+// The back key in the whole game: each window a finger opens goes as its own Close or Cancel
+// would take it; on the bare city nothing happens, and the game plays on.
+#include "tests/characters/ScriptedGame.h"
+
+#include "core/Tag.h"
+
+namespace {
+
+class BackKey : public ScriptedGame {
+protected:
+    void SetUp() override {
+        ScriptedGame::SetUp();
+        Prepare([](DataGame& game) {
+            game.trainingOff = true;
+            game.popUpLikeOn = true;
+            game.zoneBuildingDict.at(1).onBildingZone = true;
+            game.zoneBuildingDict.at(1).levelZone = 20;
+        });
+        city = Play("wait 9\n");
+    }
+    nlohmann::json city;
+};
+
+TEST_F(BackKey, ClosesTheTopWindowAsItsOwnButtonWould) {
+    struct Case {
+        const char* opener;
+        const char* window;
+    };
+    for (const Case c : {Case{"ButtonShop", "ModelShop"}, Case{"ButtonSettings", "ModelSettings/Panel"},
+                         Case{"ButtonRoulette", "ModelRoulette"}, Case{"ButtonDailyReward", "ModelDailyReward"}}) {
+        SCOPED_TRACE(c.opener);
+        const std::filesystem::path openedFile = dir / "opened.json";
+        const nlohmann::json closed = Play("wait 9\ntap " + At(city, c.opener) + "\nwait 1.5\ndump " +
+                                           openedFile.string() + "\nback\nwait 1.5\n");
+        std::ifstream in(openedFile);
+        const nlohmann::json opened = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(Object(opened, c.window));
+        EXPECT_EQ(opened["keyStateGame"], Tag::GlobalState_OffAllBeh);
+        EXPECT_FALSE(Object(closed, c.window));
+        EXPECT_EQ(closed["keyStateGame"], Tag::GlobalState_None);
+    }
+}
+
+TEST_F(BackKey, DoesNothingOnTheBareCity) {
+    const nlohmann::json after = Play("wait 9\nback\nback\nwait 1\n");
+    EXPECT_EQ(after["keyStateGame"], Tag::GlobalState_None);
+    EXPECT_GE(after["time"].get<double>(), 10.0) << "the game played on to the script's end";
+}
+
+} // namespace
