@@ -47,7 +47,10 @@ using Visitor::State;
 constexpr const char* kBannerPolitics = "monoBannerPolitics";
 constexpr const char* kFront = "front";
 constexpr const char* kAbsolute = "absolute";
-constexpr Vec2 kCentre{0.5f, 0.5f};
+// The accepting button of the visitors' offer window ("Hire him", "Let's do it").
+constexpr const char* kOfferOk = "Model BannerUniversal/Ok";
+// A hand that shows up before its tap is taken is faded until then.
+constexpr float kWaitingHandAlpha = 0.45f;
 constexpr Vec2 kLevelCancel{0.2f, 0.05f};
 constexpr Vec2 kWatchman{0.15f, 0.16f};
 constexpr Vec2 kAuditor{0.9f, 0.1f};
@@ -133,10 +136,10 @@ ecs::Entity Zone1Cursor() {
     return cb && W().exists(cb->entCursor) ? cb->entCursor : ecs::kNoEntity;
 }
 
+engine::SceneObject* CursorSprite(ecs::Entity cursor);
+
 void ShowCursor(ecs::Entity cursor, bool show) {
-    const ComponentRenderer* renderer = W().get<ComponentRenderer>(cursor);
-    engine::SceneObject* sprite = renderer && Level::scene ? Level::scene->find(renderer->sourceSr) : nullptr;
-    if (sprite && sprite->sprite) sprite->sprite->enabled = show;
+    if (engine::SceneObject* sprite = CursorSprite(cursor)) sprite->sprite->enabled = show;
 }
 
 void ShowZone1(bool show) {
@@ -144,8 +147,14 @@ void ShowZone1(bool show) {
     ShowCursor(Zone1Cursor(), show);
 }
 
-// The lots point at themselves once they can be bought; while a lesson takes no taps on the city
-// their hands would ask for a tap that does nothing.
+// The lots point at themselves once they can be bought. From the level-up lesson to the shop's
+// the lesson's own hand asks for something else (the level-up button, saving up, a visitor, the
+// shop, where the city takes no taps): a second hand on a lot would contradict it.
+bool LotHandsQuiet() {
+    const std::size_t lesson = ComponentChiefTraining::GetIndexCurrentLesson();
+    return !TrainingOff() && lesson >= kLessonLevelUp && lesson <= kLessonShop;
+}
+
 void ShowLotCursors(bool show) {
     for (const char* lot : {"Building_1", "Building_2"}) {
         engine::SceneObject* o = Level::scene ? Level::scene->findByName(lot) : nullptr;
@@ -160,6 +169,16 @@ void ShowLotCursors(bool show) {
 void Hint(ecs::Entity e, Vec2 view, const char* layer) {
     ComponentChiefTraining* t = Training(e);
     if (t && !W().exists(t->cursor)) t->cursor = StaticCursor::CreateCursorTraining(World(view), layer);
+}
+
+engine::SceneObject* CursorSprite(ecs::Entity cursor) {
+    const ComponentRenderer* renderer = W().get<ComponentRenderer>(cursor);
+    engine::SceneObject* sprite = renderer && Level::scene ? Level::scene->find(renderer->sourceSr) : nullptr;
+    return sprite && sprite->sprite ? sprite : nullptr;
+}
+
+void FadeCursor(ecs::Entity cursor, float alpha) {
+    if (engine::SceneObject* sprite = CursorSprite(cursor)) sprite->sprite->color.a = alpha;
 }
 
 void RemoveHint(ecs::Entity e) {
@@ -211,6 +230,10 @@ void Complete(ecs::Entity e) {
     ClearBalloons(e);
 }
 
+void RemoveSecond(ecs::Entity e) {
+    if (ComponentChiefTraining* t = Training(e)) ReleaseIfExists(t->cursorSecond);
+}
+
 ecs::Routine Until(std::function<bool()> condition) {
     while (!condition()) co_await ecs::NextFrame{};
 }
@@ -223,11 +246,43 @@ ecs::Routine WaitForTap(ecs::Entity e) {
     co_await ecs::WaitSeconds{kAfterTap};
 }
 
+// The hand comes with the balloon and points at it, faded, while the balloon's bar fills over
+// the reading time; then the tap is taken (a tap anywhere will do).
 ecs::Routine ReadThenTap(ecs::Entity e, const std::string& key, double readSeconds) {
     Balloon(e, key);
+    ComponentChiefTraining* t = Training(e);
+    const ecs::Entity balloon = t && !t->balloons.empty() ? t->balloons.back() : ecs::kNoEntity;
+    TrainingBalloon::ShowWaiting(balloon, readSeconds);
+    if (t && !W().exists(t->cursor) && W().exists(balloon))
+        t->cursor = StaticCursor::CreateCursorTraining(TrainingBalloon::TapPoint(balloon), kFront);
+    if (t) FadeCursor(t->cursor, kWaitingHandAlpha);
     co_await ecs::WaitSeconds{readSeconds};
-    Hint(e, kCentre, kFront);
+    if (ComponentChiefTraining* after = Training(e)) FadeCursor(after->cursor, 1);
     co_await WaitForTap(e);
+}
+
+// The offer window's accepting button, while it takes taps.
+engine::SceneObject* OfferButton() {
+    engine::SceneObject* ok = Level::scene ? Level::scene->find(kOfferOk) : nullptr;
+    return ok && ok->activeInHierarchy() && ok->button && ok->button->interactable ? ok : nullptr;
+}
+
+// One frame of a visitor's lesson: while his window is up, a hand on the button the lesson
+// waits for, in place of the one on him. Answers whether the window is up.
+bool PointAtOffer(ecs::Entity e) {
+    ComponentChiefTraining* t = Training(e);
+    engine::SceneObject* ok = OfferButton();
+    if (!t || !ok) {
+        if (t) ReleaseIfExists(t->cursorSecond);
+        return false;
+    }
+    // On the button's lower right, which leaves its word readable; the window grows from nothing,
+    // so the button moves until it stands.
+    const Vec2 size = ok->image ? ok->image->size : ok->sprite ? ok->sprite->size : Vec2{};
+    const Vec2 at = ok->position() + Vec2{size.x * 0.3f * ok->lossyScale().x, -size.y * 0.2f * ok->lossyScale().y};
+    if (!W().exists(t->cursorSecond)) t->cursorSecond = StaticCursor::CreateCursorTraining(at, kAbsolute);
+    if (engine::SceneObject* hand = EntityObjects::Object(t->cursorSecond)) hand->setPosition(at);
+    return true;
 }
 
 // ---- the start routine
@@ -340,10 +395,13 @@ ecs::Routine Lesson3(ecs::Entity e) {
     ClearCursors(e);
 }
 
+// Saving up is collecting: the hand shows where the money comes from.
 ecs::Routine Lesson4(ecs::Entity e) {
     co_await ReadThenTap(e, "txt_training_lessons_040", kReadLonger);
+    AddMarkerOnZone1(e);
     Balloon(e, "txt_training_lessons_04");
     co_await Until([] { return Money() >= kGoalSaveUp; });
+    ClearCursors(e);
     ClearBalloons(e);
     if (Game()) Game()->trainingLessons.push_back(true);
 }
@@ -354,7 +412,12 @@ ecs::Routine Lesson5(ecs::Entity e) {
     Visitor::ShowObject(IDForTraining::entWatchman, 3, true);
     AddMarker(e, kWatchman, kFront);
     Balloon(e, "txt_training_lessons_05");
-    co_await Until([] { return Money() >= kGoalWatchman || (Game() && Game()->WatchmanTimer() > 0); });
+    while (!(Money() >= kGoalWatchman || (Game() && Game()->WatchmanTimer() > 0))) {
+        const bool offer = PointAtOffer(e);
+        if (ComponentChiefTraining* t = Training(e); t && !t->cursors.empty()) ShowCursor(t->cursors.back(), !offer);
+        co_await ecs::NextFrame{};
+    }
+    RemoveSecond(e);
     Complete(e);
 }
 
@@ -367,7 +430,7 @@ ecs::Routine Lesson6(ecs::Entity e) {
     for (;;) {
         co_await ecs::NextFrame{};
         if (Money() >= kGoalAuditor) break;
-        if (Game() && Game()->AuditorTimer() > 0)
+        if (PointAtOffer(e) || (Game() && Game()->AuditorTimer() > 0))
             RemoveHint(e);
         else if (State() == Tag::GlobalState_None)
             Hint(e, kAuditor, kFront);
@@ -375,12 +438,9 @@ ecs::Routine Lesson6(ecs::Entity e) {
             RemoveHint(e);
     }
     RemoveHint(e);
+    RemoveSecond(e);
     ClearBalloons(e);
     if (Game()) Game()->trainingLessons.push_back(true);
-}
-
-void RemoveSecond(ecs::Entity e) {
-    if (ComponentChiefTraining* t = Training(e)) ReleaseIfExists(t->cursorSecond);
 }
 
 ecs::Routine Lesson7(ecs::Entity e) {
@@ -395,7 +455,6 @@ ecs::Routine Lesson7(ecs::Entity e) {
     if (!W().exists(IDForTraining::entButtonShop))
         ServiceWarning("tutorial: no shop button, the auto-harvest lesson is skipped");
     while (W().exists(IDForTraining::entButtonShop) && Zone1Params() && !Zone1Params()->onAutoHarvest) {
-        ShowLotCursors(false);
         if (Interactable(IDForTraining::entButtonShop)) {
             RemoveSecond(e);
             co_await ecs::WaitSeconds{kShortWait};
@@ -413,7 +472,6 @@ ecs::Routine Lesson7(ecs::Entity e) {
     RemoveSecond(e);
     ClearBalloons(e);
     if (engine::SceneObject* controller = Controller()) controller->setActive(true);
-    ShowLotCursors(true);
     SetShown(IDForTraining::entButtonLevelZoneUp, true);
     if (Game()) Game()->trainingLessons.push_back(true);
 }
@@ -487,6 +545,17 @@ ecs::Routine TrainingOn(ecs::Entity e) {
     }
 }
 
+// Frame by frame, since a lot makes its hand whenever it becomes affordable.
+ecs::Routine KeepLotHandsQuiet() {
+    bool quiet = false;
+    for (;;) {
+        if (LotHandsQuiet()) ShowLotCursors(false);
+        else if (quiet) ShowLotCursors(true);
+        quiet = LotHandsQuiet();
+        co_await ecs::NextFrame{};
+    }
+}
+
 ecs::Routine TriggerTrainingOn(ecs::Entity e) {
     co_await ecs::NextFrame{};
     if (!TrainingOff()) UtilsProcessor::EnableBeh(e, T::AI_TrainingOn);
@@ -509,9 +578,7 @@ ecs::Routine TriggerAction(ecs::Entity e) {
 }
 
 ecs::Routine Action(ecs::Entity e) {
-    Balloon(e, "txt_boss_reminder");
-    co_await ecs::WaitSeconds{AI::kSecToCursor};
-    co_await WaitForTap(e);
+    co_await ReadThenTap(e, "txt_boss_reminder", AI::kSecToCursor);
     if (Game()) Game()->txt_boss_reminderOn = true;
     Visitor::Save();
 }
@@ -524,6 +591,7 @@ void ModelChiefTrainingAI(ecs::Entity entity) {
     using namespace UtilsProcessor;
     ComponentAI& cAI = W().add<ComponentAI>(entity);
     cAI.handleStarter = W().run(Starter(), entity);
+    W().run(KeepLotHandsQuiet(), entity);
     AddBehaviour(cAI, MakeBehaviour(T::AI_TrainingOn, TriggerOf(TriggerTrainingOn), BehaviourOf(TrainingOn), false));
     AddBehaviour(cAI, MakeBehaviour(T::AI_Action, TriggerOf(TriggerAction), BehaviourOf(Action), false));
 }

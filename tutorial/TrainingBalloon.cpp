@@ -18,15 +18,51 @@
 namespace {
 
 constexpr const char* kBalloon = "monoBalloonTrainingTxt";
+constexpr const char* kWait = "Speech/Wait";
+constexpr const char* kWaitTrack = "Speech/Wait/Track";
+constexpr const char* kWaitFill = "Speech/Wait/Fill";
+constexpr const char* kTap = "Speech/Tap";
 
 void Show(ecs::Entity balloon, bool show) {
     BannerParts parts = BannerParts::Of(balloon);
     if (parts.txt) parts.txt->LetsShow(show);
     if (parts.go) parts.go->ShowAllGO(show);
     if (parts.png) parts.png->LetsShow(show);
+    engine::SceneObject* o = EntityObjects::Object(balloon);
+    if (engine::SceneObject* track = o ? o->find(kWaitTrack) : nullptr; track && track->sprite)
+        track->sprite->enabled = show;
+    if (engine::SceneObject* fill = o ? o->find(kWaitFill) : nullptr; fill && fill->image) fill->image->enabled = show;
+}
+
+// Tied to the balloon: it ends when the balloon is released.
+ecs::Routine Waiting(ecs::Entity balloon, double seconds) {
+    for (double t = 0; t < seconds; t += GameWorld().time().delta) {
+        engine::SceneObject* o = EntityObjects::Object(balloon);
+        engine::SceneObject* fill = o ? o->find(kWaitFill) : nullptr;
+        if (!fill || !fill->image) co_return;
+        fill->image->fillAmount = float(t / seconds);
+        co_await ecs::NextFrame{};
+    }
+    if (engine::SceneObject* o = EntityObjects::Object(balloon))
+        if (engine::SceneObject* bar = o->find(kWait)) bar->setActive(false);
 }
 
 } // namespace
+
+engine::Vec2 TrainingBalloon::TapPoint(ecs::Entity balloon) {
+    engine::SceneObject* o = EntityObjects::Object(balloon);
+    if (!o) return {};
+    const engine::SceneObject* tap = o->find(kTap);
+    return (tap ? tap : o)->position();
+}
+
+void TrainingBalloon::ShowWaiting(ecs::Entity balloon, double seconds) {
+    engine::SceneObject* o = EntityObjects::Object(balloon);
+    engine::SceneObject* bar = o ? o->find(kWait) : nullptr;
+    if (!bar || seconds <= 0) return;
+    bar->setActive(true);
+    GameWorld().run(Waiting(balloon, seconds), balloon);
+}
 
 ecs::Entity TrainingBalloon::CreateTxt0(const std::string& key, bool offEnableOnUpgrade) {
     ecs::World& w = GameWorld();
@@ -44,9 +80,11 @@ ecs::Entity TrainingBalloon::CreateTxt0(const std::string& key, bool offEnableOn
                                           [balloon](int state) {
                                               if (state == Tag::GlobalState_None) Show(balloon, true);
                                               // A window drawn over the balloon would leave its
-                                              // words cut off at the window's top.
+                                              // words cut off at the window's top (the
+                                              // auditor's offer opens in his own state).
                                               if (state == Tag::GlobalState_OnUpgradeBilding ||
-                                                  state == Tag::GlobalState_OffAllBeh)
+                                                  state == Tag::GlobalState_OffAllBeh ||
+                                                  state == Tag::GlobalState_AuditorOnWork)
                                                   Show(balloon, false);
                                           }));
     return balloon;

@@ -86,10 +86,38 @@ protected:
         RunUntil([&] { return (at = Marker()).has_value(); }, seconds, kPlayDt);
         return at;
     }
+    // A hand that waits is faded; it takes its tap once it shows in full.
+    bool HintReady() {
+        const ComponentRenderer* r = Training() ? GameWorld().get<ComponentRenderer>(Training()->cursor) : nullptr;
+        engine::SceneObject* sprite = r ? game->scene().find(r->sourceSr) : nullptr;
+        return sprite && sprite->sprite && sprite->sprite->color.a >= 1;
+    }
     void TapHint() {
         const std::optional<engine::Vec2> at = WaitHint(10);
         ASSERT_TRUE(at) << "no hint cursor in lesson " << Lesson();
+        ASSERT_TRUE(RunUntil([&] { return HintReady(); }, 10, kPlayDt)) << "the hand still waits in lesson " << Lesson();
         Tap(*at, 0.2);
+    }
+    // The balloon's parts that show, by path under the balloon.
+    bool BalloonShows(const std::string& part) {
+        if (!Training() || Training()->balloons.empty()) return false;
+        engine::SceneObject* balloon = EntityObjects::Object(Training()->balloons.back());
+        engine::SceneObject* o = balloon ? balloon->find(part) : nullptr;
+        if (!o || !o->activeInHierarchy()) return false;
+        return (o->sprite && o->sprite->enabled) || (o->image && o->image->enabled);
+    }
+    // The hand the lesson shows on a visitor's window: on the button `path`, alone.
+    void ExpectHandOnButton(const std::string& path) {
+        std::optional<engine::Vec2> hand;
+        ASSERT_TRUE(RunUntil([&] { return (hand = Training() ? CursorAt(Training()->cursorSecond) : std::nullopt).has_value(); }, 2))
+            << "no hand on " << path;
+        const engine::CameraView camera = ScreenView::Current();
+        const engine::SceneObject* under = engine::buttonAt(game->scene(), camera.viewToWorld({hand->x, hand->y}));
+        EXPECT_TRUE(under && under == Find(path)) << "the hand is not on " << path;
+        EXPECT_FALSE(Hint()) << "a second hand stays on the visitor";
+        const ComponentRenderer* r = Training()->cursors.empty() ? nullptr : GameWorld().get<ComponentRenderer>(Training()->cursors.back());
+        engine::SceneObject* marker = r ? game->scene().find(r->sourceSr) : nullptr;
+        EXPECT_FALSE(marker && marker->sprite && marker->sprite->enabled) << "a second hand stays on the visitor";
     }
     void Hold(engine::Vec2 view, double seconds) {
         game->pointer().FeedAtView(present::TouchPhase::Began, view.x, view.y);
@@ -158,7 +186,20 @@ TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
 
     // 0: the policy, two balloons read and tapped away, then the first lot bought.
     ASSERT_NO_FATAL_FAILURE(TapWhenShown("monoBannerPolitics/Accept", 3, shot + "0-policy.png"));
+    // The hand comes with the balloon and points at it, not at a lot; it waits, faded, while the
+    // balloon's bar fills, and a tap meanwhile is not taken.
+    const std::optional<engine::Vec2> early = WaitHint(1);
+    ASSERT_TRUE(early) << "no hand with the balloon";
+    const engine::Vec2 balloonAt = ViewOf(*EntityObjects::Object(Training()->balloons.back())->find("Speech/Balloon"));
+    EXPECT_LT(std::abs(early->y - balloonAt.y), 0.1f) << "the hand is not on the balloon";
+    EXPECT_FALSE(HintReady());
+    EXPECT_TRUE(BalloonShows("Speech/Wait/Fill"));
+    Seconds(1);
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "0-waiting.png"));
+    Tap(*early, 0.2);
+    EXPECT_TRUE(BalloonShows("Speech/Balloon")) << "a tap was taken while the balloon waited";
     ASSERT_NO_FATAL_FAILURE(TapHint());
+    EXPECT_FALSE(BalloonShows("Speech/Wait/Fill")) << "the bar stays once the balloon takes its tap";
     ASSERT_NO_FATAL_FAILURE(TapHint());
     std::optional<engine::Vec2> lot;
     ASSERT_TRUE(RunUntil([&] { return (lot = ZoneCursor()).has_value(); }, AI::kSecToCursor + 1));
@@ -195,8 +236,11 @@ TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
     Tap(*close, 1);
     ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 3));
 
-    // 4: a balloon tapped away, then 200 saved up.
+    // 4: a balloon tapped away, then 200 saved up where the hand shows the money comes from.
     ASSERT_NO_FATAL_FAILURE(TapHint());
+    const std::optional<engine::Vec2> saveUp = WaitMarker(2);
+    ASSERT_TRUE(saveUp);
+    EXPECT_LT((*saveUp - Zone1()).length(), 0.15f) << "saving up points elsewhere than the first building";
     ASSERT_NO_FATAL_FAILURE(Shot(shot + "4.png"));
     ASSERT_TRUE(CollectUntil([&] { return Lesson() == 5; }, 300));
 
@@ -204,8 +248,12 @@ TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
     const std::optional<engine::Vec2> watchman = WaitMarker(5);
     ASSERT_TRUE(watchman);
     ASSERT_NO_FATAL_FAILURE(Shot(shot + "5.png"));
+    EXPECT_GE(data().curMoney, 30);
+    EXPECT_FALSE(LotHandShown(2)) << "the lot's hand beside the lesson's";
     ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
     Tap(*watchman, 0.5);
+    ASSERT_TRUE(RunUntil([&] { return Find("Model BannerUniversal/Ok") && Find("Model BannerUniversal/Ok")->button->interactable; }, 3));
+    ASSERT_NO_FATAL_FAILURE(ExpectHandOnButton("Model BannerUniversal/Ok"));
     ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok", 3, shot + "5-watchman.png"));
     ASSERT_TRUE(RunUntil([&] { return Lesson() == 6; }, 30));
     ASSERT_TRUE(AdvertGone());
@@ -219,6 +267,9 @@ TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
     ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
     Seconds(3); // the network has its next advert loaded 2 s after the last one closed
     Tap(*auditor, 0.5);
+    ASSERT_TRUE(RunUntil([&] { return Find("Model BannerUniversal/Ok") && Find("Model BannerUniversal/Ok")->button->interactable; }, 3));
+    ASSERT_NO_FATAL_FAILURE(ExpectHandOnButton("Model BannerUniversal/Ok"));
+    EXPECT_FALSE(BalloonShows("Speech/Balloon")) << "the balloon lies over the auditor's window";
     ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok", 3, shot + "6-auditor.png"));
     ASSERT_TRUE(RunUntil([&] { return data().AuditorTimer() > 0; }, 15)) << "the audit after the advert";
     while (data().AuditorTimer() > 0) {
