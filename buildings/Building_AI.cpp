@@ -24,6 +24,7 @@
 #include "core/TimerSafe.h"
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
+#include "core/WindowStack.h"
 #include "core/effects/Ut_Buffers.h"
 #include "core/movement/ComponentMoveBezier.h"
 #include "core/utils/ComponentObject.h"
@@ -426,7 +427,7 @@ ecs::Routine Building_AI::PurchaseBanner(Building_AI* self) {
     if (engine::SceneObject* banner = EntityObjects::Object(ID::entBildingBannerBuySelf))
         if (engine::SceneObject* price = banner->find("Price/Text"); price && price->text)
             DataValueUtils::WriteMoneyText(self->PriceZone(), price->text->text);
-    SetState(Tag::GlobalState_OffAllBeh);
+    WindowStack::Open(ID::entBildingBannerBuySelf, "purchase");
     bool cursorShown = TrainingOff();
     for (;;) {
         ComponentAI* cAI = self->AI();
@@ -460,6 +461,8 @@ void Building_AI::PurchaseOk() {
         if (ComponentAI* cAI = AI()) cAI->continue_ = true;
         EnableBeh(e, T::AI_BuyZoneEnd);
         ReleaseIfExists(cursorPurchase);
+        // Play stays stopped while the building rises; BuyZoneEnd puts it back on.
+        WindowStack::Leave(ID::entBildingBannerBuySelf);
         ClosePurchaseBanner();
     });
 }
@@ -469,7 +472,7 @@ void Building_AI::PurchaseCancel() {
     TimerSafe::Add(0.2f, [this, e = entity] {
         if (!W().exists(e)) return;
         if (ComponentAI* cAI = AI()) cAI->continue_ = true;
-        SetState(Tag::GlobalState_OnAllBeh);
+        WindowStack::Close(ID::entBildingBannerBuySelf);
         ReleaseIfExists(cursorPurchase);
         ClosePurchaseBanner();
     });
@@ -596,10 +599,13 @@ ecs::Routine Building_AI::TapUpgradeLevel(Building_AI* self) {
                 return [self, e, banner, then](ecs::Entity, ecs::Entity) {
                     SetAnswers(banner, {}, {});
                     TimerSafe::Add(float(StaticBanners::kButtonDelay), [self, e, banner, then] {
-                        StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [self, e, then] {
-                            if (!W().exists(e)) return;
-                            then();
-                            if (ComponentAI* cAI = self->AI()) cAI->continue_ = true;
+                        StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [self, e, banner, then] {
+                            if (W().exists(e)) {
+                                then();
+                                if (ComponentAI* cAI = self->AI()) cAI->continue_ = true;
+                            }
+                            // After `then`: an advert it asked for holds play from the banner on.
+                            WindowStack::Close(banner);
                         });
                     });
                 };
@@ -611,14 +617,12 @@ ecs::Routine Building_AI::TapUpgradeLevel(Building_AI* self) {
                            if (!RewardedAd::Show([self, e] {
                                    if (W().exists(e)) self->RewardTenLevels();
                                }))
-                               SetState(Tag::GlobalState_OnAllBeh);
+                               WindowStack::EndMode();
                        }),
-                       answer([self] {
-                           self->ShowLevelCancelButton(true);
-                           SetState(Tag::GlobalState_OnUpgradeBilding);
-                       }));
+                       // Back to level-up mode, which the offer opened over.
+                       answer([self] { self->ShowLevelCancelButton(true); }));
         });
-        SetState(Tag::GlobalState_OffAllBeh);
+        WindowStack::Open(banner, "level-up offer");
         for (;;) {
             ComponentAI* cAI = self->AI();
             if (cAI && cAI->Continue()) break;
@@ -842,6 +846,8 @@ ecs::Routine Building_AI::FriendsMode(Building_AI* self) {
         ecs::Entity banner = StaticBanners::CreateBanner(kBannerFriendsInfo, false);
         MonoButton* buttons = BannerParts::Of(banner).button;
         if (buttons) buttons->Show(true); // its one button: close
+        // Friends mode goes on under it: the banner only keeps the touches.
+        WindowStack::Open(banner, "friends info", WindowStack::Kind::TouchOnly);
         StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [self, e = self->entity, banner] {
             MonoButton* grown = BannerParts::Of(banner).button;
             MonoUIButtonNoSignals* close = grown ? grown->NoSignals(0) : nullptr;
@@ -850,7 +856,8 @@ ecs::Routine Building_AI::FriendsMode(Building_AI* self) {
                 TimerSafe::Add(0.15f, [self, e, banner] {
                     MonoButton* b = BannerParts::Of(banner).button;
                     if (MonoUIButtonNoSignals* c = b ? b->NoSignals(0) : nullptr) c->legat = nullptr;
-                    StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [self, e] {
+                    StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [self, e, banner] {
+                        WindowStack::Close(banner);
                         if (DataGame::Use) DataGame::Use->onBunnerFriendsInfo = true;
                         TimerSafe::Add(0.5f, [self, e] {
                             if (W().exists(e)) self->ShowLevelCancelButton(true);

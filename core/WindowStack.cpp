@@ -124,8 +124,9 @@ bool Push(Entry entry) {
     return true;
 }
 
+// `handsBack`: whether the key may go back, as a close does.
 template <class Match>
-bool Remove(Match match) {
+bool Remove(Match match, bool handsBack = true) {
     std::vector<Entry>& entries = Entries();
     const auto at = std::find_if(entries.begin(), entries.end(), match);
     if (at == entries.end()) return false;
@@ -133,6 +134,7 @@ bool Remove(Match match) {
     // A pooled banner keeps its orders for its next showing.
     if (engine::SceneObject* o = ObjectOf(*at)) Raise(*o, -at->raisedBy);
     entries.erase(at);
+    if (!handsBack) return true;
     Record& stack = Stack();
     if (kind == Kind::StopsPlay && !AnyStopsPlay(entries)) stack.handBack = true;
     if (stack.handBack && !AnyKeepsPlayOff(entries)) {
@@ -176,6 +178,11 @@ bool Replace(ecs::Entity standIn, ecs::Entity window) {
 }
 
 void EndMode() { Stack().base = Tag::GlobalState_None; }
+
+bool Leave(ecs::Entity window) {
+    if (window == ecs::kNoEntity) return false;
+    return Remove([window](const Entry& e) { return e.entity == window; }, false);
+}
 
 bool Close(ecs::Entity window) {
     if (window == ecs::kNoEntity) return false;

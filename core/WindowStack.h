@@ -47,6 +47,10 @@ bool Replace(ecs::Entity standIn, ecs::Entity window);
 // play back on, as over 203.
 void EndMode();
 
+// Takes the window off the stack without handing the key back: its owner sets the next state
+// itself (a bought building puts play back on once it has risen). False for a window not open.
+bool Leave(ecs::Entity window);
+
 // Takes the window off the stack, wherever it stands; when it was the last that stopped play the
 // key goes back as above. False for a window that is not open (a second close does nothing).
 bool Close(ecs::Entity window);

@@ -207,4 +207,28 @@ TEST_F(PointerPlay, AnAbsenceOverTheOpenShopComesBackToTheShop) {
     EXPECT_EQ(end["keyStateGame"], 203);
 }
 
+// Away for a quarter of an hour with zone 2's purchase banner open (zone 1 bought, which pays): "Collect" comes back to the
+// banner with play stopped (the characters' return to play waits for it), and a double tap on its
+// buy button buys once and puts play back on.
+TEST_F(PointerPlay, AnAbsenceOverThePurchaseBannerComesBackToIt) {
+    const fs::path lot = dir / "lot.json", banner = dir / "banner.json", back = dir / "back.json";
+    const std::string open = "wait 10\ndump " + lot.string() + "\ntap-object Building_2\nwait 1\ndump " +
+                             banner.string() + "\naway 900\nwait 3\ndump " + back.string() + "\n";
+    const auto city = [](DataGame& game) {
+        BuyZoneOne(game);
+        game.curMoney = BigInteger("1000000000");
+    };
+    Play(open, city);
+    const View buy = Find(banner, kBuyButton), collect = Find(back, "monoBannerInputGame/Take");
+    nlohmann::json end = Play(open + "tap " + At(collect) + "\nwait 2\n", city);
+    EXPECT_EQ(end["keyStateGame"], 210);
+    EXPECT_EQ(Count(end, "Model BannerPurchaseSmall"), 1);
+    EXPECT_FALSE(Bought(end, 2));
+
+    end = Play(open + "tap " + At(collect) + "\nwait 2\ntap " + At(buy) + "\ntap " + At(buy) + "\nwait 3\n", city);
+    EXPECT_TRUE(Bought(end, 2));
+    EXPECT_EQ(end["keyStateGame"], 203);
+    EXPECT_EQ(Count(end, "Model BannerPurchaseSmall"), 0);
+}
+
 } // namespace
