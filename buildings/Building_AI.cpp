@@ -52,6 +52,7 @@
 #include "ui/buttons/MonoUIButton.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
 #include "ui/sound/MonoSound.h"
+#include "ui/sound/PitchSeries.h"
 #include "ui/texts/MonoTxt.h"
 #include "ui/texts/MonoUI_ProgressBar.h"
 #include "services/offline/RewardedAd.h"
@@ -352,6 +353,10 @@ void Building_AI::CreateMoney() {
 
 void Building_AI::SendCoinToCounter(ecs::Entity coin) {
     CoinAnimation(coin, false);
+    // The coin's own voice: a building's sound (its upgrade fanfare) goes on under a series of coins.
+    if (engine::SceneObject* o = EntityObjects::Object(coin))
+        if (MonoSound* sound = o->script<MonoSound>())
+            sound->PlayThis(NameClip::sound_coin, PitchSeries::Coins().Next(W().time().time));
     Fly(coin, TypeBezier::n1, CounterPoint(), Rnd(0.5f, 0.9f), Releaser(coin));
 }
 

@@ -1,4 +1,5 @@
 #include "core/Chief.h"
+#include "core/EntityObjects.h"
 #include "core/GameWorld.h"
 #include "core/IDForTraining.h"
 #include "core/Model.h"
@@ -9,6 +10,7 @@
 #include "ui/buttons/ComponentUIButtonObj.h"
 #include "ui/buttons/MonoUIButton.h"
 #include "ui/buttons/UtilsComponentUIButton.h"
+#include "ui/sound/MonoSound.h"
 
 namespace {
 
@@ -47,6 +49,8 @@ void ButtonLevelZoneUp(ecs::Entity e) {
     ComponentUIButtonObj& button = GameWorld().add<ComponentUIButtonObj>(e);
     UtilsComponent::SetCacheMonoUIButton(button, e);
     button.legat = [](ecs::Entity self, ecs::Entity) {
+        if (engine::SceneObject* o = EntityObjects::Object(self))
+            if (MonoSound* sound = o->script<MonoSound>()) sound->Play();
         UtilityChief::ChangeStateGame(Tag::GlobalState_OnUpgradeBilding, self, "GlobalState_OnButtonZoneLevelUp");
     };
     GameWorld().run(Visibility(e), e);

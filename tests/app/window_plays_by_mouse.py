@@ -3,7 +3,8 @@
 A new game: a click on zone 1's lot opens its purchase banner, a click on the banner's buy button
 buys it; the level-up button enters level-up mode, a finger held on the building levels it up
 (developer money pays), and the cancel button leaves the mode; the shop button opens the shop, Escape closes
-it and, on the bare city, does nothing. Every position comes from the
+it and, on the bare city, does nothing. The collected coin, the level-up button and the shop opening are
+each heard in the audio output (SDL's disk driver writes it to a file). Every position comes from the
 game's own dumps, which its script writes every 0.2 s of game time; each step waits for the game
 to show that the last one took. The outcome is read from the dump the game writes at quit.
 
@@ -11,6 +12,7 @@ Usage: window_plays_by_mouse.py GAME WORK. Exits 77 (skipped), saying why, where
 is missing or no virtual display can start.
 """
 
+import array
 import json
 import os
 import shutil
@@ -20,6 +22,8 @@ import sys
 import time
 
 SKIP = 77
+# The loudest sample of a quiet moment: without music the city itself is silent.
+QUIET = 200
 # Generous: a loaded machine (or the sanitizer build) can take a minute to load the city.
 STEP_SECONDS = 120
 
@@ -56,7 +60,9 @@ class Window:
         self.work = work
         self.now = os.path.join(work, "now.json")
         self.end = os.path.join(work, "end.json")
-        self.env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        # SDL's disk driver writes what the game plays (16-bit stereo at 44.1 kHz) to a file.
+        self.audio = os.path.join(work, "audio.raw")
+        self.env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio)
         script = os.path.join(work, "watch.txt")
         with open(script, "w") as f:
             # The game quits when its script ends, so the dumps outlast every step's timeout.
@@ -127,6 +133,33 @@ class Window:
             time.sleep(0.1)
         self.xdo("mouseup", 1)
 
+    def audio_at(self):
+        """Where the audio output has got to (bytes written so far)."""
+        try:
+            return os.path.getsize(self.audio)
+        except OSError:
+            return 0
+
+    def loudest(self, start, end):
+        """The loudest sample the game played between two places of its audio output."""
+        with open(self.audio, "rb") as f:
+            f.seek(start - start % 2)
+            data = f.read(max(0, end - start))
+        samples = array.array("h", data[:len(data) - len(data) % 2])
+        return max((abs(v) for v in samples), default=0)
+
+    def sounds_on(self, what, action):
+        """Runs `action` in a quiet moment and fails unless a sound follows it within a second."""
+        quiet_from = self.audio_at()
+        time.sleep(0.5)
+        before = self.audio_at()
+        if self.loudest(quiet_from, before) > QUIET:
+            fail("the game was not quiet before " + what)
+        action()
+        time.sleep(1.0)
+        if self.loudest(before, self.audio_at()) <= QUIET:
+            fail("no sound came from " + what)
+
     def quit(self):
         self.game.send_signal(signal.SIGTERM)  # the window's close: the game saves and dumps
         try:
@@ -172,15 +205,18 @@ def play(w):
     w.press(shown(d, BUY))
     d = w.until("zone 1 bought and the level-up button", lambda d: zone1(d)["onBildingZone"]
                 and d["keyStateGame"] == 203 and shown(d, "ButtonLevelZoneUp"))
+    d = w.settle(w.until("zone 1's first coin", lambda d: zone1(d)["coinAccrued"] != "0"), 1)
+    w.sounds_on("the coin collected", lambda: w.press(lot))
+    d = w.until("the coin in the counter", lambda d: zone1(d)["coinAccrued"] == "0")
     w.xdo("key", "k")  # developer money, for the level-up
     d = w.settle(w.until("the developer money", lambda d: len(d["game"]["curMoney"]) > 10), 0.5)
-    w.press(shown(d, "ButtonLevelZoneUp"))
+    w.sounds_on("the level-up button", lambda: w.press(shown(d, "ButtonLevelZoneUp")))
     d = w.settle(w.until("level-up mode", lambda d: d["keyStateGame"] == 207 and shown(d, "ButtonLevelCancel")), 0.5)
     w.press(lot, until=("zone 1 levelled up", lambda d: zone1(d)["levelZone"] >= 2))
     w.press(shown(d, "ButtonLevelCancel"))
     d = w.settle(w.until("level-up mode left", lambda d: d["keyStateGame"] == 203 and shown(d, "ButtonShop")), 0.5)
     # The back key closes the shop as its close button would, and on the bare city does nothing.
-    w.press(shown(d, "ButtonShop"))
+    w.sounds_on("the shop opening", lambda: w.press(shown(d, "ButtonShop")))
     w.settle(w.until("the shop", lambda d: where(d, "ModelShop") and d["keyStateGame"] == 210), 1)
     w.xdo("key", "--window", w.win, "Escape")
     d = w.until("the shop closed by Escape", lambda d: not where(d, "ModelShop") and d["keyStateGame"] == 203)
@@ -197,6 +233,9 @@ def main():
     os.makedirs(work)
     # A city past the tutorial, whose lessons would hide the level-up button at first.
     subprocess.run([save_tool, "past-tutorial", os.path.join(work, "data")], check=True)
+    # Sounds on, the music off: each step's sound is heard alone.
+    with open(os.path.join(work, "data", "settings.json"), "w") as f:
+        json.dump({"player": {"sound": True, "soundVolume": 1.0, "music": False}}, f)
     xvfb, display = start_display()
     w = None
     try:

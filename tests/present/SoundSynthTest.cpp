@@ -25,6 +25,9 @@ constexpr Expect kClips[] = {
     {"sound_explosionBuilding", 0.8f, 3.0f},
     {"sound_gradeBilding", 0.5f, 1.6f},
     {"sound_BuildingShotBoss", 0.15f, 0.6f},
+    {"sound_coin", 0.1f, 0.3f},
+    {"sound_levelUpButton", 0.1f, 0.4f},
+    {"sound_windowOpen", 0.2f, 0.5f},
     {"music_night", 15.0f, 17.0f},
 };
 

@@ -79,6 +79,35 @@ Buffer gunshot() {
     return out;
 }
 
+// A small bright coin: two bell partials that ring out quickly.
+Buffer coin() {
+    Buffer out = silence(0.22f);
+    const std::vector<float> bell{1, 2.76f, 5.4f}, gains{1, 0.45f, 0.2f};
+    addPartials(out, 0, 0.22f, 1760, bell, gains, 0.7f, 0.001f, 0.16f);
+    addPartials(out, 0.035f, 0.185f, 2637, bell, gains, 0.45f, 0.001f, 0.12f);
+    return out;
+}
+
+// A rising swish with a click at its top: the level-up mode switched on.
+Buffer levelUpButton() {
+    Buffer out = silence(0.26f);
+    Noise noise(61);
+    addNoiseSweep(out, noise, 0, 0.18f, 800, 4000, 1.5f, 0.35f, 0.12f);
+    addGlide(out, 0, 0.2f, 330, 990, 0.6f, 0.01f, 0.16f);
+    addGlide(out, 0.17f, 0.09f, 1980, 1760, 0.5f, 0.001f, 0.06f);
+    return out;
+}
+
+// A soft whoosh that opens into a short warm note: a window sliding open.
+Buffer windowOpen() {
+    Buffer out = silence(0.34f);
+    Noise noise(67);
+    addNoiseSweep(out, noise, 0, 0.2f, 400, 2200, 1.0f, 0.4f, 0.14f);
+    const std::vector<float> soft{1, 2, 3}, gains{1, 0.3f, 0.1f};
+    addPartials(out, 0.12f, 0.22f, 587.33f, soft, gains, 0.5f, 0.01f, 0.18f);
+    return out;
+}
+
 // The city at night, quiet and looping: four slow minor chords of soft pads over a low pulse,
 // a ticking hat on the off-beats and a few far-off bell notes. Every voice dies away inside the
 // 16 s, so the end meets the start without a seam.
@@ -115,6 +144,9 @@ const std::map<std::string, std::function<Buffer()>>& recipes() {
         {"sound_explosionBuilding", explosion},
         {"sound_gradeBilding", upgrade},
         {"sound_BuildingShotBoss", gunshot},
+        {"sound_coin", coin},
+        {"sound_levelUpButton", levelUpButton},
+        {"sound_windowOpen", windowOpen},
         {"music_night", nightMusic},
     };
     return table;

@@ -11,6 +11,9 @@ const std::map<NameClip, Sound>& soundsDict() {
         {NameClip::sound_explosionBuilding, {"sound_explosionBuilding", false, 0.04f, 1.9f, 0}},
         {NameClip::sound_gradeBilding, {"sound_gradeBilding", false, 0.5f, 0.9f, 0}},
         {NameClip::sound_BuildingShotBoss, {"sound_BuildingShotBoss", false, 0.12f, 0.9f, 0.15f}},
+        {NameClip::sound_coin, {"sound_coin", false, 0.35f, 1.0f, 0}},
+        {NameClip::sound_levelUpButton, {"sound_levelUpButton", false, 0.5f, 1.0f, 0}},
+        {NameClip::sound_windowOpen, {"sound_windowOpen", false, 0.45f, 1.0f, 0}},
     };
     return table;
 }

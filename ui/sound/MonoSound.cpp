@@ -22,8 +22,11 @@ void MonoSound::configure(const engine::Fields& fields) {
     case NameClip::sound_shop_button_on:
     case NameClip::sound_explosionBuilding:
     case NameClip::sound_gradeBilding:
-    case NameClip::sound_BuildingShotBoss: break;
-    default: fields.fail("nameClip", "not a sound number (0, 3, 5, 10 … 35)");
+    case NameClip::sound_BuildingShotBoss:
+    case NameClip::sound_coin:
+    case NameClip::sound_levelUpButton:
+    case NameClip::sound_windowOpen: break;
+    default: fields.fail("nameClip", "not a sound number (0, 3, 5, 10 … 50)");
     }
     nameClip = NameClip(value);
     autoPlay = fields.get<bool>("autoPlay", false);
@@ -69,9 +72,10 @@ void MonoSound::Play() {
     Start();
 }
 
-void MonoSound::PlayThis(NameClip clipName) {
+void MonoSound::PlayThis(NameClip clipName, float pitchScale) {
     if (!DataSounds::Find(clipName)) return;
     SetSound(clipName);
+    if (source) source->pitch *= pitchScale;
     Start();
 }
 

@@ -25,8 +25,9 @@ public:
 
     void SetSound(NameClip clipName);
     void Play();
-    // Callers pass names that the table holds; any other name plays nothing.
-    void PlayThis(NameClip clipName);
+    // Callers pass names that the table holds; any other name plays nothing. `pitchScale`
+    // multiplies the table's pitch (a series of coins rising).
+    void PlayThis(NameClip clipName, float pitchScale = 1.0f);
     void Stop();
 
     NameClip nameClip = NameClip::none;

@@ -11,4 +11,7 @@ enum class NameClip : int {
     sound_explosionBuilding = 25,
     sound_gradeBilding = 30,
     sound_BuildingShotBoss = 35,
+    sound_coin = 40,
+    sound_levelUpButton = 45,
+    sound_windowOpen = 50,
 };
