@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "buildings/Building_Actor.h"
 #include "buildings/ComponentBuilding.h"
+#include "buildings/LevelUpHold.h"
 #include "buildings/ModelLevelBuildingMono.h"
 #include "buildings/MonoFriendsBilding.h"
 #include "buildings/MonoLevelBuildingLevelUp.h"
@@ -24,16 +26,18 @@
 #include "core/TimerSafe.h"
 #include "core/UtilityChief.h"
 #include "core/UtilsProcessor.h"
+#include "core/Wait.h"
 #include "core/WindowStack.h"
 #include "core/effects/Ut_Buffers.h"
+#include "core/input/TouchInput.h"
 #include "core/movement/ComponentMoveBezier.h"
 #include "core/utils/ComponentObject.h"
 #include "core/utils/U.h"
 #include "core/utils/UtilsComponent.h"
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
-#include "economy/DataShop.h"
 #include "economy/DataRegion.h"
+#include "economy/DataShop.h"
 #include "economy/DataValueUtils.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "economy/ZoneEconomy.h"
@@ -42,6 +46,7 @@
 #include "platform/engine/SceneObject.h"
 #include "services/analytics/DataMetrica.h"
 #include "services/offline/OnOffLine_Actor.h"
+#include "services/offline/RewardedAd.h"
 #include "services/social/FacebookScript.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoPng.h"
@@ -55,7 +60,6 @@
 #include "ui/sound/PitchSeries.h"
 #include "ui/texts/MonoTxt.h"
 #include "ui/texts/MonoUI_ProgressBar.h"
-#include "services/offline/RewardedAd.h"
 
 namespace {
 
@@ -576,70 +580,114 @@ ecs::Routine Building_AI::UpgradeMode(Building_AI* self) {
     co_await WaitFrames();
 }
 
+bool Building_AI::FingerStays() const {
+    const ComponentBuilding* cb = Building();
+    const engine::InputState& touch = TouchInput::State();
+    return cb && cb->touch.on && !cb->touch.ranDry && touch.touchCount() > 0 &&
+           touch.phase() != present::TouchPhase::Ended &&
+           UtilityChief::StateGame() == Tag::GlobalState_OnUpgradeBilding;
+}
+
+bool Building_AI::HoldGoesOn() const {
+    const ComponentBuilding* cb = Building();
+    return cb && cb->touch.firstLevelsOwed == 0 && FingerStays();
+}
+
+// Each contact's first level, even when a quick tap has lifted before it comes; further levels
+// only while that finger stays and no other touch came, at LevelUpHold's pace. A level that
+// cannot be paid ends the hold; only a contact's first one opens the free-levels offer.
 ecs::Routine Building_AI::TapUpgradeLevel(Building_AI* self) {
-    ParamsZoneBuilding& p = self->Param();
-    BigInteger price = DataConstants::GetPricesNextUpgradeBilding(p);
-    const ZoneEconomy::LevelStep step = ZoneEconomy::LevelUp(p, Money(), price);
-    if (!step.paid) {
-        if (p.levelZone < 5) co_return;
-        self->PlayBuildingClip(kClipTablet);
-        co_await ecs::WaitSeconds{0.1};
-        ecs::Entity banner = StaticBanners::CreateBanner(kBannerUniversal, false);
-        BannerParts parts = BannerParts::Of(banner);
-        if (!parts.object) co_return;
-        if (parts.labels) {
-            parts.labels->ShowImg(false);
-            BannerParts::ShowImageAt(parts.labels->spriteLebelsArr, kOfferLabel);
+    for (;;) {
+        ComponentBuilding* cb = self->Building();
+        if (!cb) co_return;
+        const bool first = cb->touch.firstLevelsOwed > 0;
+        if (first)
+            --cb->touch.firstLevelsOwed;
+        else if (!self->FingerStays())
+            co_return; // a hit left over from a touch already served
+        for (int bought = 0;; ++bought) {
+            if (bought > 0) {
+                co_await Wait::AddFixed(float(LevelUpHold::SecondsBefore(bought)),
+                                        [self] { return !self->HoldGoesOn(); });
+                if (!self->Alive()) co_return;
+                if (!self->HoldGoesOn()) break;
+            }
+            ParamsZoneBuilding& p = self->Param();
+            BigInteger price = DataConstants::GetPricesNextUpgradeBilding(p);
+            const ZoneEconomy::LevelStep step = ZoneEconomy::LevelUp(p, Money(), price);
+            if (step.paid) {
+                self->PlaySound(int(NameClip::sound_gradeBilding));
+                self->PlayBuildingClip(kClipTablet);
+                self->FlyingSign();
+                if (step.speedDoubled) self->SpeedUpSign();
+                continue;
+            }
+            // Nothing more for this contact, nor for taps made during it, until a new touch comes.
+            if (ComponentBuilding* dry = self->Building()) {
+                dry->touch.ranDry = true;
+                dry->touch.firstLevelsOwed = 0;
+            }
+            if (bought > 0 || !first || p.levelZone < 5) co_return;
+            co_await OfferTenLevels(self);
+            co_return;
         }
-        if (parts.png) BannerParts::ShowImageAt(parts.png->images, 0);
-        if (parts.txt) {
-            BannerParts::ShowTextAt(parts.txt->headers, kOfferHeader);
-            BannerParts::ShowTextAt(parts.txt->descriptionsBig, kOfferDescriptionBig);
-            BannerParts::ShowTextAt(parts.txt->okeys, kOfferOk);
-        }
-        StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [self, e = self->entity, banner] {
-            if (!W().exists(e) || !W().exists(banner)) return;
-            // Either answer closes the offer; the buttons go dead at once.
-            auto answer = [self, e, banner](std::function<void()> then) {
-                return [self, e, banner, then](ecs::Entity, ecs::Entity) {
-                    SetAnswers(banner, {}, {});
-                    TimerSafe::Add(float(StaticBanners::kButtonDelay), [self, e, banner, then] {
-                        StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [self, e, banner, then] {
-                            if (W().exists(e)) {
-                                then();
-                                if (ComponentAI* cAI = self->AI()) cAI->continue_ = true;
-                            }
-                            // After `then`: an advert it asked for holds play from the banner on.
-                            WindowStack::Close(banner);
-                        });
-                    });
-                };
-            };
-            SetAnswers(banner,
-                       // The ten levels come only for an advert watched to the end; without the
-                       // offline entity there is no advert and play resumes.
-                       answer([self, e] {
-                           if (!RewardedAd::Show([self, e] {
-                                   if (W().exists(e)) self->RewardTenLevels();
-                               }))
-                               WindowStack::EndMode();
-                       }),
-                       // Back to level-up mode, which the offer opened over.
-                       answer([self] { self->ShowLevelCancelButton(true); }));
-        });
-        WindowStack::Open(banner, "level-up offer");
-        for (;;) {
-            ComponentAI* cAI = self->AI();
-            if (cAI && cAI->Continue()) break;
-            co_await ecs::NextFrame{};
-        }
-        co_return;
+        co_await ecs::NextFrame{};
     }
-    self->PlaySound(int(NameClip::sound_gradeBilding));
+}
+
+// The free-levels offer, in the universal banner, until it is answered.
+ecs::Routine Building_AI::OfferTenLevels(Building_AI* self) {
     self->PlayBuildingClip(kClipTablet);
-    self->FlyingSign();
-    if (step.speedDoubled) self->SpeedUpSign();
-    co_await ecs::NextFrame{};
+    co_await ecs::WaitSeconds{0.1};
+    ecs::Entity banner = StaticBanners::CreateBanner(kBannerUniversal, false);
+    BannerParts parts = BannerParts::Of(banner);
+    if (!parts.object) co_return;
+    if (parts.labels) {
+        parts.labels->ShowImg(false);
+        BannerParts::ShowImageAt(parts.labels->spriteLebelsArr, kOfferLabel);
+    }
+    if (parts.png) BannerParts::ShowImageAt(parts.png->images, 0);
+    if (parts.txt) {
+        BannerParts::ShowTextAt(parts.txt->headers, kOfferHeader);
+        BannerParts::ShowTextAt(parts.txt->descriptionsBig, kOfferDescriptionBig);
+        BannerParts::ShowTextAt(parts.txt->okeys, kOfferOk);
+    }
+    StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [self, e = self->entity, banner] {
+        if (!W().exists(e) || !W().exists(banner)) return;
+        // Either answer closes the offer; the buttons go dead at once.
+        auto answer = [self, e, banner](std::function<void()> then) {
+            return [self, e, banner, then](ecs::Entity, ecs::Entity) {
+                SetAnswers(banner, {}, {});
+                TimerSafe::Add(float(StaticBanners::kButtonDelay), [self, e, banner, then] {
+                    StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds, [self, e, banner, then] {
+                        if (W().exists(e)) {
+                            then();
+                            if (ComponentAI* cAI = self->AI()) cAI->continue_ = true;
+                        }
+                        // After `then`: an advert it asked for holds play from the banner on.
+                        WindowStack::Close(banner);
+                    });
+                });
+            };
+        };
+        SetAnswers(banner,
+                   // The ten levels come only for an advert watched to the end; without the
+                   // offline entity there is no advert and play resumes.
+                   answer([self, e] {
+                       if (!RewardedAd::Show([self, e] {
+                               if (W().exists(e)) self->RewardTenLevels();
+                           }))
+                           WindowStack::EndMode();
+                   }),
+                   // Back to level-up mode, which the offer opened over.
+                   answer([self] { self->ShowLevelCancelButton(true); }));
+    });
+    WindowStack::Open(banner, "level-up offer");
+    for (;;) {
+        ComponentAI* cAI = self->AI();
+        if (cAI && cAI->Continue()) break;
+        co_await ecs::NextFrame{};
+    }
 }
 
 void Building_AI::RewardTenLevels() {
@@ -794,7 +842,8 @@ ecs::Routine Building_AI::HandOverTap(Building_AI* self) {
     ParamsZoneBuilding& p = self->Param();
     DataGame& game = *DataGame::Use;
     bool last = true;
-    for (const auto& [zone, other] : game.zoneBuildingDict) last = last && (zone == a->typeActor || !other.onBildingZone);
+    for (const auto& [zone, other] : game.zoneBuildingDict)
+        last = last && (zone == a->typeActor || !other.onBildingZone);
     ZoneEconomy::HandOver(p, game.moneyGangsters, DataConstants::GetBossGangstersZone(game, a->typeActor, p.levelZone),
                           last);
     if (ComponentBuilding* cb = self->Building()) ReleaseIfExists(cb->chest);

@@ -19,7 +19,7 @@ struct ParamsZoneBuilding;
 //    4 AI_AccumulationCoins    production (interruptible)
 //    5 AI_TapAndGetCoins       collecting (tap)
 //    6 AI_OnUpgradeLevel       level-up mode, state 207 (interruptible)
-//    7 AI_TapUpgradeLevel      one level-up (staying touch in level-up mode)
+//    7 AI_TapUpgradeLevel      a touch's level-ups (staying touch in level-up mode)
 //    8 AI_OnFriendsBilding     friends mode, state 212 (interruptible)
 //    9 AI_TAP_FriendsBilding   share (tap in friends mode)
 //   10 GlobalState_OffAllBeh   idle while a window is open (interruptible)
@@ -64,6 +64,11 @@ private:
     ComponentBuilding* Building() const;
     ParamsZoneBuilding& Param() const;
     bool Alive() const;
+    // The finger that is levelling the building up is still on it, in level-up mode, and its hold
+    // has not run dry.
+    bool FingerStays() const;
+    // ... and it is the only touch owed a level: a hold goes on.
+    bool HoldGoesOn() const;
 
     void AddBehaviours(ComponentAI& cAI);
     void SubscribeStates();
@@ -92,6 +97,7 @@ private:
     static ecs::Routine TriggerUpgradeMode(Building_AI* self);
     static ecs::Routine UpgradeMode(Building_AI* self);
     static ecs::Routine TapUpgradeLevel(Building_AI* self);
+    static ecs::Routine OfferTenLevels(Building_AI* self);
     static ecs::Routine FriendsMode(Building_AI* self);
     static ecs::Routine ShareTap(Building_AI* self);
     static ecs::Routine Idle(Building_AI* self);

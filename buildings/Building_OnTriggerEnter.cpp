@@ -43,6 +43,11 @@ void Building_OnTriggerEnter::AddHitComponent(ecs::Entity entHit, bool onHighPri
 
 void Building_OnTriggerEnter::onTriggerEnter(engine::SceneObject& other) {
     if (!Accepts(other, entity) || !BuildingTap::zoneBought) return;
+    if (ComponentBuilding* cb = GameWorld().get<ComponentBuilding>(entity)) {
+        cb->touch.on = true;
+        cb->touch.counted = false;
+        cb->touch.ranDry = false;
+    }
     std::optional<bool> bought = BuildingTap::zoneBought(entity);
     if (!bought) return;
     if (auto name = BuildingTap::OnTouchBegins(entity, *bought, TapRules::Dragging(), UtilityChief::StateGame()))
@@ -51,5 +56,19 @@ void Building_OnTriggerEnter::onTriggerEnter(engine::SceneObject& other) {
 
 void Building_OnTriggerEnter::onTriggerStay(engine::SceneObject& other) {
     if (!Accepts(other, entity)) return;
-    if (auto name = BuildingTap::OnTouchStays(entity, UtilityChief::StateGame())) Queue(entity, *name);
+    const int key = UtilityChief::StateGame();
+    if (ComponentBuilding* cb = GameWorld().get<ComponentBuilding>(entity)) {
+        // A hold that ran dry stays ended until the finger comes again: no offer pops up under it.
+        if (cb->touch.ranDry) return;
+        if (key == Tag::GlobalState_OnUpgradeBilding && !cb->touch.counted) {
+            cb->touch.counted = true;
+            ++cb->touch.firstLevelsOwed;
+        }
+    }
+    if (auto name = BuildingTap::OnTouchStays(entity, key)) Queue(entity, *name);
+}
+
+void Building_OnTriggerEnter::onTriggerExit(engine::SceneObject& other) {
+    if (!TapRules::IsTouch(other)) return;
+    if (ComponentBuilding* cb = GameWorld().get<ComponentBuilding>(entity)) cb->touch.on = false;
 }

@@ -9,7 +9,8 @@
 // object, next to its tap collider). A touch is the touch controller's collider (engine tag
 // "GameController"); nothing happens before behaviours may run or when the entity lacks the
 // building tag 1. What a touch queues follows BuildingTap: beginning touches by zone and
-// game-state key, staying touches level up in level-up mode (holding buys level after level).
+// game-state key, staying touches level up in level-up mode (holding buys level after level, at
+// LevelUpHold's pace). It keeps the building's record of the touch coming and going.
 class Building_OnTriggerEnter : public engine::Script {
 public:
     ecs::Entity entity; // the building's entity, given by Building_Actor
@@ -20,4 +21,5 @@ public:
 
     void onTriggerEnter(engine::SceneObject& other) override;
     void onTriggerStay(engine::SceneObject& other) override;
+    void onTriggerExit(engine::SceneObject& other) override;
 };
