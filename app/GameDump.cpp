@@ -104,6 +104,7 @@ private:
     static json Value(const T& value) {
         return value;
     }
+    static json Value(const BigInteger& money) { return BigIntegerToText(money); }
     // The record read at the start, by its money only.
     static json Value(const std::optional<DataSave>& saved) {
         return saved ? json{{"curMoneyBigIntString", saved->curMoneyBigIntString}} : json(nullptr);

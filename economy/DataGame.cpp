@@ -91,28 +91,41 @@ void DataGame::DataLoadFull(std::optional<DataSave> record) {
     DataOfflineRelevantSave(*record);
 }
 
-void DataGame::GetTimeProfit(double offlineSeconds) {
+BigInteger DataGame::GetTimeProfit(double offlineSeconds) {
+    BigInteger paid = 0;
     // During a hand-over the city is the boss's: what it makes meanwhile is forfeit anyway.
-    if (moneyGangsters.TempMoneyGangstersBossWork() != 0) return;
+    if (moneyGangsters.TempMoneyGangstersBossWork() != 0) return paid;
     const int region = DataRegion::Use->iRegion;
     for (auto& [z, zone] : zoneBuildingDict) {
         const float speed = DataConstants::GetSpeedProductionZone(*this, z, region);
         const BigInteger income =
             DataConstants::GetProductionMoneyToThisLevelBilding(*this, *DataRegion::Use, z, region);
         if (zone.onAutoHarvest) {
-            zone.coinAccrued += income * BigIntegerFromDouble(speed * offlineSeconds);
+            const BigInteger coins = income * BigIntegerFromDouble(speed * offlineSeconds);
+            zone.coinAccrued += coins;
+            paid += coins;
         } else if (zone.onBildingZone && zone.coinAccrued == 0) {
             // Without automatic harvest a zone finishes at most the cycle it was in.
             zone.curProgressBar = std::min(1.0f, speed * static_cast<float>(offlineSeconds) + zone.curProgressBar);
-            if (zone.curProgressBar == 1.0f) zone.coinAccrued += income;
+            if (zone.curProgressBar == 1.0f) {
+                zone.coinAccrued += income;
+                paid += income;
+            }
         }
     }
+    return paid;
 }
 
-void DataGame::ItemTimeUp(float inputFuture) {
+BigInteger DataGame::ItemTimeUp(float inputFuture) {
     const double skip = inputFuture;
     WatchmanTimer(static_cast<float>(WatchmanTimer() - skip));
-    GetTimeProfit(skip);
+    return GetTimeProfit(skip);
+}
+
+BigInteger DataGame::ItemTimeUpPreview(float inputFuture) const {
+    // The very skip, on a copy: the watchman's time runs down before the buildings are paid.
+    DataGame after = *this;
+    return after.ItemTimeUp(inputFuture);
 }
 
 void DataGame::DataOfflineRelevantSave(const DataSave& dataSave) {
@@ -122,7 +135,7 @@ void DataGame::DataOfflineRelevantSave(const DataSave& dataSave) {
     if (dailyReward_timerToNextDailyReward > 0) dailyReward_timerToNextDailyReward -= static_cast<float>(s);
     StaticRoulette::AuditSaveRoulette(roulette, s);
     limitOfflineSeconds = Ut::GetLimitOfflineSeconds(dataSave, s);
-    GetTimeProfit(limitOfflineSeconds);
+    limitOfflineEarned = GetTimeProfit(limitOfflineSeconds);
 }
 
 DataSave DataGame::MakeSave(DeviceTime now) const {

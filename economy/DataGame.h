@@ -30,6 +30,8 @@ struct DataGame {
     bool trainingOff = false;
     std::vector<bool> trainingLessons;
     double limitOfflineSeconds = 0;
+    // What the last absence's pay-out added to the lots (the coins already waiting not counted).
+    BigInteger limitOfflineEarned = 0;
     BigInteger curMoney = 0;
     int shopMultiMoneyX5 = 1;
     std::uint64_t curCrystal = 150;
@@ -63,10 +65,12 @@ struct DataGame {
     void ShopSet(const std::optional<DataSave>& saved);
     // Restores the saved game record, if any, and applies the absence since it was written.
     void DataLoadFull(std::optional<DataSave> record);
-    // Pays the buildings for a span of time.
-    void GetTimeProfit(double offlineSeconds);
-    // A time skip bought or won: the watchman's time runs down and the buildings pay.
-    void ItemTimeUp(float inputFuture);
+    // Pays the buildings for a span of time; returns what they earned (coins added to the lots).
+    BigInteger GetTimeProfit(double offlineSeconds);
+    // A time skip bought or won: the watchman's time runs down and the buildings pay. Returns the pay.
+    BigInteger ItemTimeUp(float inputFuture);
+    // What ItemTimeUp(inputFuture) would pay now, changing nothing.
+    BigInteger ItemTimeUpPreview(float inputFuture) const;
     // Applies the absence `tempOfflineSeconds` to the timers and pays it out (capped at 10 hours).
     void DataOfflineRelevantSave(const DataSave& dataSave);
 

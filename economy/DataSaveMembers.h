@@ -38,7 +38,8 @@ void RouletteMembers(A& a) {
             {DataRoulette::numFreeRotatMaxDefault, 0, int32Max, Outside::clamp});
     a.Floats(Own("listTimeToNewrotation", &Roulette::listTimeToNewrotation), DataRoulette::numFreeRotatMaxDefault, 0,
              DataRoulette::roulette_time);
-    a.Int32(Own("spinPaid", &Roulette::spinPaid), {Roulette::notPaid, Roulette::notPaid, Roulette::paidFreeSpin, Outside::fallback});
+    a.Int32(Own("spinPaid", &Roulette::spinPaid),
+            {Roulette::notPaid, Roulette::notPaid, Roulette::paidFreeSpin, Outside::fallback});
 }
 
 template <class A>
@@ -91,6 +92,7 @@ void GameRecordMembers(A& a) {
     a.Bool(Pair("trainingOff", &S::trainingOff, &G::trainingOff), false);
     a.Flags(Pair("trainingLessons", &S::trainingLessons, &G::trainingLessons), DataConstants::lessonCount);
     a.Live("limitOfflineSeconds", &G::limitOfflineSeconds);
+    a.Live("limitOfflineEarned", &G::limitOfflineEarned);
     a.Time("dateTime", &S::dateTime);
     a.Money(Pair("curMoneyBigIntString", &S::curMoneyBigIntString, "curMoney", &G::curMoney));
     a.Int32(Pair("shopMultiMoneyX2", &S::shopMultiMoneyX2, "shopMultiMoneyX5", &G::shopMultiMoneyX5),

@@ -91,22 +91,28 @@ void InitList1() {
         list.push_back(Item(0, 1, 0, price, 2, [] { MultiplyUpToTheLimit(Game().multiGlobalProfitX3, 3); }));
     const std::array<int, 9> zonePrices = {15, 30, 50, 75, 100, 150, 200, 250, 300};
     for (int z = 1; z <= 9; ++z)
-        list.push_back(Item(0, 0, z, zonePrices[z - 1], 3, [z] { MultiplyUpToTheLimit(Zone(z).multiZoneCountMoneyToOneTimeX, 3); }));
+        list.push_back(Item(0, 0, z, zonePrices[z - 1], 3,
+                            [z] { MultiplyUpToTheLimit(Zone(z).multiZoneCountMoneyToOneTimeX, 3); }));
 }
 
 void InitList2And3() {
     if (!DataShop::list2->empty()) return;
-    auto skip = [](float seconds) { return [seconds] { Game().ItemTimeUp(seconds); }; };
+    auto skip = [](int price, int description, float seconds, const char* metrica) {
+        ShopItem item = Item(
+            1, 2, 11, price, description, [seconds] { Game().ItemTimeUp(seconds); }, metrica);
+        item.timeSkip = seconds;
+        return item;
+    };
     DataShop::list2 = {
-        Item(1, 2, 11, 100, 4, skip(14400), "multi_shop_buyForCrystals_rewindTime4"),
-        Item(1, 2, 11, 300, 6, skip(86400), "multi_shop_buyForCrystals_rewindTime24"),
+        skip(100, 4, 14400, "multi_shop_buyForCrystals_rewindTime4"),
+        skip(300, 6, 86400, "multi_shop_buyForCrystals_rewindTime24"),
         Item(
             1, 4, 19, 350, 7,
             [] { Game().moneyGangsters.ValMoneyGangsters(Game().moneyGangsters.ValMoneyGangsters() + 1000); },
             "multi_shop_buyForCrystals_getGangsters"),
         Item(
             0, 5, 20, 550, 8, [] { Game().shopMultiMoneyX5 += 4; }, "multi_shop_buyForCrystals_MultiMoneyX2"),
-        Item(1, 2, 11, 1200, 9, skip(604800), "multi_shop_buyForCrystals_rewindTime168"),
+        skip(1200, 9, 604800, "multi_shop_buyForCrystals_rewindTime168"),
     };
     // The shop screen pays this one out after the advertisement (crystals and counter).
     DataShop::list3 = {Item(

@@ -19,6 +19,7 @@ struct ShopItem {
     int txt_shopDes = 0;
     std::function<void()> action;
     std::string metrica; // analytics multi-event on purchase, may be empty
+    float timeSkip = 0;  // the seconds its action skips (a time machine), else 0: what its preview shows
 };
 
 struct ItemPrice {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/CityReset.h"
 #include "economy/DataConstants.h"
 
 namespace ZoneEconomy {
@@ -58,15 +59,9 @@ void HandOver(ParamsZoneBuilding& zone, MoneyGangsters& gangsters, std::uint64_t
 }
 
 void Reset(ParamsZoneBuilding& zone, int indexZone, int indexRegion, int keptIncomeX) {
-    zone.onBildingZone = false;
-    zone.curProgressBar = 0;
-    zone.pricesUpgrade = DataConstants::GetParamsZone(indexZone, indexRegion).pricesUpgrade;
-    zone.levelZone = 1;
-    zone.curSegmentNumer = 1;
-    zone.OnNumFriends(0);
-    zone.onAutoHarvest = false;
-    zone.multiZoneCountMoneyToOneTimeX = keptIncomeX;
-    zone.multiZoneSpeedX = 1;
+    const ZoneResetPlace at{indexZone, indexRegion, keptIncomeX};
+    for (const CityResetStep& step : CityResetSteps())
+        if (step.zone) step.zone(zone, at);
 }
 
 } // namespace ZoneEconomy

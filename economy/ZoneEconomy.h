@@ -64,7 +64,8 @@ void Forfeit(ParamsZoneBuilding& zone);
 // start credits what is owed. Its waiting coins are lost with it.
 void HandOver(ParamsZoneBuilding& zone, MoneyGangsters& gangsters, std::uint64_t share, bool last);
 
-// A zone handed back (to the boss, or left behind for a new region): unbought, level 1, no
+// A zone handed back (to the boss, or left behind for a new region), by the zones' half of
+// CityResetSteps: unbought, level 1, no
 // bonuses but the income factor `keptIncomeX` bought for good, its first level-up priced for
 // `indexRegion`. The waiting coins are not touched (HandOver and the boss's credit at start take
 // them).

@@ -22,6 +22,7 @@
 #include "ui/buttons/MonoButtonTrue.h"
 #include "ui/buttons/WidgetParts.h"
 #include "ui/texts/MonoTxt.h"
+#include "ui/texts/TimeSkipPreview.h"
 
 namespace {
 const bool registered = engine::registerScript<ShopItemMono>("ShopItemMono");
@@ -55,6 +56,7 @@ engine::SceneObject* At(const std::vector<engine::SceneObject*>& list, size_t in
 void ShopItemMono::configure(const engine::Fields& fields) {
     fields.object("button", button_);
     fields.object("adLabel", adLabel);
+    fields.object("preview", preview_);
 }
 
 void ShopItemMono::awake() {
@@ -86,6 +88,7 @@ void ShopItemMono::HideAll() {
     if (monoPng) monoPng->LetsShow(false);
     if (monoTxt) monoTxt->LetsShow(false);
     WidgetParts::SetTextEnabled(adLabel, false);
+    WidgetParts::SetTextEnabled(preview_, false);
 }
 
 void ShopItemMono::Begin() {
@@ -152,6 +155,10 @@ void ShopItemMono::ShowItem() {
         BannerParts::ShowTextAt(monoTxt->headers, size_t(item->txt_shopHeader));
         BannerParts::ShowTextAt(monoTxt->descriptionsSmall, size_t(item->txt_shopDes));
         SetText(At(monoTxt->okeys, 0), DataValueUtils::BigIntToString(curPriceItem));
+    }
+    if (item->timeSkip > 0 && preview_) {
+        SetText(preview_, TimeSkipPreview(*DataGame::Use, item->timeSkip));
+        WidgetParts::SetTextEnabled(preview_, true);
     }
     monoButton->Show(true);
     // Whether the price can be paid follows the balance of its currency, frame by frame.

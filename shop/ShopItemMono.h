@@ -18,10 +18,10 @@ class MonoPng;
 class MonoTxt;
 
 // One item view on the shop's shelf ("ShopItemMono", on the root of "mono itemShop"; fields
-// "button" (the buy button, a MonoButtonTrue) and "adLabel" (the button's label for the
-// free-crystal item)). Its picture group's images are the currency icons by currency index, its
-// big images the item icons by idIcon; its text block holds the headers and descriptions by the
-// catalogue's text indexes and okeys[0], the price.
+// "button" (the buy button, a MonoButtonTrue), "adLabel" (the button's label for the
+// free-crystal item) and "preview" (what a time skip would pay now, shown before buying it)). Its picture group's
+// images are the currency icons by currency index, its big images the item icons by idIcon; its text block holds the
+// headers and descriptions by the catalogue's text indexes and okeys[0], the price.
 //
 // The creator assigns the fields right after creating the view; it shows them from the next
 // routine pass on. The free-crystal item (list 3, item 0) asks for a rewarded advert; any other
@@ -55,6 +55,7 @@ private:
     void Unwatch();
 
     engine::SceneObject* button_ = nullptr;
+    engine::SceneObject* preview_ = nullptr;
     ecs::RoutineHandle begin_;
     std::optional<ecs::WatcherId> indexWatcher_, balanceWatcher_;
 };

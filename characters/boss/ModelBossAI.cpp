@@ -30,6 +30,7 @@
 #include "ui/buttons/WidgetParts.h"
 #include "ui/texts/GameLocalization.h"
 #include "ui/texts/MonoTxt.h"
+#include "ui/texts/TermWith.h"
 
 #include <limits>
 #include <string>
@@ -95,6 +96,17 @@ void ShowText(engine::SceneObject* text, std::string value) {
     if (!text || !text->text) return;
     text->text->text = std::move(value);
     WidgetParts::SetTextEnabled(text, true);
+}
+
+// What the hand-over takes, in the words of the very steps that take it.
+std::string ResetText() {
+    std::string list;
+    for (const CityResetStep& step : CityResetSteps()) {
+        if (!step.term) continue;
+        if (!list.empty()) list += GameLocalization().translate("txt_list_separator");
+        list += GameLocalization().translate(step.term);
+    }
+    return TermWith("txt_training_lessons_091", {{"list", list}});
 }
 
 std::string GangstersText(std::uint64_t n) {
@@ -176,7 +188,7 @@ ecs::Routine BuyZoneStart(ecs::Entity boss) {
         WidgetParts::SetTextEnabled(At(parts.txt->headers, kHeaderOffer), true);
         ShowText(At(parts.txt->descriptionsSmall, kDesPitch), GameLocalization().translate("txt_des_boss"));
         ShowText(At(parts.txt->descriptionsSmall, kDesGangsters), GangstersText(Whole(cBoss->gungsterNum)));
-        ShowText(At(parts.txt->descriptionsSmall, kDesReset), GameLocalization().translate("txt_training_lessons_091"));
+        ShowText(At(parts.txt->descriptionsSmall, kDesReset), ResetText());
         WidgetParts::SetTextEnabled(At(parts.txt->okeys, kOkOffer), true);
     }
     if (!Answerable(banner, true)) {

@@ -20,15 +20,17 @@
 #include "services/ServiceLog.h"
 #include "services/analytics/DataMetrica.h"
 #include "services/offline/OnOffLine_Actor.h"
+#include "services/offline/RewardedAd.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoBannerPopUpLike.h"
 #include "ui/banners/MonoGo.h"
 #include "ui/banners/StaticBanners.h"
 #include "ui/buttons/MonoButton.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
+#include "ui/texts/DurationText.h"
 #include "ui/texts/GameLocalization.h"
 #include "ui/texts/MonoTxt.h"
-#include "services/offline/RewardedAd.h"
+#include "ui/texts/TermWith.h"
 
 #include <algorithm>
 #include <cmath>
@@ -279,29 +281,11 @@ void BindWelcomeBackButtons(ecs::Entity chief, ecs::Entity banner) {
         };
 }
 
-// "14 h 05 min", "14 h", "5 min" in the words of the language.
-std::string Duration(double seconds) {
-    const long total = std::lround(std::max(seconds, 0.0) / 60);
-    const long hours = total / 60, minutes = total % 60;
-    const std::string h = GameLocalization().translate("txt_hourText"),
-                      m = GameLocalization().translate("txt_minutText");
-    if (hours == 0) return std::to_string(minutes) + "\u00a0" + m;
-    std::string text = std::to_string(hours) + "\u00a0" + h;
-    if (minutes) text += " " + std::string(minutes < 10 ? "0" : "") + std::to_string(minutes) + "\u00a0" + m;
-    return text;
-}
-
 // How long the player was away and whether the ten-hour cap cut the pay-out.
 std::string AwayLine(double away, double paid) {
     const bool capped = away - paid >= 60;
-    std::string line =
-        GameLocalization().translate(capped ? "txt_banner_inputGame_awayCapped" : "txt_banner_inputGame_away");
-    auto fill = [&line](const std::string& name, const std::string& value) {
-        if (const size_t at = line.find(name); at != std::string::npos) line.replace(at, name.size(), value);
-    };
-    fill("{away}", Duration(away));
-    fill("{paid}", Duration(paid));
-    return line;
+    return TermWith(capped ? "txt_banner_inputGame_awayCapped" : "txt_banner_inputGame_away",
+                    {{"away", DurationText(away)}, {"paid", DurationText(paid)}});
 }
 
 // The pay-out counts up from nothing over about a second, as the banner grows and settles.
@@ -330,9 +314,12 @@ ecs::Routine BackOnLine(ecs::Entity chief) {
         WindowStack::Close(chief);
         co_return;
     }
-    BigInteger payout = 0;
+    BigInteger waiting = 0;
     for (const auto& [zone, params] : DataGame::Use->zoneBuildingDict)
-        if (params.onBildingZone) payout += params.coinAccrued;
+        if (params.onBildingZone) waiting += params.coinAccrued;
+    // The absence's own pay-out, apart from the coins that lay on the lots before the game closed.
+    const BigInteger earned = std::min(DataGame::Use->limitOfflineEarned, waiting);
+    const BigInteger before = waiting - earned;
     if (engine::SceneObject* controller = EntityObjects::Object(ID::entityController)) controller->setActive(false);
 
     const ecs::Entity banner = StaticBanners::CreateBanner(kBannerWelcomeBack, true);
@@ -341,8 +328,15 @@ ecs::Routine BackOnLine(ecs::Entity chief) {
     if (parts.txt) {
         parts.txt->LetsShow(true);
         SetText(At(parts.txt->descriptionsSmall, 0), DataValueUtils::BigIntToString(0));
-        W().run(CountUp(banner, payout), banner);
+        W().run(CountUp(banner, earned), banner);
     }
+    if (parts.object)
+        if (engine::SceneObject* line = parts.object->find("Waiting"); line && line->text) {
+            line->text->text = before == 0 ? std::string()
+                                           : TermWith("txt_banner_inputGame_waiting",
+                                                      {{"money", DataValueUtils::BigIntToString(before)}});
+            line->text->enabled = before != 0;
+        }
     if (parts.object)
         if (engine::SceneObject* away = parts.object->find("Away"); away && away->text)
             // The game's own count of the absence is spent by now; the region keeps the last one.

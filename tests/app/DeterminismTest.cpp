@@ -41,7 +41,7 @@ TEST_F(Determinism, TheSameSeedClockAndScriptGiveTheSameDumpAndThePinnedRecords)
     const std::string records = first["game"].dump() + first["region"].dump();
     // A change of the rules (paying, levelling, prices, offline pay, the records' members) moves
     // this value: check the new records below are right, then pin the new value.
-    constexpr uint64_t kPinned = 18175287464528379280ull;
+    constexpr uint64_t kPinned = 10661835669609245362ull;
     EXPECT_EQ(Fnv1a(records), kPinned) << "the game record now:\n" << first["game"].dump(1);
 }
 

@@ -171,7 +171,7 @@ TEST(MoneyNotationTest, EveryNotationOnATableOfValuesInTwoLanguages) {
         {Pow10(3), "1<size=70%>K", "1<size=70%>\u00a0тыс.", "1<size=70%>e3", "1<size=70%>e3"},
         {BigInteger("123456"), "123.5<size=70%>K", "123,5<size=70%>\u00a0тыс.", "1.23<size=70%>e5",
          "123.45<size=70%>e3"},
-        {Pow10(15), "1<size=70%>Qa", "1<size=70%>\u00a0квдрлн", "1<size=70%>e15", "1<size=70%>e15"},
+        {Pow10(15), "1<size=70%>Qa", "1<size=70%>\u00a0квадрлн", "1<size=70%>e15", "1<size=70%>e15"},
         {Pow10(18), "1<size=70%>aa", "1<size=70%>aa", "1<size=70%>e18", "1<size=70%>e18"},
         {Pow10(300), "1<size=70%>dq", "1<size=70%>dq", "1<size=70%>e300", "1<size=70%>e300"},
         {Pow10(3000), big.c_str(), big.c_str(), "1<size=70%>e3000", "1<size=70%>e3000"},
@@ -182,7 +182,7 @@ TEST(MoneyNotationTest, EveryNotationOnATableOfValuesInTwoLanguages) {
         DataValueUtils::SetTranslator([russian](std::string_view key) -> std::string {
             if (key == "txt_UI_money_thousand") return russian ? "\u00a0тыс." : "K";
             if (key == "txt_UI_money_decimalMark") return russian ? "," : ".";
-            if (key == "txt_UI_money_quadrillion") return russian ? "\u00a0квдрлн" : "Qa";
+            if (key == "txt_UI_money_quadrillion") return russian ? "\u00a0квадрлн" : "Qa";
             return "?";
         });
         for (const Case& c : cases) {

@@ -61,8 +61,8 @@ TEST_F(StartBanners, RatingThenWelcomeBackWithPlayHeldWhileEitherIsOpen) {
     ASSERT_TRUE(RunHeld([&] { return Grown(kWelcomeBack) != nullptr; }, 3));
     EXPECT_EQ(Shown(kRating), nullptr);
     const std::string waiting = DataValueUtils::BigIntToString(BigInteger(5000));
-    EXPECT_TRUE(RunHeld([&] { return Grown(kWelcomeBack)->find("DescriptionSmall0")->text->text == waiting; }, 1.2))
-        << "the pay-out counts up to the waiting money";
+    EXPECT_NE(Grown(kWelcomeBack)->find("Waiting")->text->text.find(waiting), std::string::npos)
+        << "the coins that were waiting before the absence";
     Press(kWelcomeBack, 0);
     ASSERT_TRUE(RunHeld([&] { return Shown(MonoAdsOverlay::kPrefab) != nullptr; }, 2));
     ASSERT_TRUE(RunHeld([&] { return Shown(MonoAdsOverlay::kPrefab) == nullptr; }, 8));

@@ -84,8 +84,10 @@ TEST_F(WelcomeBack, AbsencePaysAtMostTenHoursWhileTimersRunTheWholeTime) {
     }
 }
 
-// Nine minutes away pay out quietly; ten minutes greet the player with the money waiting in the
-// bought zones (an unbought zone's coins do not count).
+// Nine minutes away pay out quietly; ten minutes greet the player with what the absence earned
+// (nothing here: no zone works non-stop, and a zone with coins waiting does not produce) apart
+// from the money that was already waiting in the bought zones (an unbought zone's coins do not
+// count).
 TEST_F(WelcomeBack, BannerFromTenMinutesAwayWithTheWaitingMoney) {
     for (double away : {540.0, 600.0}) {
         SCOPED_TRACE(away);
@@ -97,9 +99,12 @@ TEST_F(WelcomeBack, BannerFromTenMinutesAwayWithTheWaitingMoney) {
         EXPECT_EQ(shown, away >= 600);
         if (shown) {
             engine::SceneObject* banner = GrownBanner();
-            // The pay-out counts up to the waiting money within about a second.
-            const std::string waiting = DataValueUtils::BigIntToString(BigInteger(3500));
-            EXPECT_TRUE(RunUntil([&] { return banner->find("DescriptionSmall0")->text->text == waiting; }, 1.2));
+            Run(1.2);
+            EXPECT_EQ(banner->find("DescriptionSmall0")->text->text, DataValueUtils::BigIntToString(BigInteger(0)));
+            const engine::SceneObject* waiting = banner->find("Waiting");
+            EXPECT_TRUE(waiting->text->enabled);
+            EXPECT_NE(waiting->text->text.find(DataValueUtils::BigIntToString(BigInteger(3500))), std::string::npos)
+                << waiting->text->text;
             EXPECT_EQ(ID::keyStateGame, 210);
             EXPECT_FALSE(EntityObjects::Object(ID::entityController)->activeSelf()) << "taps kept off the city";
             EXPECT_FALSE(banner->find("Child2")->activeSelf());
