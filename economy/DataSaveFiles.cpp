@@ -4,6 +4,8 @@
 
 #include "economy/DataSaveBson.h"
 #include "economy/EconomyLog.h"
+#include "platform/files/DurableFile.h"
+#include "platform/files/RegularFile.h"
 
 namespace {
 
@@ -31,9 +33,12 @@ Found<Record> ReadAll(const SavePlace& place, const char* name, Decode decode) {
             Candidate<Record> candidate;
             candidate.slot = slot;
             if (decode(bytes, candidate.record, candidate.repaired, Reading::whole)) {
+                // A temporary file counts only as one record of a whole commit, so it needs a number.
+                if (slot == SavingFile::Slot::temporary && !candidate.record.commitNumber) return false;
                 found.usable.push_back(std::move(candidate));
                 return true;
             }
+            if (slot == SavingFile::Slot::temporary) return false;
             if (!candidate.repaired.empty())
                 why = candidate.repaired.front() == "checksum" ? "its checksum does not match"
                                                                 : "cannot read " + candidate.repaired.front();
@@ -58,6 +63,13 @@ std::optional<Candidate<Record>> Take(const SavePlace& place, const char* name, 
             taken = std::move(candidate);
             partly = true;
             EconomyLog(std::string("save ") + name + ": no whole file is left; what could be read of the damaged one is kept");
+            // Its bytes stay under the record's name until a commit replaces them, so that a start
+            // before that reads the same game again rather than none (the copy set aside stays too).
+            std::filesystem::path path;
+            SavingFile::GetPathSave(place, name, path);
+            std::string why;
+            if (!files::WriteDurably(path, *found.damaged, place.syncWrites, why))
+                EconomyLog("save " + path.string() + ": could not be kept in place: " + why);
         }
     }
     if (!found.movedTo.empty() && !health.setAside)
@@ -73,6 +85,10 @@ std::optional<Candidate<Record>> Take(const SavePlace& place, const char* name, 
         health.backupLoaded.insert(name);
     else
         health.backupLoaded.erase(name);
+    if (taken->slot == SavingFile::Slot::temporary)
+        health.temporaryLoaded.insert(name);
+    else
+        health.temporaryLoaded.erase(name);
     return taken;
 }
 
@@ -86,23 +102,26 @@ SavedGame ReadSavedGame(const SavePlace& place) {
     for (const auto& r : regions.usable)
         health.lastCommit = std::max(health.lastCommit, r.record.commitNumber.value_or(0));
 
-    // Files of older versions, or one record alone: each its first usable file.
-    std::optional<std::size_t> game = games.usable.empty() ? std::nullopt : std::optional<std::size_t>(0);
-    std::optional<std::size_t> region = regions.usable.empty() ? std::nullopt : std::optional<std::size_t>(0);
-    if (game && games.usable[*game].record.commitNumber) {
-        std::optional<std::int64_t> newest;
-        for (std::size_t g = 0; g < games.usable.size(); ++g)
-            for (std::size_t r = 0; r < regions.usable.size(); ++r) {
-                const auto& number = games.usable[g].record.commitNumber;
-                if (number && number == regions.usable[r].record.commitNumber && (!newest || *number > *newest)) {
-                    newest = number;
-                    game = g;
-                    region = r;
-                }
+    // Files of older versions, or one record alone: each its first usable saved file or backup.
+    auto firstSettled = [](const auto& usable) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < usable.size(); ++i)
+            if (usable[i].slot != SavingFile::Slot::temporary) return i;
+        return std::nullopt;
+    };
+    std::optional<std::size_t> game = firstSettled(games.usable);
+    std::optional<std::size_t> region = firstSettled(regions.usable);
+    std::optional<std::int64_t> newest;
+    for (std::size_t g = 0; g < games.usable.size(); ++g)
+        for (std::size_t r = 0; r < regions.usable.size(); ++r) {
+            const auto& number = games.usable[g].record.commitNumber;
+            if (number && number == regions.usable[r].record.commitNumber && (!newest || *number > *newest)) {
+                newest = number;
+                game = g;
+                region = r;
             }
-        if (!newest && region)
-            EconomyLog("save: no game record and region record of the same save are left; each file's newest is used");
-    }
+        }
+    if (!newest && game && region && games.usable[*game].record.commitNumber)
+        EconomyLog("save: no game record and region record of the same save are left; each file's newest is used");
 
     SavedGame saved;
     if (auto taken = Take(place, nameSaveGame, games, game, DecodeDataSave)) saved.game = std::move(taken->record);
@@ -129,16 +148,26 @@ bool CommitSavedGame(const SavePlace& place, DataSave game, DataSaveStateRegion 
         health.writeFailed = true;
         return false;
     }
-    // A record read with repairs is written over its current file, the one the game came from:
-    // that write goes last, so until it is done the other record's old file is still beside it.
-    const bool gameLast = !health.readWithDefaults.contains(nameSaveRegion);
-    auto write = [&](bool gameRecord) {
-        return gameRecord ? SavingFile::Save(place, nameSaveGame, gameBytes)
-                          : SavingFile::Save(place, nameSaveRegion, regionBytes);
-    };
     // A number once tried is never used again, so a half-written commit never pairs with the next.
     health.lastCommit = number;
-    return write(!gameLast) && write(gameLast);
+    // A commit that stopped between its two files last time: its files go in place first.
+    for (const char* name : {nameSaveGame, nameSaveRegion}) {
+        if (!health.temporaryLoaded.contains(name)) continue;
+        std::filesystem::path path;
+        SavingFile::GetPathSave(place, name, path);
+        if (!SavingFile::Place(place, {name, files::KindOf(path) == files::PathKind::Regular, false})) return false;
+        health.temporaryLoaded.erase(name);
+    }
+    // Both new files are written before either is put in place: until then the old pair is
+    // untouched, and from then on the new pair is whole on disk, under the temporary names or the
+    // saved ones, whichever files were read with repairs or from a backup.
+    SavingFile::Pending gamePending, regionPending;
+    if (!SavingFile::Prepare(place, nameSaveGame, gameBytes, gamePending)) return false;
+    if (!SavingFile::Prepare(place, nameSaveRegion, regionBytes, regionPending)) {
+        SavingFile::Discard(place, gamePending);
+        return false;
+    }
+    return SavingFile::Place(place, gamePending) && SavingFile::Place(place, regionPending);
 }
 
 bool WriteGameRecord(const SavePlace& place, const DataSave& record) {

@@ -17,7 +17,8 @@ struct SavedGame {
     bool operator==(const SavedGame&) const = default;
 };
 
-// The saved game: the newest pair of records (current files or backups) that one commit wrote,
+// The saved game: the newest pair of records (current files, backups, or the temporary files of
+// a commit cut short between putting its two files in place) that one commit wrote,
 // so that a save cut short between its two files loads the save before it. Records of older
 // versions (no commit number) load each from its current file, else its backup. Damaged files are
 // moved aside; members that had to be defaulted or clamped are named on one log line. A record
@@ -27,9 +28,10 @@ SavedGame ReadSavedGame(const SavePlace& place);
 inline std::optional<DataSave> ReadGameRecord(const SavePlace& place) { return ReadSavedGame(place).game; }
 inline std::optional<DataSaveStateRegion> ReadRegionRecord(const SavePlace& place) { return ReadSavedGame(place).region; }
 
-// Writes both records as one commit: both get the next commit number, and the record whose write
-// keeps the file it loaded from goes first, so that a kill or a failed write at any point leaves
-// the old pair or the new one on disk. False (with a log line) when a write failed.
+// Writes both records as one commit: both get the next commit number, and both new files are
+// written (as temporary files) before either is put in place, so that a kill or a failed write at
+// any point leaves the old pair or the new one on disk, whatever the files read like at start.
+// False (with a log line) when a write failed.
 bool CommitSavedGame(const SavePlace& place, DataSave game, DataSaveStateRegion region);
 
 // One record's file written on its own, as it is (tests plant records of older versions with them).

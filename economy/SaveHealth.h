@@ -27,6 +27,10 @@ struct SaveHealth {
     // Records (by save name) whose game came from the backup (the current file was of a save cut
     // short, or damaged): the next save replaces the current file and keeps that backup.
     std::set<std::string> backupLoaded;
+    // Records (by save name) whose game came from a temporary file: a commit cut short between
+    // putting its two files in place. The next commit puts it in place first, since writing its
+    // own temporary file would destroy the only copy.
+    std::set<std::string> temporaryLoaded;
     // The highest commit number found on disk or written in this run.
     std::int64_t lastCommit = 0;
     // Records (by save name) whose current file is a regular file that this run read whole or wrote,

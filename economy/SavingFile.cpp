@@ -26,34 +26,39 @@ bool GetPathSave(const SavePlace& place, std::string_view nameSave, fs::path& fi
            files::KindOf(WithSuffix(filePath, ".bak")) != files::PathKind::Missing;
 }
 
-bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std::uint8_t> bytes) {
-    const fs::path path = place.folder / (std::string(nameSave) + ".dat");
-    const fs::path temporary = WithSuffix(path, ".tmp");
-    const fs::path backup = WithSuffix(path, ".bak");
-    SaveHealth& health = *place.health;
-    auto failed = [&](const std::string& line) {
-        EconomyLog(line);
-        health.writeFailed = true;
-        return false;
-    };
-    auto discard = [&] {
-        std::string ignored;
-        files::RemoveFile(temporary, ignored);
-    };
+namespace {
 
+struct Names {
+    fs::path path, temporary, backup;
+    explicit Names(const SavePlace& place, std::string_view nameSave)
+        : path(place.folder / (std::string(nameSave) + ".dat")), temporary(WithSuffix(path, ".tmp")),
+          backup(WithSuffix(path, ".bak")) {}
+};
+
+bool Failed(const SavePlace& place, const std::string& line) {
+    EconomyLog(line);
+    place.health->writeFailed = true;
+    return false;
+}
+
+} // namespace
+
+bool Prepare(const SavePlace& place, std::string_view nameSave, std::span<const std::uint8_t> bytes, Pending& pending) {
+    const Names names(place, nameSave);
+    SaveHealth& health = *place.health;
+    pending = Pending{std::string(nameSave)};
     // The current file is whole (it was written this way); it becomes the backup, unless it read
     // only with defaults or the game came from the backup: then the backup is the better file and
     // stays, and the new file replaces the current one in one rename.
-    const bool keepBackup = health.readWithDefaults.contains(std::string(nameSave)) ||
-                            health.backupLoaded.contains(std::string(nameSave));
+    const bool keepBackup = health.readWithDefaults.contains(pending.name) || health.backupLoaded.contains(pending.name);
     // A failed save below leaves the current file as it was, or gone: an own file stays one.
     const bool own = health.currentIsOwn.contains(nameSave);
-    const bool rotate = !keepBackup && (own || files::KindOf(path) == files::PathKind::Regular);
+    pending.rotate = !keepBackup && (own || files::KindOf(names.path) == files::PathKind::Regular);
     // The old backup is discarded by the rotation anyway: the new file is written on its blocks.
-    bool backupTaken = false;
     auto write = [&](std::string& why) {
-        return rotate ? files::RewriteDurably(backup, temporary, bytes, place.syncWrites, backupTaken, why)
-                      : files::WriteDurably(temporary, bytes, place.syncWrites, why);
+        return pending.rotate ? files::RewriteDurably(names.backup, names.temporary, bytes, place.syncWrites,
+                                                      pending.backupTaken, why)
+                              : files::WriteDurably(names.temporary, bytes, place.syncWrites, why);
     };
     std::string why;
     bool written = write(why);
@@ -64,13 +69,19 @@ bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std
         written = write(why);
     }
     if (!written)
-        return failed("could not write save " + path.string() + ": " + why +
-                      "; the previous save is kept and the next save tries again");
+        return Failed(place, "could not write save " + names.path.string() + ": " + why +
+                                 "; the previous save is kept and the next save tries again");
+    return true;
+}
 
-    if (!rotate) {
-        if (!files::ReplaceFile(temporary, path, why)) {
-            discard();
-            return failed("could not replace save " + path.string() + ": " + why + "; the previous save is kept");
+bool Place(const SavePlace& place, const Pending& pending) {
+    const Names names(place, pending.name);
+    std::string why;
+    if (!pending.rotate) {
+        if (!files::ReplaceFile(names.temporary, names.path, why)) {
+            Discard(place, pending);
+            return Failed(place, "could not replace save " + names.path.string() + ": " + why +
+                                     "; the previous save is kept");
         }
     } else {
         // No rename replaces a file here: ext4 writes a file renamed over another out at once (its
@@ -79,32 +90,45 @@ bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std
         // name, then the new file takes the current one's. At every step a whole record is on disk:
         // the current file until it has become the backup, the backup until the new file is in place
         // (loading falls back to it).
-        if (!backupTaken && !files::RemoveFile(backup, why)) {
-            discard();
-            return failed("could not keep a backup of " + path.string() + ": " + why + "; the previous save is kept");
+        if (!pending.backupTaken && !files::RemoveFile(names.backup, why)) {
+            Discard(place, pending);
+            return Failed(place, "could not keep a backup of " + names.path.string() + ": " + why +
+                                     "; the previous save is kept");
         }
-        switch (files::MoveWithoutReplacing(path, backup, why)) {
+        switch (files::MoveWithoutReplacing(names.path, names.backup, why)) {
         case files::MoveResult::Moved:
         case files::MoveResult::SourceMissing: break; // removed meanwhile: nothing to keep
         case files::MoveResult::TargetExists: why = "another file took the backup's name"; [[fallthrough]];
         case files::MoveResult::Failed:
-            discard();
-            return failed("could not keep a backup of " + path.string() + ": " + why + "; the previous save is kept");
+            Discard(place, pending);
+            return Failed(place, "could not keep a backup of " + names.path.string() + ": " + why +
+                                     "; the previous save is kept");
         }
-        const files::MoveResult placed = files::MoveWithoutReplacing(temporary, path, why);
+        const files::MoveResult placed = files::MoveWithoutReplacing(names.temporary, names.path, why);
         if (placed != files::MoveResult::Moved) {
             if (placed == files::MoveResult::TargetExists) why = "another file took the save's name";
             if (placed == files::MoveResult::SourceMissing) why = "the new file was removed before it was in place";
-            discard();
-            return failed("could not replace save " + path.string() + ": " + why +
-                          "; the previous save stays as the backup");
+            Discard(place, pending);
+            return Failed(place, "could not replace save " + names.path.string() + ": " + why +
+                                     "; the previous save stays as the backup");
         }
     }
     if (place.syncWrites) files::SyncFolder(place.folder);
-    health.currentIsOwn.insert(std::string(nameSave));
+    SaveHealth& health = *place.health;
+    health.currentIsOwn.insert(pending.name);
     // The new file is the game's own and whole: the next save may keep it as the backup.
-    health.backupLoaded.erase(std::string(nameSave));
+    health.backupLoaded.erase(pending.name);
     return true;
+}
+
+void Discard(const SavePlace& place, const Pending& pending) {
+    std::string ignored;
+    files::RemoveFile(Names(place, pending.name).temporary, ignored);
+}
+
+bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std::uint8_t> bytes) {
+    Pending pending;
+    return Prepare(place, nameSave, bytes, pending) && Place(place, pending);
 }
 
 std::string Load(const SavePlace& place, std::string_view nameSave,
@@ -115,10 +139,17 @@ std::string Load(const SavePlace& place, std::string_view nameSave,
     std::string report; // one log line for the whole load
     std::string movedTo;
     place.health->currentIsOwn.erase(std::string(nameSave));
-    // Nothing is read from the temporary file, but a folder or pipe there would fail every save.
+    // A folder or pipe at the temporary file's name would fail every save.
     const fs::path temporary = WithSuffix(path, ".tmp");
     if (std::string aside = files::SetAsideUnlessAFile(temporary); !aside.empty())
         report = temporary.string() + " is not a file; moved aside to " + aside;
+    // A file of a commit cut short before it was put in place: offered as it is, never moved aside
+    // (one cut short in its writing is expected after a kill), and removed by the next save.
+    if (files::KindOf(temporary) == files::PathKind::Regular) {
+        std::string why;
+        if (std::optional<std::string> bytes = files::ReadRegularFile(temporary, kMaxRecordBytes, why))
+            accept({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, Slot::temporary, why);
+    }
     for (const auto& [candidate, slot] : {std::pair{path, Slot::current}, std::pair{backup, Slot::backup}}) {
         if (files::KindOf(candidate) == files::PathKind::Missing) continue;
         std::string why;

@@ -59,11 +59,24 @@ bool GetPathSave(const SavePlace& place, std::string_view nameSave, std::filesys
 // Writes the bytes as the new save; false (with a log line) when the write failed.
 bool Save(const SavePlace& place, std::string_view nameSave, std::span<const std::uint8_t> bytes);
 
-enum class Slot { current, backup };
+// A save in two steps, for records that commit together: Prepare writes and flushes the new file
+// "N.dat.tmp" (the old backup's blocks taken as Save takes them), Place puts it where Save would,
+// and Discard removes it when the commit cannot go on. False (with a log line) on failure.
+struct Pending {
+    std::string name;
+    bool rotate = false;      // the current file becomes the backup
+    bool backupTaken = false; // the new file was written on the old backup's blocks
+};
+bool Prepare(const SavePlace& place, std::string_view nameSave, std::span<const std::uint8_t> bytes, Pending& pending);
+bool Place(const SavePlace& place, const Pending& pending);
+void Discard(const SavePlace& place, const Pending& pending);
 
-// Hands the bytes of the saved file, then of its backup, to `accept` (when it refuses one, it may
-// say why in a few words); each file it refuses is moved aside. The full path the first of them
-// went to, or empty.
+enum class Slot { current, backup, temporary };
+
+// Hands the bytes of a whole temporary file (a commit that stopped before it was put in place),
+// then of the saved file, then of its backup, to `accept` (when it refuses one, it may say why in
+// a few words); each saved file or backup it refuses is moved aside, a temporary file never. The
+// full path the first of them went to, or empty.
 std::string Load(const SavePlace& place, std::string_view nameSave,
                  const std::function<bool(std::span<const std::uint8_t>, Slot, std::string& why)>& accept);
 

@@ -66,45 +66,100 @@ void SaveARichCity(SavePlace& place) {
     ASSERT_TRUE(saver.Save());
 }
 
-// Kills the region purchase's save at each of its file operations in turn: every start after it
-// finds the city before the purchase or after it, never the new region with the old city.
-TEST_F(SaveCommit, ARegionPurchaseKilledAtAnyFileOperationLeavesTheOldGameOrTheNew) {
-    SaveARichCity(place);
-    const SavedGame before = Live();
-    ASSERT_TRUE(RegionPurchase::Buy(*DataRegion::Use, *DataGame::Use, 1));
-    const SavedGame after = Live();
-    ASSERT_NE(before.region->iRegion, after.region->iRegion);
+// The files a rich city's start finds: whole, or in one of the states that used to leave a kill
+// between the two records' writes a mix of them.
+enum class Start { whole, bothRepaired, gamePartlyRead, commitCutShort };
 
+void PrepareStart(Start start, SavePlace& place, const fs::path& folder) {
+    SaveARichCity(place);
+    const SavedGame saved = ReadSavedGame(place);
+    switch (start) {
+    case Start::whole: return;
+    case Start::bothRepaired: {
+        // Out of range in members that are clamped: each record reads, with a repair.
+        DataSave game = *saved.game;
+        DataSaveStateRegion region = *saved.region;
+        game.watchmanTimer = 1e9f;
+        region.timerFBsharing = 1e9f;
+        WriteBytes(folder / "DataSave.dat.dat", EncodeDataSave(game));
+        WriteBytes(folder / "DataSaveStateRegion.dat.dat", EncodeDataSaveStateRegion(region));
+        return;
+    }
+    case Start::gamePartlyRead: {
+        // A zone's level of the wrong kind, and no backup: what can be read of the game is kept.
+        std::vector<std::uint8_t> bytes = ReadBytes(folder / "DataSave.dat.dat");
+        const std::size_t at = std::string(bytes.begin(), bytes.end()).find("levelZone");
+        ASSERT_NE(at, std::string::npos);
+        bytes[at - 1] = 0x01;
+        WriteBytes(folder / "DataSave.dat.dat", bytes);
+        fs::remove(folder / "DataSave.dat.dat.bak");
+        return;
+    }
+    case Start::commitCutShort: {
+        // The game record of the next commit in place, its region record still the temporary file.
+        DataSave game = *saved.game;
+        DataSaveStateRegion region = *saved.region;
+        game.curCrystal += 5;
+        region.timerFBsharing = 17;
+        game.commitNumber = region.commitNumber = *saved.game->commitNumber + 1;
+        ASSERT_TRUE(WriteGameRecord(place, game));
+        WriteBytes(folder / "DataSaveStateRegion.dat.dat.tmp", EncodeDataSaveStateRegion(region));
+        return;
+    }
+    }
+}
+
+// Kills the region purchase's save at each of its file operations in turn, from each kind of start:
+// every start after it finds the city before the purchase or after it, never the new region with
+// the old city.
+TEST_F(SaveCommit, ARegionPurchaseKilledAtAnyFileOperationLeavesTheOldGameOrTheNew) {
+    const std::pair<Start, const char*> starts[] = {{Start::whole, "whole files"},
+                                                    {Start::bothRepaired, "both records read with repairs"},
+                                                    {Start::gamePartlyRead, "the game record partly read"},
+                                                    {Start::commitCutShort, "a commit cut short between its files"}};
     const fs::path pristine = folder.string() + "-pristine";
-    fs::remove_all(pristine);
-    fs::copy(folder, pristine);
-    int olds = 0, news = 0, n = 1;
-    for (;; ++n) {
+    for (const auto& [start, what] : starts) {
         fs::remove_all(folder);
-        fs::copy(pristine, folder);
-        StartLevel();
-        ASSERT_EQ(Live(), before);
-        const bool finished = RunsToTheEndBeforeOperation(n, [&] {
-            OnOffLineAutoSave_Mono saver(place);
-            RegionPurchase::Buy(*DataRegion::Use, *DataGame::Use, 1);
-            saver.Changed();
-            saver.EndOfFrame();
-        });
+        fs::create_directories(folder);
         place.health = std::make_shared<SaveHealth>();
-        const SavedGame found = GameOf(ReadSavedGame(place));
-        if (found == before)
-            ++olds;
-        else if (found == after)
-            ++news;
-        else
-            ADD_FAILURE() << "killed at file operation " << n << ": a game that is neither";
-        if (finished) break;
+        StartLevel();
+        PrepareStart(start, place, folder);
+        fs::remove_all(pristine);
+        fs::copy(folder, pristine);
+        int olds = 0, news = 0, n = 1;
+        for (;; ++n) {
+            fs::remove_all(folder);
+            fs::copy(pristine, folder);
+            place.health = std::make_shared<SaveHealth>();
+            StartLevel();
+            const SavedGame before = Live();
+            SavedGame after;
+            const bool finished = RunsToTheEndBeforeOperation(n, [&] {
+                OnOffLineAutoSave_Mono saver(place);
+                RegionPurchase::Buy(*DataRegion::Use, *DataGame::Use, 1);
+                saver.Changed();
+                saver.EndOfFrame();
+            });
+            ASSERT_TRUE(RegionPurchase::Buy(*DataRegion::Use, *DataGame::Use, 1)) << what;
+            after = Live();
+            ASSERT_NE(before.region->iRegion, after.region->iRegion);
+            place.health = std::make_shared<SaveHealth>();
+            const SavedGame found = GameOf(ReadSavedGame(place));
+            if (found == before)
+                ++olds;
+            else if (found == after)
+                ++news;
+            else
+                ADD_FAILURE() << what << ", killed at file operation " << n << ": a game that is neither";
+            if (finished) break;
+        }
+        std::printf("region purchase from %s: %d file operations; killed at each, %d starts found the old game, "
+                    "%d the new\n",
+                    what, n - 1, olds, news);
+        EXPECT_GT(olds, 0) << what;
+        EXPECT_GT(news, 0) << what;
     }
     fs::remove_all(pristine);
-    std::printf("region purchase: %d file operations; killed at each, %d starts found the old game, %d the new\n",
-                n - 1, olds, news);
-    EXPECT_GT(olds, 0);
-    EXPECT_GT(news, 0);
 }
 
 // A save cut short between its two files (the region record written, the game record not) loads

@@ -216,6 +216,40 @@ TEST_F(SaveTransferPanel, ASaveOrAPauseRightAfterReplaceKeepsTheImportedGame) {
     EXPECT_EQ(Play("wait 10\n")["game"]["curMoney"], "98765432109876543210");
 }
 
+// A paste's Replace tapped in the game, the run killed at each of its file operations in turn:
+// every start after it finds the game that was there or the pasted one, never a mix of them.
+TEST_F(SaveTransferPanel, APasteReplaceKilledAtAnyFileOperationLeavesTheOldGameOrTheNew) {
+    const std::string paste = "clipboard " + Exported() + "\n" + open + "tap " + importAt + "\nwait 0.5\n";
+    const nlohmann::json asked = Play(paste);
+    const std::string replace = paste + "tap " + At(asked, "ModelSaveTransfer/Confirm/Replace") + "\nwait 10\n";
+    auto game = [&](const std::string& folder) {
+        const SavedGame found = ReadSavedGame(SavePlace{folder});
+        if (!found.game || !found.region) return std::string("none");
+        return found.game->curMoneyBigIntString + " in region " + std::to_string(found.region->iRegion);
+    };
+    const fs::path pristine = dir / "pristine";
+    fs::copy(other, pristine);
+    const std::string old = game(other);
+    const std::string pasted = game(home);
+    ASSERT_NE(old, pasted);
+    int n = 1;
+    std::map<std::string, int> found;
+    for (;; ++n) {
+        fs::remove_all(other);
+        fs::copy(pristine, other);
+        const bool finished = RunsToTheEndBeforeOperation(n, [&] { Play(replace); });
+        const std::string now = game(other);
+        ++found[now];
+        EXPECT_TRUE(now == old || now == pasted) << "killed at file operation " << n << ": " << now;
+        if (finished) break;
+    }
+    std::printf("paste-Replace in the game: %d file operations in the run; killed at each, %d starts found the old "
+                "game, %d the pasted one\n",
+                n - 1, found[old], found[pasted]);
+    EXPECT_EQ(game(other), pasted);
+    EXPECT_GT(found[old], 0);
+}
+
 // The import's writes killed at each of their file operations in turn: every start after it finds
 // the game that was there or the imported one, never one's city with the other's region.
 TEST_F(SaveTransferTest, AnImportKilledAtAnyFileOperationLeavesTheOldGameOrTheNew) {
