@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -19,11 +21,74 @@
 
 // The smallest type a text may shrink to on a 720 × 1280 phone screen and still be read.
 inline constexpr float kLegiblePx = 16;
+// A label may shrink to fit, but not far below the others of its column: it would look like a
+// lesser one.
+inline constexpr float kSiblingShrink = 0.85f;
+// Text against what lies under it (the contrast ratio of relative luminances): a dimmed word on a
+// bright button reads as a smudge below it.
+inline constexpr float kLegibleContrast = 2.0f;
+
+namespace textlayout {
+
+using Box = std::array<float, 4>; // left, top, right, bottom
+
+// Relative luminance of an 8-bit sRGB colour.
+inline float Luminance(float r, float g, float b) {
+    const auto lin = [](float c) {
+        c /= 255.0f;
+        return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * lin(r) + 0.7152f * lin(g) + 0.0722f * lin(b);
+}
+
+// The frame without its texts, as pixels: what each text is read against.
+struct Backdrop {
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+
+    // The mean colour within `box` (output pixels of a list of the same size).
+    std::array<float, 3> Mean(const Box& box) const {
+        double sum[3] = {0, 0, 0};
+        long n = 0;
+        for (int y = std::max(0, int(box[1])); y < std::min(height, int(box[3])); ++y)
+            for (int x = std::max(0, int(box[0])); x < std::min(width, int(box[2])); ++x) {
+                const uint32_t p = pixels[size_t(y) * size_t(width) + size_t(x)];
+                sum[0] += (p >> 16) & 0xFF;
+                sum[1] += (p >> 8) & 0xFF;
+                sum[2] += p & 0xFF;
+                ++n;
+            }
+        if (n == 0) return {0, 0, 0};
+        return {float(sum[0] / n), float(sum[1] / n), float(sum[2] / n)};
+    }
+};
+
+inline std::optional<Backdrop> RenderBackdrop(const present::DrawList& list) {
+    static std::unique_ptr<present::FrameTarget> target = [] {
+        std::string error;
+        auto opened = present::openHeadless({720, 1280, {}, {}}, error);
+        EXPECT_TRUE(opened) << error;
+        return opened;
+    }();
+    if (!target) return std::nullopt;
+    present::DrawList without = list;
+    std::erase_if(without.items, [](const present::DrawItem& item) { return item.kind == present::DrawItem::Kind::Text; });
+    target->draw(without);
+    Backdrop backdrop;
+    std::string error;
+    EXPECT_TRUE(target->readPixels(backdrop.pixels, backdrop.width, backdrop.height, error)) << error;
+    target->present();
+    return backdrop;
+}
+
+} // namespace textlayout
 
 // Every text of the scene's frame as the player sees it at 720 × 1280, laid out as the renderer
 // lays it out: within its box (wider or taller and it is written over what is around it), on the
 // screen (else it is cut), clear of the other texts, and, where it shrank to fit, not below
-// kLegiblePx. What a window's opaque art or a dialog's dim backdrop hides is not looked at.
+// kLegiblePx, nor far below the others of its column; on a pill (a sprite named …pill), within its
+// straight part; in contrast with what lies under it. What a window's opaque art or a dialog's
+// dim backdrop hides is not looked at.
 // `where` names the screen in the failures.
 // Shared by the tests that open the screens in every language.
 inline void ExpectTextsLaidOut(const engine::Scene& scene, const std::string& where) {
@@ -35,7 +100,10 @@ inline void ExpectTextsLaidOut(const engine::Scene& scene, const std::string& wh
     }();
     if (!fonts) return;
     const present::DrawList list = engine::buildDrawList(scene, 720, 1280);
-    using Box = std::array<float, 4>; // left, top, right, bottom
+    using textlayout::Box;
+    const std::optional<textlayout::Backdrop> backdrop = textlayout::RenderBackdrop(list);
+    // Labels of one column (same type, box and left edge), each with the size it shrank to.
+    std::map<std::array<long, 3>, std::vector<std::pair<float, const std::string*>>> columns;
     const auto within = [](const Box& inner, const Box& outer) {
         return inner[0] >= outer[0] && inner[2] <= outer[2] && inner[1] >= outer[1] && inner[3] <= outer[3];
     };
@@ -91,7 +159,44 @@ inline void ExpectTextsLaidOut(const engine::Scene& scene, const std::string& wh
             << what << " is cut by the screen's edge";
         EXPECT_TRUE(laid.px >= item.fontPx - 0.5f || laid.px >= kLegiblePx)
             << what << " shrank to " << laid.px << " px";
+        // Words, not figures: a long sum beside short ones may well shrink more.
+        if (item.autoSize && item.rotationDeg == 0 && item.text.find_first_of("0123456789") == std::string::npos)
+            columns[{std::lround(item.fontPx), std::lround(item.w) * 10000 + std::lround(item.h),
+                     std::lround(item.x - item.w / 2)}]
+                .push_back({laid.px, &item.text});
+        for (size_t p = i; p-- > 0;) {
+            const present::DrawItem& pill = list.items[p];
+            if (pill.kind != present::DrawItem::Kind::Sprite || pill.image.find("pill") == std::string::npos) continue;
+            // The text's centre in the pill's own frame (both turn together).
+            const float turn = pill.rotationDeg * 3.14159265f / 180.0f;
+            const float dx = item.x - pill.x, dy = item.y - pill.y;
+            const float along = std::fabs(dx * std::cos(turn) + dy * std::sin(turn));
+            const float across = std::fabs(-dx * std::sin(turn) + dy * std::cos(turn));
+            if (along > pill.w / 2 || across > pill.h / 2) continue;
+            EXPECT_TRUE(along + laid.width / 2.0f <= pill.w / 2 - pill.h / 4 + 1 &&
+                        across + laid.height / 2.0f <= pill.h / 2 + 1)
+                << what << " (" << laid.width << " × " << laid.height << " px) runs out of its pill of " << pill.w
+                << " × " << pill.h;
+            break;
+        }
+        if (backdrop && item.rotationDeg == 0) {
+            const std::array<float, 3> under = backdrop->Mean(box);
+            const float a = item.color.a / 255.0f;
+            const auto over = [&](int c, uint8_t text) { return a * text + (1 - a) * under[size_t(c)]; };
+            const float lt = textlayout::Luminance(over(0, item.color.r), over(1, item.color.g), over(2, item.color.b));
+            const float lb = textlayout::Luminance(under[0], under[1], under[2]);
+            const float contrast = (std::max(lt, lb) + 0.05f) / (std::min(lt, lb) + 0.05f);
+            EXPECT_GE(contrast, kLegibleContrast) << what << " hardly stands out from what lies under it";
+        }
         if (item.rotationDeg == 0) shown.push_back({box, i, &item.text});
+    }
+    for (const auto& [column, labels] : columns) {
+        if (labels.size() < 3) continue;
+        float largest = 0;
+        for (const auto& label : labels) largest = std::max(largest, label.first);
+        for (const auto& label : labels)
+            EXPECT_GE(label.first, largest * kSiblingShrink)
+                << where << ": \"" << *label.second << "\" shrank to " << label.first << " px beside labels of " << largest;
     }
     for (size_t a = 0; a < shown.size(); ++a)
         for (size_t b = a + 1; b < shown.size(); ++b) {

@@ -51,6 +51,17 @@ constexpr std::size_t kClose = 0, kBuy = 1, kPrevious = 2, kNext = 3;
 constexpr std::size_t kLookCan = 0, kLookLocked = 1, kLookBought = 2;
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
+// An unlit Buy button: its gold darkens and its price stays readable, where the widgets' faded
+// word on bright gold read as a smudge.
+constexpr engine::Color kUnlitButton{0.6f, 0.6f, 0.6f, 1};
+constexpr float kUnlitLabelAlpha = 0.8f;
+
+void ShowUnlit(MonoButtonTrue& buy) {
+    const bool lit = buy.button && buy.button->interactable;
+    if (buy.textInButton) WidgetParts::SetAlpha(*buy.textInButton, lit ? 1 : kUnlitLabelAlpha);
+    if (buy.iconInButton) WidgetParts::SetAlpha(*buy.iconInButton, lit ? 1 : kUnlitLabelAlpha);
+    if (engine::SceneObject& o = buy.object(); o.image) o.image->color = lit ? kWhite : kUnlitButton;
+}
 
 ecs::World& W() { return GameWorld(); }
 bool TrainingOff() { return DataGame::Use && DataGame::Use->trainingOff; }
@@ -279,6 +290,7 @@ void ChiefWorld_AI::SetUpdRegion(const RegionWorld& region) {
         stateText = Tr("txt_region_state_off");
         break;
     }
+    if (buy) ShowUnlit(*buy);
     SetText(At(c->monoTxtTrue->descriptions, 0), stateText);
 }
 

@@ -25,6 +25,10 @@ bool FrameTarget::show(DrawList list, bool redraw) {
 
 bool FrameTarget::screenshot(const std::string& path, std::string& error) { return renderer_->screenshot(path, error); }
 
+bool FrameTarget::readPixels(std::vector<uint32_t>& pixels, int& width, int& height, std::string& error) {
+    return renderer_->readPixels(pixels, width, height, error);
+}
+
 bool FrameTarget::loadImage(const std::string& name, std::string& error) { return renderer_->loadImage(name, error); }
 
 } // namespace present

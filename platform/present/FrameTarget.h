@@ -3,6 +3,7 @@
 #include "platform/present/DrawList.h"
 #include "platform/present/FrameEvents.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ public:
     bool show(DrawList list, bool redraw);
     // The drawn frame as PNG; call between draw and present.
     bool screenshot(const std::string& path, std::string& error);
+    // The drawn frame's pixels (0xAARRGGBB, opaque, rows from the top); call between draw and present.
+    bool readPixels(std::vector<uint32_t>& pixels, int& width, int& height, std::string& error);
     // Loads an image now, to report a missing one at load time rather than at its first frame.
     bool loadImage(const std::string& name, std::string& error);
 

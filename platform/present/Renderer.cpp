@@ -318,26 +318,32 @@ void Renderer::drawText(const DrawItem& item) {
         SDL_RenderCopyExF(sdl_, text->texture, nullptr, &dst, item.rotationDeg, &centre, SDL_FLIP_NONE);
 }
 
+bool Renderer::readPixels(std::vector<uint32_t>& pixels, int& width, int& height, std::string& error) {
+    SDL_GetRendererOutputSize(sdl_, &width, &height);
+    pixels.assign(size_t(width) * size_t(height), 0);
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
+        error = "cannot read the frame: " + std::string(SDL_GetError());
+        return false;
+    }
+    // What a player sees is opaque, whatever alpha the target kept.
+    for (uint32_t& pixel : pixels) pixel |= 0xFF000000u;
+    return true;
+}
+
 bool Renderer::screenshot(const std::string& path, std::string& error) {
+    std::vector<uint32_t> pixels;
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!readPixels(pixels, w, h, error)) {
+        error = "screenshot: " + error;
+        return false;
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {
         error = std::string("screenshot: ") + SDL_GetError();
         return false;
     }
-    bool ok = false;
-    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
-        error = "screenshot: cannot read the frame: " + std::string(SDL_GetError());
-    } else {
-        // What a player sees is opaque, whatever alpha the target kept.
-        for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(shot->pixels) + y * shot->pitch);
-            for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
-        }
-        ok = IMG_SavePNG(shot, path.c_str()) == 0;
-        if (!ok) error = "screenshot: cannot write " + path + ": " + IMG_GetError();
-    }
+    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) error = "screenshot: cannot write " + path + ": " + IMG_GetError();
     SDL_FreeSurface(shot);
     return ok;
 }

@@ -53,6 +53,8 @@ public:
     void draw(const DrawList& list);
     // Writes the back buffer as PNG: call after draw and before presenting.
     bool screenshot(const std::string& path, std::string& error);
+    // The back buffer as opaque 0xAARRGGBB pixels, row by row from the top: call after draw.
+    bool readPixels(std::vector<uint32_t>& pixels, int& width, int& height, std::string& error);
     bool loadImage(const std::string& name, std::string& error) { return images_->load(name, error); }
 
     SDL_Renderer* sdl() const { return sdl_; }

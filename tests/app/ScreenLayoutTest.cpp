@@ -1,6 +1,7 @@
 // Every screen of a city past the tutorial, opened as a player opens it, in each language we
-// ship: the texts of each fit their boxes, stay on screen, keep clear of each other and are not
-// shrunk past reading. (The tutorial's balloons and windows are checked in the tutorial's test.)
+// ship: the texts of each fit their boxes and pills, stay on screen, keep clear of each other,
+// are not shrunk past reading nor below their column and stand out from what lies under them.
+// (The tutorial's balloons and windows are checked in the tutorial's test.)
 #include "tests/TextLayout.h"
 #include "tests/rewards/RewardsGame.h"
 
@@ -55,6 +56,8 @@ TEST_P(ScreenLayout, EveryScreenOfTheCityFitsItsTexts) {
     ASSERT_NO_FATAL_FAILURE(Check("map-0"));
     ASSERT_NO_FATAL_FAILURE(TapObject("bannerWorld/Next", 1));
     ASSERT_NO_FATAL_FAILURE(Check("map-1"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("bannerWorld/Next", 1));
+    ASSERT_NO_FATAL_FAILURE(Check("map-2")); // a price the city cannot pay yet
     ASSERT_NO_FATAL_FAILURE(TapObject("bannerWorld/Close", 1));
 
     ASSERT_NO_FATAL_FAILURE(TapObject("ButtonDailyReward", 1));
