@@ -2,15 +2,21 @@
 
 #include "core/GameWorld.h"
 #include "economy/DataConstants.h"
+#include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "economy/DataValueUtils.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
 
+#include <algorithm>
+
 const bool registered = engine::registerScript<MonoPriceZone>("MonoPriceZone");
 
-void MonoPriceZone::configure(const engine::Fields& fields) { fields.object("coinText", coinText); }
+void MonoPriceZone::configure(const engine::Fields& fields) {
+    fields.object("coinText", coinText);
+    fields.object("progress", progress);
+}
 
 BigInteger MonoPriceZone::Price(int typeActor) {
     int region = DataRegion::Use ? DataRegion::Use->iRegion : 0;
@@ -26,4 +32,17 @@ void MonoPriceZone::ObserverUI(int typeActor) {
                           if (coinText && coinText->text)
                               DataValueUtils::WriteMoneyText(Price(typeActor), coinText->text->text);
                       });
+    if (!progress) return;
+    // The share only: the bar shows no finer than a pixel, and a frame's comparison stays cheap.
+    GameWorld().watch(
+        [typeActor]() -> float {
+            const BigInteger price = Price(typeActor);
+            if (!DataGame::Use || price <= 0 || DataGame::Use->curMoney >= price) return 1;
+            return float(BigIntegerToDouble(DataGame::Use->curMoney) / BigIntegerToDouble(price));
+        },
+        [this](float share) {
+            progress->setActive(share < 1);
+            if (engine::SceneObject* fill = progress->find("Fill"); fill && fill->image)
+                fill->image->fillAmount = std::clamp(share, 0.0f, 1.0f);
+        });
 }

@@ -303,6 +303,12 @@ MoneyNotation PlayersNotation() {
 
 std::string BigIntToString(const BigInteger& curBigInteger) { return MoneyText(curBigInteger, PlayersNotation()); }
 
+std::string BigIntToStringInline(const BigInteger& curBigInteger) {
+    std::string text = BigIntToString(curBigInteger);
+    if (text.find(sizeTag) != std::string::npos) text += "</size>";
+    return text;
+}
+
 void WriteMoneyText(const BigInteger& value, std::string& text) { WriteMoneyText(value, PlayersNotation(), text); }
 
 BigInteger GetProfitAllBuildingSumm(const BigInteger& seconds) {

@@ -14,6 +14,9 @@ namespace DataValueUtils {
 // (DataPlayerSettings::Use, the short suffixes without it). Never fails.
 std::string BigIntToString(const BigInteger& curBigInteger);
 
+// The same text for the middle of a sentence: its smaller suffix ends with the value.
+std::string BigIntToStringInline(const BigInteger& curBigInteger);
+
 // The same text written over `text`, whose storage is reused: the way of texts on screen, which
 // are rewritten as their amounts change.
 void WriteMoneyText(const BigInteger& value, std::string& text);

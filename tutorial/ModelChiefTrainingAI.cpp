@@ -65,7 +65,7 @@ constexpr double kReadFinal = 6.1;
 constexpr double kPoliticsClose = 0.16;
 constexpr double kShortWait = 0.05;
 constexpr double kHintGap = 0.1;
-constexpr int kGoalSaveUp = 200, kGoalWatchman = 500, kGoalAuditor = 3000, kGoalRewards = 100000;
+constexpr int kGoalCollect = 10, kGoalSaveUp = 200, kGoalWatchman = 500, kGoalAuditor = 3000, kGoalRewards = 100000;
 constexpr int kSingleFinishTraining = 10;
 constexpr std::size_t kLessonWatchman = 5, kLessonAuditor = 6, kLessonShop = 7, kLessonLevelUp = 3;
 
@@ -219,9 +219,15 @@ void ClearBalloons(ecs::Entity e) {
     if (ComponentChiefTraining* t = Training(e)) ReleaseAll(t->balloons);
 }
 
-void Balloon(ecs::Entity e, const std::string& key, bool offEnableOnUpgrade = false) {
+ecs::Entity Balloon(ecs::Entity e, const std::string& key, bool offEnableOnUpgrade = false) {
     const ecs::Entity balloon = TrainingBalloon::CreateTxt0(key, offEnableOnUpgrade);
     if (ComponentChiefTraining* t = Training(e)) t->balloons.push_back(balloon);
+    return balloon;
+}
+
+// A lesson that waits for money says how much, and how far the player has got.
+void GoalBalloon(ecs::Entity e, const std::string& key, int goal) {
+    TrainingBalloon::ShowGoal(Balloon(e, key), goal);
 }
 
 void Complete(ecs::Entity e) {
@@ -372,10 +378,10 @@ ecs::Routine Lesson1(ecs::Entity e) {
 }
 
 ecs::Routine Lesson2(ecs::Entity e) {
-    co_await Until([] { return Money() < 10; });
+    co_await Until([] { return Money() < kGoalCollect; });
     AddMarkerOnZone1(e);
-    Balloon(e, "txt_training_lessons_02");
-    co_await Until([] { return Money() >= 10; });
+    GoalBalloon(e, "txt_training_lessons_02", kGoalCollect);
+    co_await Until([] { return Money() >= kGoalCollect; });
     Complete(e);
 }
 
@@ -399,7 +405,7 @@ ecs::Routine Lesson3(ecs::Entity e) {
 ecs::Routine Lesson4(ecs::Entity e) {
     co_await ReadThenTap(e, "txt_training_lessons_040", kReadLonger);
     AddMarkerOnZone1(e);
-    Balloon(e, "txt_training_lessons_04");
+    GoalBalloon(e, "txt_training_lessons_04", kGoalSaveUp);
     co_await Until([] { return Money() >= kGoalSaveUp; });
     ClearCursors(e);
     ClearBalloons(e);
@@ -411,7 +417,7 @@ ecs::Routine Lesson5(ecs::Entity e) {
     Visitor::ShowObject(IDForTraining::entWatchman, 2, true);
     Visitor::ShowObject(IDForTraining::entWatchman, 3, true);
     AddMarker(e, kWatchman, kFront);
-    Balloon(e, "txt_training_lessons_05");
+    GoalBalloon(e, "txt_training_lessons_05", kGoalWatchman);
     while (!(Money() >= kGoalWatchman || (Game() && Game()->WatchmanTimer() > 0))) {
         const bool offer = PointAtOffer(e);
         if (ComponentChiefTraining* t = Training(e); t && !t->cursors.empty()) ShowCursor(t->cursors.back(), !offer);
@@ -426,7 +432,7 @@ ecs::Routine Lesson6(ecs::Entity e) {
     co_await ecs::NextFrame{};
     UtilsProcessor::EnableBeh(IDForTraining::entAuditor, T::AI_canUse);
     Hint(e, kAuditor, kFront);
-    Balloon(e, "txt_training_lessons_06");
+    GoalBalloon(e, "txt_training_lessons_06", kGoalAuditor);
     for (;;) {
         co_await ecs::NextFrame{};
         if (Money() >= kGoalAuditor) break;
@@ -485,7 +491,7 @@ ecs::Routine Lesson8(ecs::Entity e) {
     RemoveHint(e);
     SetShown(IDForTraining::entButtonDailyReward, true);
     SetShown(IDForTraining::entButtonRoulette, true);
-    Balloon(e, "txt_training_lessons_08");
+    GoalBalloon(e, "txt_training_lessons_08", kGoalRewards);
     co_await ecs::WaitSeconds{kHintGap};
     for (;;) {
         const auto dailyDue = [] {

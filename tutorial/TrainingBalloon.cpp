@@ -5,6 +5,8 @@
 #include "core/EntityWatchers.h"
 #include "core/GameWorld.h"
 #include "core/Tag.h"
+#include "economy/DataGame.h"
+#include "economy/DataValueUtils.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
 #include "services/ServiceLog.h"
@@ -14,6 +16,7 @@
 #include "ui/banners/StaticBanners.h"
 #include "ui/texts/GameLocalization.h"
 #include "ui/texts/MonoTxt.h"
+#include "ui/texts/TermWithValues.h"
 
 namespace {
 
@@ -22,6 +25,8 @@ constexpr const char* kWait = "Speech/Wait";
 constexpr const char* kWaitTrack = "Speech/Wait/Track";
 constexpr const char* kWaitFill = "Speech/Wait/Fill";
 constexpr const char* kTap = "Speech/Tap";
+
+constexpr const char* kGoal = "Speech/Goal";
 
 void Show(ecs::Entity balloon, bool show) {
     BannerParts parts = BannerParts::Of(balloon);
@@ -62,6 +67,24 @@ void TrainingBalloon::ShowWaiting(ecs::Entity balloon, double seconds) {
     if (!bar || seconds <= 0) return;
     bar->setActive(true);
     GameWorld().run(Waiting(balloon, seconds), balloon);
+}
+
+void TrainingBalloon::ShowGoal(ecs::Entity balloon, const BigInteger& goal) {
+    const auto show = [balloon, goal](const BigInteger& money) {
+        engine::SceneObject* o = EntityObjects::Object(balloon);
+        engine::SceneObject* text = o ? o->find(kGoal) : nullptr;
+        if (!text || !text->text) return;
+        const std::string goalText = DataValueUtils::BigIntToStringInline(goal);
+        text->text->text = TermWithValues(
+            "txt_training_goal", {{"{goal}", goalText}, {"{money}", DataValueUtils::BigIntToStringInline(money)}});
+    };
+    show(DataGame::Use ? DataGame::Use->curMoney : BigInteger(0));
+    EntityWatchers::Keep(balloon, GameWorld().watch(
+                                      []() -> const BigInteger& {
+                                          static const BigInteger zero;
+                                          return DataGame::Use ? DataGame::Use->curMoney : zero;
+                                      },
+                                      show));
 }
 
 ecs::Entity TrainingBalloon::CreateTxt0(const std::string& key, bool offEnableOnUpgrade) {

@@ -404,9 +404,19 @@ TEST_F(CityGame, PriceSignsCursorsAndThePurchaseBanner) {
     Tap(2);
     Seconds(0.3);
     EXPECT_FALSE(w.exists(ID::entBildingBannerBuySelf)) << "too little money";
+    // How far the money is from the price, on the lot that cannot be paid yet only.
+    engine::SceneObject* progress = Find(Actor(2), "PriceZone/Progress");
+    ASSERT_TRUE(progress && progress->find("Fill") && progress->find("Fill")->image);
+    EXPECT_FALSE(Find(Actor(1), "PriceZone/Progress")->activeInHierarchy());
+    EXPECT_TRUE(progress->activeInHierarchy());
+    EXPECT_FLOAT_EQ(progress->find("Fill")->image->fillAmount, 0);
+    DataGame::Use->curMoney = DataConstants::pricesForZone[0][1].Price() / 4;
+    Seconds(0.1);
+    EXPECT_NEAR(progress->find("Fill")->image->fillAmount, 0.25f, 0.05f);
 
     DataGame::Use->curMoney = DataConstants::pricesForZone[0][1].Price();
     Seconds(0.1);
+    EXPECT_FALSE(progress->activeInHierarchy()) << "the price can be paid";
     EXPECT_FALSE(sign2->sprite->enabled);
     EXPECT_TRUE(w.exists(BuildingOf(2).entCursor));
 

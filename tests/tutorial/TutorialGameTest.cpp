@@ -438,3 +438,45 @@ TEST_F(TutorialGame, ABalloonHidesWhileAWindowIsOpenOverIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The lesson that waits for 100 000 says so under its words, with the money the player has, in
+// the player's language; the progress follows the money.
+TEST_F(TutorialGame, TheRewardsLessonShowsItsMoneyGoalAndTheProgress) {
+    struct Case {
+        const char* language;
+        const char* goal;
+    };
+    for (const Case c : {Case{"English", "Save up 100<size=70%>K</size>: 6.5<size=70%>K</size> / 100<size=70%>K</size>"},
+                         Case{"Russian", "Накопите 100<size=70%>\u00a0тыс.</size>: 6,5<size=70%>\u00a0тыс.</size> / "
+                                         "100<size=70%>\u00a0тыс.</size>"}}) {
+        SCOPED_TRACE(c.language);
+        options.language = c.language;
+        ASSERT_TRUE(SavePastTutorial(options.dataDir, *options.now, [](DataGame& g) {
+            g.trainingOff = false;
+            g.trainingLessons.assign(8, true);
+            g.curMoney = 6500;
+            g.popUpLikeOn = true;
+            g.zoneBuildingDict.at(1).onBildingZone = true;
+        }));
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(TapHint()); // the first balloon, read
+        const auto goal = [&]() -> std::string {
+            engine::SceneObject* balloon =
+                Training() && !Training()->balloons.empty() ? EntityObjects::Object(Training()->balloons.back()) : nullptr;
+            engine::SceneObject* text = balloon ? balloon->find("Speech/Goal") : nullptr;
+            return text && text->text && text->text->enabled ? text->text->text : "";
+        };
+        ASSERT_TRUE(RunUntil([&] { return !goal().empty(); }, 3));
+        EXPECT_EQ(goal(), c.goal);
+        ASSERT_NO_FATAL_FAILURE(Shot(std::string("tutorial-goal-") + c.language + ".png"));
+        data().curMoney += 1000;
+        Seconds(0.1);
+        EXPECT_NE(goal(), c.goal) << "the progress stays at 6.5K";
+        game.reset();
+        std::filesystem::remove_all(dir);
+    }
+}
+
+} // namespace
