@@ -5,6 +5,7 @@
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
 #include "economy/DataGame.h"
+#include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/ecs/World.h"
 #include "ui/buttons/ComponentUIButtonObj.h"
 #include "ui/buttons/MonoUIButton.h"
@@ -25,6 +26,8 @@ void ButtonLevelCancel(ecs::Entity e) {
     Show(e, false);
     button.legat = [](ecs::Entity self, ecs::Entity) {
         Show(self, false);
+        // The levels bought in the mode reach the disk as it ends, not at the next pause.
+        if (ID::monoAutoSave) ID::monoAutoSave->Changed();
         UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh, self, "GlobalState_OnAllBeh");
     };
     TemplateState::ThisStateOn(e, Tag::GlobalState_None, 0, "GlobalState_None", [e] { Show(e, false); });
