@@ -47,6 +47,11 @@ function(tt_target_options target)
   if(TT_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # clang 14's function-type check (one GCC does not have) makes its assembler fail on some
+    # files ("cannot represent a difference across sections").
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${target} PRIVATE -fno-sanitize=function)
+    endif()
   endif()
 endfunction()
 

@@ -39,10 +39,10 @@ TEST_F(WaitTest, AddFixedEndsOnTimeOutOrCondition) {
         int trueAtFrame; // 0: never
         uint64_t frames;
     } cases[] = {{0.25f, 0, 4}, {0.0f, 0, 1}, {-1.0f, 0, 1}, {10.0f, 2, 2}};
-    for (auto [timer, trueAtFrame, frames] : cases) {
+    for (const Case& c : cases) {
         uint64_t start = w.time().frame;
-        auto cond = [&, t = trueAtFrame] { return t != 0 && GameWorld().time().frame - start >= uint64_t(t); };
-        EXPECT_EQ(FrameWhenDone([&] { return Wait::AddFixed(timer, cond); }) - start, frames) << timer;
+        auto cond = [&, t = c.trueAtFrame] { return t != 0 && GameWorld().time().frame - start >= uint64_t(t); };
+        EXPECT_EQ(FrameWhenDone([&] { return Wait::AddFixed(c.timer, cond); }) - start, c.frames) << c.timer;
     }
 }
 

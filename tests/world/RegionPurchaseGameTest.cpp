@@ -116,7 +116,9 @@ TEST_F(RegionGame, BuyingRegionOneRestartsTheCityOnItsBackdrop) {
                                                                  {"bannerWorld/Next", {0.864, 0.574}},
                                                                  {"bannerWorld/Buy", {0.5, 0.269}},
                                                                  {"bannerWorld/Close", {0.864, 0.762}}};
-    for (const auto& [path, at] : tapped) {
+    for (const auto& entry : tapped) {
+        const std::string& path = entry.first;
+        const std::array<double, 2>& at = entry.second;
         SCOPED_TRACE(path);
         const nlohmann::json& dump = path.rfind("ChiefWorld", 0) == 0 ? before : bought;
         auto o = std::find_if(dump["objects"].begin(), dump["objects"].end(),
