@@ -1,6 +1,7 @@
 #include "platform/present/FrameCulling.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace present {
 
@@ -22,6 +23,19 @@ bool cullHidden(size_t count, int width, int height, const std::function<PixelBo
         }
     }
     return covered;
+}
+
+void dropOutside(DrawList& list) {
+    // A pixel of slack for the smoothing at an edge.
+    constexpr float kSlack = 1;
+    const float width = float(list.width), height = float(list.height);
+    std::erase_if(list.items, [&](const DrawItem& item) {
+        if (item.kind == DrawItem::Kind::Text) return false;
+        float halfW = std::abs(item.w) / 2, halfH = std::abs(item.h) / 2;
+        if (item.rotationDeg != 0) halfW = halfH = std::hypot(halfW, halfH);
+        return item.x + halfW < -kSlack || item.x - halfW > width + kSlack || item.y + halfH < -kSlack ||
+               item.y - halfH > height + kSlack;
+    });
 }
 
 } // namespace present

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/present/DrawList.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -25,5 +27,10 @@ struct PixelBox {
 // the result says whether the shown items cover the whole output, so nothing needs clearing.
 bool cullHidden(size_t count, int width, int height, const std::function<PixelBox(size_t)>& box,
                 const std::function<std::optional<PixelBox>(size_t)>& cover, std::vector<char>& shown);
+
+// Leaves out the sprites and rectangles that lie wholly outside the output, turned ones by the
+// circle round them: they draw nothing, and one moving out there (a walker past the edge) must not
+// make the frame differ. Texts stay, since their extent is known only once laid out.
+void dropOutside(DrawList& list);
 
 } // namespace present

@@ -1,5 +1,6 @@
 #include "platform/present/FrameTarget.h"
 
+#include "platform/present/FrameCulling.h"
 #include "platform/present/Renderer.h"
 
 namespace present {
@@ -13,6 +14,7 @@ void FrameTarget::releaseRenderer() { renderer_.reset(); }
 void FrameTarget::draw(const DrawList& list) { renderer_->draw(list); }
 
 bool FrameTarget::show(DrawList list, bool redraw) {
+    dropOutside(list);
     if (!redraw && shown_ && list == *shown_) {
         skip();
         return false;

@@ -4,6 +4,7 @@
 #include "platform/present/AssetPaths.h"
 #include "platform/present/EventMapper.h"
 #include "platform/present/FontSet.h"
+#include "platform/present/FramePacer.h"
 #include "platform/present/Renderer.h"
 #include "platform/present/Threads.h"
 
@@ -16,7 +17,6 @@ namespace present {
 
 namespace {
 
-constexpr uint32_t kFrameMs = 1000 / 60;
 #ifdef __EMSCRIPTEN__
 constexpr bool kBrowserPaced = true;
 #else
@@ -45,7 +45,10 @@ public:
         SDL_GetWindowSize(window_, &w, &h);
         events_.setSizes(pixels.width, pixels.height, w, h);
         SDL_Event event;
-        while (SDL_PollEvent(&event)) events_.handle(event);
+        while (SDL_PollEvent(&event)) {
+            events_.handle(event);
+            pacer_.input(SDL_GetTicks());
+        }
         return events_.frame();
     }
 
@@ -55,6 +58,7 @@ public:
         // hold the frame rate at 60 by hand. The browser calls each frame at the display's
         // refresh itself and must never be kept waiting.
         if (kBrowserPaced) return;
+        pacer_.frame(true);
         if (!vsync_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED))
             waitForFrame();
         else
@@ -62,13 +66,18 @@ public:
     }
 
     void skip() override {
-        if (!kBrowserPaced) waitForFrame();
+        if (kBrowserPaced) return;
+        pacer_.frame(false);
+        waitForFrame();
     }
 
 private:
+    // Sleeps until the next frame is due, or until input arrives (left in the queue for the next
+    // frame's poll), whichever comes first.
     void waitForFrame() {
         const uint32_t spent = SDL_GetTicks() - lastFrame_;
-        if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);
+        const uint32_t interval = pacer_.intervalMs(SDL_GetTicks());
+        if (spent < interval) SDL_WaitEventTimeout(nullptr, int(interval - spent));
         lastFrame_ = SDL_GetTicks();
     }
 
@@ -76,6 +85,7 @@ private:
     bool vsync_;
     uint32_t lastFrame_ = 0;
     EventMapper events_;
+    FramePacer pacer_;
 };
 
 void setIcon(SDL_Window* window, const std::string& artDir) {
