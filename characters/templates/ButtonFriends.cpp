@@ -1,4 +1,3 @@
-#include "core/Chief.h"
 #include "core/EntityWatchers.h"
 #include "core/GameWorld.h"
 #include "core/ID.h"
@@ -21,7 +20,6 @@
 
 namespace {
 
-constexpr float kShowDelay = 0.9f;
 // The text block's small descriptions: the hint, the caption of the wait, the wait itself.
 constexpr std::size_t kCaption = 1;
 constexpr std::size_t kCountdown = 2;
@@ -93,11 +91,10 @@ void ButtonFriends(ecs::Entity e) {
     UtilsComponent::SetCacheMonoUIButton(button, e);
     button.legat = [](ecs::Entity self, ecs::Entity) { OpenFriendsMode(self); };
     WatchTimer(e);
+    // Back in play it comes back with the other menu buttons: shown later, it seemed to blink away.
     UtilityChief::ThisStateOn(e, Tag::GlobalState_None, 0, "GlobalState_None", [e] {
         if (MonoTxt* txt = TextBlock(e)) txt->LetsShow(false);
-    });
-    UtilityChief::ThisStateOn(e, Tag::GlobalState_None, kShowDelay, "GlobalState_None", [e] {
-        if (UtilityChief::CheckStateGame(Chief::Use, Tag::GlobalState_None)) Show(e, Zone1Bought());
+        Show(e, Zone1Bought());
     });
     UtilityChief::AnyStateExceptForThis(e, Tag::GlobalState_None, 0, "отключение себя", [e] { Show(e, false); });
     ButtonCountdownAI::Attach(

@@ -1,5 +1,5 @@
-#include "tests/rewards/RewardsGame.h"
 #include "tests/TextLayout.h"
+#include "tests/rewards/RewardsGame.h"
 
 #include "buildings/ComponentBuilding.h"
 #include "characters/animation/ComponentRenderer.h"
@@ -14,8 +14,9 @@
 #include "economy/DataConstants.h"
 #include "economy/DataGame.h"
 #include "economy/DataSaveFiles.h"
-#include "platform/localization/DeviceLanguage.h"
 #include "platform/engine/ButtonInput.h"
+#include "platform/engine/DrawListBuilder.h"
+#include "platform/localization/DeviceLanguage.h"
 #include "tutorial/ComponentChiefTraining.h"
 #include "tutorial/ModelChiefTrainingAI.h"
 
@@ -95,7 +96,8 @@ protected:
     void TapHint() {
         const std::optional<engine::Vec2> at = WaitHint(10);
         ASSERT_TRUE(at) << "no hint cursor in lesson " << Lesson();
-        ASSERT_TRUE(RunUntil([&] { return HintReady(); }, 10, kPlayDt)) << "the hand still waits in lesson " << Lesson();
+        ASSERT_TRUE(RunUntil([&] { return HintReady(); }, 10, kPlayDt))
+            << "the hand still waits in lesson " << Lesson();
         Tap(*at, 0.2);
     }
     // The balloon's parts that show, by path under the balloon.
@@ -109,13 +111,15 @@ protected:
     // The hand the lesson shows on a visitor's window: on the button `path`, alone.
     void ExpectHandOnButton(const std::string& path) {
         std::optional<engine::Vec2> hand;
-        ASSERT_TRUE(RunUntil([&] { return (hand = Training() ? CursorAt(Training()->cursorSecond) : std::nullopt).has_value(); }, 2))
+        ASSERT_TRUE(RunUntil(
+            [&] { return (hand = Training() ? CursorAt(Training()->cursorSecond) : std::nullopt).has_value(); }, 2))
             << "no hand on " << path;
         const engine::CameraView camera = ScreenView::Current();
         const engine::SceneObject* under = engine::buttonAt(game->scene(), camera.viewToWorld({hand->x, hand->y}));
         EXPECT_TRUE(under && under == Find(path)) << "the hand is not on " << path;
         EXPECT_FALSE(Hint()) << "a second hand stays on the visitor";
-        const ComponentRenderer* r = Training()->cursors.empty() ? nullptr : GameWorld().get<ComponentRenderer>(Training()->cursors.back());
+        const ComponentRenderer* r =
+            Training()->cursors.empty() ? nullptr : GameWorld().get<ComponentRenderer>(Training()->cursors.back());
         engine::SceneObject* marker = r ? game->scene().find(r->sourceSr) : nullptr;
         EXPECT_FALSE(marker && marker->sprite && marker->sprite->enabled) << "a second hand stays on the visitor";
     }
@@ -252,7 +256,8 @@ TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
     EXPECT_FALSE(LotHandShown(2)) << "the lot's hand beside the lesson's";
     ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
     Tap(*watchman, 0.5);
-    ASSERT_TRUE(RunUntil([&] { return Find("Model BannerUniversal/Ok") && Find("Model BannerUniversal/Ok")->button->interactable; }, 3));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Find("Model BannerUniversal/Ok") && Find("Model BannerUniversal/Ok")->button->interactable; }, 3));
     ASSERT_NO_FATAL_FAILURE(ExpectHandOnButton("Model BannerUniversal/Ok"));
     ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok", 3, shot + "5-watchman.png"));
     ASSERT_TRUE(RunUntil([&] { return Lesson() == 6; }, 30));
@@ -267,7 +272,8 @@ TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
     ASSERT_TRUE(RunUntil([&] { return Key() == Tag::GlobalState_None; }, 5));
     Seconds(3); // the network has its next advert loaded 2 s after the last one closed
     Tap(*auditor, 0.5);
-    ASSERT_TRUE(RunUntil([&] { return Find("Model BannerUniversal/Ok") && Find("Model BannerUniversal/Ok")->button->interactable; }, 3));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Find("Model BannerUniversal/Ok") && Find("Model BannerUniversal/Ok")->button->interactable; }, 3));
     ASSERT_NO_FATAL_FAILURE(ExpectHandOnButton("Model BannerUniversal/Ok"));
     EXPECT_FALSE(BalloonShows("Speech/Balloon")) << "the balloon lies over the auditor's window";
     ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok", 3, shot + "6-auditor.png"));
@@ -334,15 +340,20 @@ TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
     ASSERT_NO_FATAL_FAILURE(TapHint());
     ASSERT_NO_FATAL_FAILURE(Shot(shot + "9.png"));
     Seconds(1.5);
-    for (ecs::Entity button : std::initializer_list<ecs::Entity>{
-             IDForTraining::entButtonShopMoney, IDForTraining::entButtonMoneyQuestion, IDForTraining::entButtonShop,
-             IDForTraining::entButtonDailyReward, IDForTraining::entButtonRoulette,
-             IDForTraining::entButtonLevelZoneUp})
+    for (ecs::Entity button :
+         std::initializer_list<ecs::Entity>{IDForTraining::entButtonShopMoney, IDForTraining::entButtonMoneyQuestion,
+                                            IDForTraining::entButtonShop, IDForTraining::entButtonDailyReward,
+                                            IDForTraining::entButtonRoulette, IDForTraining::entButtonLevelZoneUp})
         EXPECT_TRUE(Shown(button)) << (EntityObjects::Object(button) ? EntityObjects::Object(button)->path() : "?");
     EXPECT_TRUE(Find("ChiefWorld/ButtonWorld")->activeInHierarchy());
+    // The gear and the friends button come with them, not only when the next window closes.
+    for (const char* path : {"ButtonSettings", "ButtonFriends"}) EXPECT_TRUE(engine::isShown(*Find(path))) << path;
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "9-end.png"));
     // The lesson calls the boss out; he stands in the city only for an offer of a gangster.
     const bool worth = DataConstants::GetBossGangstersOffer(data()) >= 1;
-    const auto standing = [] { return UtilsProcessor::IsRunningBehaviour(IDForTraining::entBoss, TypeEnumAI::AI_canUse); };
+    const auto standing = [] {
+        return UtilsProcessor::IsRunningBehaviour(IDForTraining::entBoss, TypeEnumAI::AI_canUse);
+    };
     if (!worth) Seconds(2);
     EXPECT_EQ(worth ? RunUntil(standing, 10) : standing(), worth)
         << "offer " << DataConstants::GetBossGangstersOffer(data());
@@ -357,8 +368,8 @@ TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
 
     // Back after more than ten minutes: the welcome-back banner.
     game->away(700);
-    EXPECT_TRUE(RunUntil(
-        [&] { return Find("monoBannerInputGame") && Find("monoBannerInputGame")->activeInHierarchy(); }, 3));
+    EXPECT_TRUE(
+        RunUntil([&] { return Find("monoBannerInputGame") && Find("monoBannerInputGame")->activeInHierarchy(); }, 3));
     Seconds(0.5);
     ASSERT_NO_FATAL_FAILURE(Shot(shot + "-welcome.png"));
 }

@@ -1,5 +1,6 @@
 #include "ui/buttons/MenuWindowButton.h"
 
+#include "core/EntityWatchers.h"
 #include "core/GameWorld.h"
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
@@ -50,6 +51,14 @@ void Bind(ecs::Entity button, Window window) {
                               [button, shared] { Show(button, shared->shown ? shared->shown() : Zone1Bought()); });
     UtilityChief::AnyStateExceptForThis(button, Tag::GlobalState_None, 0, "отключение себя",
                                         [button] { Show(button, false); });
+    // A button of its own condition appears the moment it holds in play (the gear as the tutorial
+    // ends), not only at the next return to play.
+    if (shared->shown)
+        EntityWatchers::Keep(button, world.watch([shared] { return shared->shown(); },
+                                                 [button](bool shown) {
+                                                     if (UtilityChief::StateGame() == Tag::GlobalState_None)
+                                                         Show(button, shown);
+                                                 }));
 }
 
 } // namespace MenuWindowButton

@@ -7,7 +7,7 @@
 
 // The main-screen buttons that open a window (the rewards, the shop, the gangster information)
 // share one pattern: shown on state 203 when zone 1's building is bought (or when the window's
-// own `shown` says so), hidden on every other state; a tap creates the window (not pooled, built by its
+// own `shown` says so, and then also the moment it comes true in play), hidden on every other state; a tap creates the window (not pooled, built by its
 // template) at the centre of the screen at scale 0, opens it on the WindowStack (210) and grows it to (1, 1) in
 // 0.13 s; a tap while a window of that id is open does nothing. The window's close control is bound only when it
 // has grown; closing takes it off the stack (WindowStack::Close), which hands play back.
