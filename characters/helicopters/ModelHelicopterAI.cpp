@@ -20,6 +20,7 @@
 #include "platform/engine/SceneObject.h"
 #include "services/analytics/DataMetrica.h"
 #include "ui/banners/MonoPng.h"
+#include "ui/texts/TimeSkipPreview.h"
 
 #include <limits>
 
@@ -115,12 +116,15 @@ void PayQuarterHour(ecs::Entity e) {
 }
 
 ecs::Routine OnTriggerEnter(ecs::Entity e) {
-    const ecs::Entity banner = UniversalOffer::Open(kOffer, [e](ecs::Entity banner) {
-        // The banner goes when it has shrunk, whatever the advert does: one left behind at scale 0
-        // would hold a pooled banner for good.
-        BindOkCancel(banner, Answer(banner, {}, [e] { ShowRewardedAd([e] { PayQuarterHour(e); }); }),
-                     Decline(banner, [e] { SetContinue(e); }));
-    });
+    const ecs::Entity banner = UniversalOffer::Open(
+        kOffer,
+        [e](ecs::Entity banner) {
+            // The banner goes when it has shrunk, whatever the advert does: one left behind at scale 0
+            // would hold a pooled banner for good.
+            BindOkCancel(banner, Answer(banner, {}, [e] { ShowRewardedAd([e] { PayQuarterHour(e); }); }),
+                         Decline(banner, [e] { SetContinue(e); }));
+        },
+        DataGame::Use ? TimeSkipPreview(*DataGame::Use, AI::kHelicopterTimeUp) : std::string());
     OpenBanner(banner, "helicopter");
     co_await WaitContinue(e);
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameWorld.h"
 #include "platform/ecs/World.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoGo.h"
 #include "ui/banners/MonoPng.h"
@@ -11,7 +12,7 @@
 
 namespace UniversalOffer {
 
-ecs::Entity Open(std::size_t index, std::function<void(ecs::Entity banner)> whenGrown) {
+ecs::Entity Open(std::size_t index, std::function<void(ecs::Entity banner)> whenGrown, const std::string& preview) {
     const ecs::Entity banner = StaticBanners::CreateBanner(kBanner, true);
     BannerParts parts = BannerParts::Of(banner);
     if (!parts.object) return ecs::kNoEntity;
@@ -26,6 +27,10 @@ ecs::Entity Open(std::size_t index, std::function<void(ecs::Entity banner)> when
         BannerParts::ShowTextAt(parts.txt->headers, index);
         BannerParts::ShowTextAt(parts.txt->descriptionsSmall, index);
         BannerParts::ShowTextAt(parts.txt->okeys, index);
+    }
+    if (engine::SceneObject* line = parts.object->find("Preview"); line && line->text) {
+        line->text->text = preview;
+        line->text->enabled = !preview.empty();
     }
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [banner, whenGrown = std::move(whenGrown)] {
         if (GameWorld().exists(banner) && whenGrown) whenGrown(banner);

@@ -11,6 +11,7 @@
 #include "platform/ecs/World.h"
 #include "platform/engine/Scene.h"
 #include "rewards/daily/DataConstDailyReward.h"
+#include "rewards/daily/tDailyReward.h"
 #include "services/ServiceLog.h"
 #include "services/analytics/DataMetrica.h"
 #include "ui/banners/BannerParts.h"
@@ -22,6 +23,7 @@
 #include "ui/buttons/MonoUIButtonNoSignals.h"
 #include "ui/buttons/WidgetParts.h"
 #include "ui/texts/MonoTxt.h"
+#include "ui/texts/TermWith.h"
 
 #include <string>
 
@@ -52,6 +54,15 @@ engine::SceneObject* Cell(ecs::Entity panel, int day) {
     ComponentDailyReward* c = W().get<ComponentDailyReward>(panel);
     if (!c || day < 0 || size_t(day) >= c->cells.size() || !Level::scene) return nullptr;
     return Level::scene->find(c->cells[size_t(day)]);
+}
+
+// What a multiplier multiplies ("All income x1.2"); nothing for the kinds whose icon says it.
+std::string RewardLine(const DailyRewardItem& item) {
+    switch (item.indexIcon) {
+    case tDailyReward::moneyGetXMulti: return TermWith("txt_dailyReward_allIncome", {{"value", item.txt_des}});
+    case tDailyReward::gangsterGetXMulti: return TermWith("txt_dailyReward_bossOffer", {{"value", item.txt_des}});
+    default: return {};
+    }
 }
 
 void FillCell(engine::SceneObject& cell, int day, int curGetOn) {
@@ -94,6 +105,10 @@ ecs::Routine Starter(ecs::Entity panel) {
         claim->setActive(true);
         if (game.dailyReward_timerToNextDailyReward <= 0) {
             if (parts.txt) ShowText(At(parts.txt->okeys, 0), true);
+            if (engine::SceneObject* line = parts.object->find("RewardLine"); line && line->text) {
+                line->text->text = RewardLine(DataConstDailyReward::items[size_t(curGetOn)]);
+                line->text->enabled = !line->text->text.empty();
+            }
             WidgetParts::SetInteractable(claim, true);
             if (MonoUIButtonNoSignals* press = parts.button->NoSignals(1))
                 press->legat = [panel](ecs::Entity, ecs::Entity) {
@@ -140,6 +155,8 @@ ecs::Routine Claim(ecs::Entity panel) {
     WidgetParts::SetInteractable(ClaimButton(parts), false);
     if (parts.button)
         if (MonoUIButtonNoSignals* press = parts.button->NoSignals(1)) press->legat = nullptr;
+    if (engine::SceneObject* line = parts.object ? parts.object->find("RewardLine") : nullptr; line && line->text)
+        line->text->enabled = false;
     if (parts.txt) {
         ShowText(At(parts.txt->okeys, 0), false);
         ShowText(At(parts.txt->okeys, 1), true);

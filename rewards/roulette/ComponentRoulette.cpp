@@ -52,7 +52,8 @@ void ComponentRoulette::Close(ecs::Entity panel) {
     if (!DataGame::Use || DataGame::Use->roulette.spinPaid == Roulette::notPaid) return CloseNow(panel);
     c->closeAsked = true;
     BannerParts parts = BannerParts::Of(panel);
-    if (engine::SceneObject* close = parts.button && !parts.button->buttons.empty() ? parts.button->buttons[0] : nullptr)
+    if (engine::SceneObject* close =
+            parts.button && !parts.button->buttons.empty() ? parts.button->buttons[0] : nullptr)
         WidgetParts::SetInteractable(close, false);
 }
 

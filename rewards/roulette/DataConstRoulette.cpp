@@ -49,6 +49,8 @@ const std::array<RouletteItem, DataConstRoulette::sectorCount> DataConstRoulette
     TimeSkip(900), Gangsters(1), Money(2), TimeSkip(3600), Money(3), Crystals(20),
 };
 
+bool DataConstRoulette::IsTimeSkip(int sector) { return sector == 0 || sector == 3; }
+
 int DataConstRoulette::SectorOfTag(std::string_view tag) {
     for (int k = 0; k < sectorCount; ++k)
         if (tags[size_t(k)] == tag) return k;

@@ -13,6 +13,8 @@ struct DataConstRoulette {
         "rouletteColliderSector0", "rouletteColliderSector1", "rouletteColliderSector2",
         "rouletteColliderSector3", "rouletteColliderSector4", "rouletteColliderSector5"};
 
+    // Whether the sector's prize is a time skip (its value in seconds).
+    static bool IsTimeSkip(int sector);
     // The sector a collider tag names; -1 for any other tag.
     static int SectorOfTag(std::string_view tag);
 };

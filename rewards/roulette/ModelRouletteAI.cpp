@@ -8,14 +8,17 @@
 #include "core/effects/Ut_Buffers.h"
 #include "economy/DataDeeds.h"
 #include "economy/DataGame.h"
+#include "economy/DataValueUtils.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
 #include "economy/Ut_Buy.h"
 #include "platform/ecs/World.h"
 #include "rewards/roulette/ComponentRoulette.h"
 #include "rewards/roulette/DataConstRoulette.h"
+#include "rewards/roulette/MonoValue_RouletteAverage.h"
 #include "services/ServiceLog.h"
 #include "services/analytics/DataMetrica.h"
 #include "services/offline/OnOffLine_Actor.h"
+#include "services/offline/RewardedAd.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoGo.h"
 #include "ui/banners/MonoRigidbody2D.h"
@@ -23,8 +26,10 @@
 #include "ui/buttons/MonoUIButtonNoSignals.h"
 #include "ui/buttons/WidgetParts.h"
 #include "ui/texts/CountdownText.h"
+#include "ui/texts/MonoLocalizedText.h"
 #include "ui/texts/MonoTxt.h"
-#include "services/offline/RewardedAd.h"
+#include "ui/texts/TermWith.h"
+#include "ui/texts/TimeSkipPreview.h"
 
 #include <cmath>
 #include <string>
@@ -62,6 +67,73 @@ void SetSpinnable(ecs::Entity panel, bool on) {
         if (MonoUIButtonNoSignals* press = parts.button->NoSignals(1)) press->legat = nullptr;
 }
 
+engine::SceneObject* PrizeLine(ecs::Entity panel) {
+    BannerParts parts = BannerParts::Of(panel);
+    engine::SceneObject* line = parts.object ? parts.object->find("Prize") : nullptr;
+    return line && line->text ? line : nullptr;
+}
+
+// Before a spin: what each time prize would pay at the buildings now.
+void ShowTimePrizes(ecs::Entity panel) {
+    engine::SceneObject* line = PrizeLine(panel);
+    if (!line || !DataGame::Use) return;
+    std::string text;
+    for (int k = 0; k < DataConstRoulette::sectorCount; ++k) {
+        const RouletteItem& item = DataConstRoulette::items[size_t(k)];
+        if (!DataConstRoulette::IsTimeSkip(k)) continue;
+        if (!text.empty()) text += "\n";
+        text += TermWith("txt_roulette_preview", {{"time", MonoValue_RouletteAverage::Label(k, item.value)},
+                                                  {"preview", TimeSkipPays(*DataGame::Use, float(item.value))}});
+    }
+    line->text->text = text;
+}
+
+// What the game held before a prize, to say afterwards what the prize paid.
+struct Holdings {
+    BigInteger money, coins;
+    std::uint64_t gangsters = 0, crystals = 0;
+    static Holdings Of(const DataGame& game) {
+        Holdings h{game.curMoney, 0, game.moneyGangsters.ValMoneyGangsters(), game.curCrystal};
+        for (const auto& [z, zone] : game.zoneBuildingDict) h.coins += zone.coinAccrued;
+        return h;
+    }
+};
+
+// After a spin: one line of what sector k paid, from what changed.
+void ShowWon(ecs::Entity panel, int k, const Holdings& before) {
+    engine::SceneObject* line = PrizeLine(panel);
+    if (!line || !DataGame::Use) return;
+    const Holdings after = Holdings::Of(*DataGame::Use);
+    const RouletteItem& item = DataConstRoulette::items[size_t(k)];
+    std::string prize;
+    if (DataConstRoulette::IsTimeSkip(k)) {
+        const BigInteger paid = after.coins - before.coins;
+        const std::string time = MonoValue_RouletteAverage::Label(k, item.value);
+        prize = paid == 0 ? TermWith("txt_roulette_prize_timeNothing", {{"time", time}})
+                          : TermWith("txt_roulette_prize_time",
+                                     {{"time", time},
+                                      {"preview", TermWith("txt_preview_timeSkip_pays",
+                                                           {{"money", DataValueUtils::BigIntToString(paid)}})}});
+    } else if (after.money != before.money) {
+        prize = TermWith("txt_roulette_prize_cash",
+                         {{"money", DataValueUtils::BigIntToString(BigInteger(after.money - before.money))}});
+    } else if (after.gangsters != before.gangsters) {
+        prize =
+            TermWith("txt_roulette_prize_gangsters", {{"count", std::to_string(after.gangsters - before.gangsters)}});
+    } else {
+        prize = TermWith("txt_roulette_prize_crystals", {{"count", std::to_string(after.crystals - before.crystals)}});
+    }
+    line->text->text = TermWith("txt_roulette_won", {{"prize", prize}});
+}
+
+// A free spin plays an advert first, and its button says so.
+void LabelSpin(ecs::Entity panel, int freeSpins) {
+    engine::SceneObject* spin = SpinButton(BannerParts::Of(panel));
+    engine::SceneObject* label = spin ? spin->find("Label") : nullptr;
+    if (MonoLocalizedText* text = label ? label->script<MonoLocalizedText>() : nullptr)
+        text->SetTerm(freeSpins > 0 ? "txt_roulette_spinAdvert" : "txt_button_spin");
+}
+
 // A lit highlight stays until the next spin starts.
 void DimHighlights(ecs::Entity panel) {
     BannerParts parts = BannerParts::Of(panel);
@@ -87,16 +159,16 @@ void SpinPressed(ecs::Entity panel) {
         return;
     }
     RewardedAd::Show([panel] {
-                                  W().delay(0.2, [panel] {
-                                      if (!W().exists(panel) || !DataGame::Use) return;
-                                      Roulette& roulette = DataGame::Use->roulette;
-                                      roulette.numFreeRotat(roulette.numFreeRotat() - 1);
-                                      roulette.spinPaid = Roulette::paidFreeSpin;
-                                      ComponentRoulette::SetTimer(panel);
-                                      Save();
-                                      W().delay(0.3, [panel] { Roll(panel); });
-                                  });
-                              });
+        W().delay(0.2, [panel] {
+            if (!W().exists(panel) || !DataGame::Use) return;
+            Roulette& roulette = DataGame::Use->roulette;
+            roulette.numFreeRotat(roulette.numFreeRotat() - 1);
+            roulette.spinPaid = Roulette::paidFreeSpin;
+            ComponentRoulette::SetTimer(panel);
+            Save();
+            W().delay(0.3, [panel] { Roll(panel); });
+        });
+    });
 }
 
 float AngularVelocity(ecs::Entity panel) {
@@ -122,10 +194,12 @@ ecs::Routine Starter(ecs::Entity panel) {
                                             t->text->text = CountdownText(timer);
                                     }));
     EntityWatchers::Keep(panel, W().watch([] { return DataGame::Use ? DataGame::Use->roulette.numFreeRotat() : 0; },
-                                          [smallText](int spins) {
+                                          [smallText, panel](int spins) {
                                               if (engine::SceneObject* t = smallText(2); t && t->text)
                                                   t->text->text = spins <= 0 ? "0" : std::to_string(spins);
+                                              LabelSpin(panel, spins);
                                           }));
+    ShowTimePrizes(panel);
     if (parts.go)
         for (size_t i = 0; i <= kHighlight0 + DataConstRoulette::sectorCount - 1 && i < parts.go->goList.size(); ++i)
             MonoGoAccessories::SetActiveGO(parts.go->goList[i], true);
@@ -181,7 +255,9 @@ ecs::Routine Hit(ecs::Entity panel) {
         if (ComponentAI* c = GameWorld().get<ComponentAI>(panel)) c->continue_ = true;
     });
     const RouletteItem& item = DataConstRoulette::items[size_t(sector)];
+    const Holdings before = DataGame::Use ? Holdings::Of(*DataGame::Use) : Holdings{};
     item.legatUlong(item.value);
+    ShowWon(panel, sector, before);
     for (;;) {
         ComponentAI* c = W().get<ComponentAI>(panel);
         if (!c || c->Continue()) break;

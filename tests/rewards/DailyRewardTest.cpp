@@ -69,6 +69,9 @@ TEST_F(DailyReward, ANewGameClaimsDayOneAtOnceThenWaitsTwentyHours) {
     EXPECT_EQ(cells[0]->find("Background")->image->color, (engine::Color{0.09803922f, 1, 0, 1}));
     EXPECT_EQ(ImagesShown(cells[3]), (Indexes{2, 5}));
     EXPECT_EQ(cells[6]->find("Reward")->text->text, "10");
+    EXPECT_EQ(cells[0]->find("Reward")->text->text, "x1.2");
+    EXPECT_TRUE(TextShown("RewardLine"));
+    EXPECT_EQ(PanelPart("RewardLine")->text->text, "All income x1.2") << "what the due multiplier multiplies";
     EXPECT_TRUE(TextShown("Ready"));
     EXPECT_FALSE(TextShown("Countdown"));
 

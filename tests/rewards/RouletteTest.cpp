@@ -60,6 +60,10 @@ TEST_F(RouletteGame, ThreeFreeSpinsThenTheQueueIsFullAndSpinsCostCrystals) {
     EXPECT_FALSE(TextShown("Countdown"));
     EXPECT_EQ(Text("Wheel/Label2"), DataValueUtils::BigIntToString(DataValueUtils::GetProfitAllBuildingSumm(1) * 2));
     EXPECT_EQ(Text("Wheel/Label0"), "15 min");
+    EXPECT_EQ(Text("Spin/Label"), "Spin (advert)") << "a free spin plays an advert first";
+    // Zone 1 is part-way through a cycle: either time prize would finish it, one coin.
+    EXPECT_EQ(Text("Prize"), "15 min prize: +1<size=70%> at your buildings\n"
+                             "30 min prize: +1<size=70%> at your buildings");
 
     const std::uint64_t crystals = data().curCrystal;
     for (int spin = 0; spin < 3; ++spin) ASSERT_TRUE(Spin()) << spin;
@@ -72,6 +76,7 @@ TEST_F(RouletteGame, ThreeFreeSpinsThenTheQueueIsFullAndSpinsCostCrystals) {
     EXPECT_TRUE(TextShown("Countdown"));
     EXPECT_EQ(Text("Countdown").substr(0, 4), "00:5"); // the first hour, running
     EXPECT_EQ(Text("FreeCount"), "0");
+    EXPECT_EQ(Text("Spin/Label"), "Spin") << "a spin for crystals plays no advert";
 
     const std::uint64_t before = data().curCrystal;
     ASSERT_TRUE(Spin());
@@ -189,7 +194,8 @@ TEST_F(RouletteGame, ClosingWhileTheWheelTurnsStillPaysThePrize) {
         Tap(ViewOf(*PanelPart("Spin")), 0);
         ASSERT_TRUE(RunUntil([this] { return Wheel() && Wheel()->rigidBody->angularVelocity != 0; }, 15));
         ASSERT_TRUE(RunUntil([this] { return !Find("Ads Overlay") || !Find("Ads Overlay")->activeInHierarchy(); }, 10));
-        ASSERT_GT(std::fabs(Wheel()->rigidBody->angularVelocity), ComponentRoulette::stopDegreesPerSecond) << "still turning";
+        ASSERT_GT(std::fabs(Wheel()->rigidBody->angularVelocity), ComponentRoulette::stopDegreesPerSecond)
+            << "still turning";
         ASSERT_NO_FATAL_FAILURE(TapObject(Panel()->path() + "/Close", 0));
         // A hasty second tap on the close changes nothing.
         if (Panel()) Tap(ViewOf(*PanelPart("Close")), 0);
@@ -252,6 +258,7 @@ TEST_F(RouletteGame, SixtySpinsPayTheSectorUnderTheArrowAndEverySectorComesUp) {
         roulette().listTimeToNewrotation = {3600, 3600, 3600};
         const std::uint64_t crystals = data().curCrystal, gangsters = data().moneyGangsters.ValMoneyGangsters();
         const BigInteger money = data().curMoney, income = DataValueUtils::GetProfitAllBuildingSumm(1);
+        const BigInteger coins = data().zoneBuildingDict.at(1).coinAccrued;
         ASSERT_TRUE(Spin(kCoarse)) << spin;
 
         int paid = -1;
@@ -270,6 +277,19 @@ TEST_F(RouletteGame, SixtySpinsPayTheSectorUnderTheArrowAndEverySectorComesUp) {
             paid = 3;
         ASSERT_GE(paid, 0) << "spin " << spin << ": no prize recognised";
         ++counts[size_t(paid)];
+        // The line under the wheel says what this spin paid.
+        const BigInteger atBuildings = data().zoneBuildingDict.at(1).coinAccrued - coins;
+        const std::string won = Text("Prize");
+        const std::string expected =
+            paid == 5   ? "+20 crystals"
+            : paid == 1 ? "+1 gangster"
+            : paid == 2 || paid == 4
+                ? "+" + DataValueUtils::BigIntToString(data().curMoney - money) + " cash"
+                : (paid == 0 ? "15 min" : "30 min") +
+                      (atBuildings == 0 ? std::string(" skipped: no building earned")
+                                        : " skipped, +" + DataValueUtils::BigIntToString(atBuildings));
+        EXPECT_EQ(won.rfind("You won: ", 0), 0u) << won;
+        EXPECT_NE(won.find(expected), std::string::npos) << "spin " << spin << ": " << won << " for " << expected;
 
         // Sector k spans 60° around k × 60° clockwise from the top; the wheel has turned by its
         // rotation counter-clockwise, and the arrow points down from the top.

@@ -7,11 +7,14 @@
 
 #include <algorithm>
 
-std::string TimeSkipPreview(const DataGame& game, float seconds) {
+std::string TimeSkipPays(const DataGame& game, float seconds) {
     const BigInteger pays = game.ItemTimeUpPreview(seconds);
-    std::string line = pays == 0
-                           ? TermWith("txt_preview_timeSkip_nothing", {})
-                           : TermWith("txt_preview_timeSkip_pays", {{"money", DataValueUtils::BigIntToString(pays)}});
+    return pays == 0 ? TermWith("txt_preview_timeSkip_nothing", {})
+                     : TermWith("txt_preview_timeSkip_pays", {{"money", DataValueUtils::BigIntToString(pays)}});
+}
+
+std::string TimeSkipPreview(const DataGame& game, float seconds) {
+    std::string line = TimeSkipPays(game, seconds);
     if (const float duty = game.WatchmanTimer(); duty > 0)
         line += "\n" + TermWith("txt_preview_timeSkip_watchman",
                                 {{"time", DurationText(std::min(double(duty), double(seconds)))}});

@@ -4,7 +4,10 @@
 
 struct DataGame;
 
-// What a time skip of `seconds` (DataGame::ItemTimeUp) would pay right now, as one line for the
-// player: "+3.7K at your buildings" or that it pays nothing, and, while the watchman is on duty,
-// how much of his time it uses up. Shown before the player pays for the skip.
+// What a time skip of `seconds` (DataGame::ItemTimeUp) would pay right now, for the player:
+// "+3.7K at your buildings", or that it pays nothing.
+std::string TimeSkipPays(const DataGame& game, float seconds);
+
+// TimeSkipPays and, while the watchman is on duty, a second line with how much of his time the
+// skip uses up. Shown before the player pays for a skip.
 std::string TimeSkipPreview(const DataGame& game, float seconds);

@@ -62,6 +62,11 @@ TEST_F(HelicopterScript, TappedThroughTheScriptOnlyAWatchedAdvertPaysAQuarterHou
     ASSERT_TRUE(Visible(offer, "Model BannerUniversal/Header1")) << "the helicopter's offer";
     EXPECT_EQ(Object(offer, "Model BannerUniversal/Header1")->value("text", ""), "Air drop");
     EXPECT_EQ(Object(offer, "Model Helicopter"), nullptr) << "gone when the window opened";
+    // Before the advert: what the drop would pay now and what of the watchman's duty it uses.
+    ASSERT_TRUE(Visible(offer, "Model BannerUniversal/Preview"));
+    const std::string preview = Object(offer, "Model BannerUniversal/Preview")->value("text", "");
+    EXPECT_EQ(preview.rfind("+", 0), 0u) << preview;
+    EXPECT_NE(preview.find(" at your buildings\nUses 15\u00a0min of the watchman"), std::string::npos) << preview;
     EXPECT_EQ(offer["keyStateGame"], Tag::GlobalState_OffAllBeh);
 
     // The offer's OK, with the advert watched or closed early: only a watched one pays 900 s of

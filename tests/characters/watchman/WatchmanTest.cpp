@@ -55,6 +55,7 @@ TEST_F(Watchman, DutyOnlyForAWatchedAdvertAndItDoublesAZonesIncome) {
     EXPECT_EQ(Text(offer, "Model BannerUniversal/Header0"), "The Watchman");
     EXPECT_TRUE(Visible(offer, "Model BannerUniversal/Label0"));
     EXPECT_TRUE(Visible(offer, "Model BannerUniversal/DescriptionSmall0"));
+    EXPECT_FALSE(Visible(offer, "Model BannerUniversal/Preview")) << "his offer skips no time";
     EXPECT_FALSE(Visible(offer, "Model BannerUniversal/Label1"));
     const std::string ok = At(offer, "Model BannerUniversal/Ok");
 
