@@ -16,7 +16,7 @@
 #include "ui/banners/StaticBanners.h"
 #include "ui/texts/GameLocalization.h"
 #include "ui/texts/MonoTxt.h"
-#include "ui/texts/TermWithValues.h"
+#include "ui/texts/TermWith.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ void TrainingBalloon::ShowGoal(ecs::Entity balloon, const BigInteger& goal) {
         engine::SceneObject* text = o ? o->find(kGoal) : nullptr;
         if (!text || !text->text) return;
         const std::string goalText = DataValueUtils::BigIntToStringInline(goal);
-        text->text->text = TermWithValues(
-            "txt_training_goal", {{"{goal}", goalText}, {"{money}", DataValueUtils::BigIntToStringInline(money)}});
+        text->text->text =
+            TermWith("txt_training_goal", {{"goal", goalText}, {"money", DataValueUtils::BigIntToStringInline(money)}});
     };
     show(DataGame::Use ? DataGame::Use->curMoney : BigInteger(0));
     EntityWatchers::Keep(balloon, GameWorld().watch(

@@ -5,7 +5,7 @@
 #include "platform/ecs/World.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptTypes.h"
-#include "ui/texts/TermWithValues.h"
+#include "ui/texts/TermWith.h"
 
 namespace {
 const bool registered = engine::registerScript<MonoIncomeRate>("MonoIncomeRate");
@@ -24,7 +24,7 @@ void MonoIncomeRate::Refresh() {
     if (!object().text) return;
     const BigInteger income = DataValueUtils::IncomePerSecond();
     object().text->text =
-        income > 0 ? TermWithValues("txt_UI_income_rate", {{"{rate}", DataValueUtils::BigIntToString(income)}})
+        income > 0 ? TermWith("txt_UI_income_rate", {{"rate", DataValueUtils::BigIntToString(income)}})
                    : std::string();
 }
 
