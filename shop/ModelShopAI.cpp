@@ -162,6 +162,21 @@ void SetSizeShel(ecs::Entity panel, int count) {
     if (ModelShopActor* actor = Actor(panel)) actor->SetContentHeight(ContentHeight(count));
 }
 
+void CloseGaps(ecs::Entity panel) {
+    ComponentShop* shop = W().get<ComponentShop>(panel);
+    if (!shop) return;
+    int place = 0;
+    for (ecs::Entity item : shop->entsItems) {
+        engine::SceneObject* view = EntityObjects::Object(item);
+        if (!view || !view->activeSelf()) continue;
+        MonoGridLayout* grid = view->parent() ? view->parent()->script<MonoGridLayout>() : nullptr;
+        if (!grid) continue;
+        grid->Place(*view, place, place + 1);
+        view->localScale = kShelfScale;
+        ++place;
+    }
+}
+
 void SelectTab(ecs::Entity panel, int tab) {
     if (MonoBookmarkObserver* observer = Tab(panel, tab)) observer->onButton(true);
 }

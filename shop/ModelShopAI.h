@@ -20,6 +20,8 @@ ecs::Entity CreateItem(ecs::Entity panel);
 void Set0Bookmark(ecs::Entity panel);
 // Every view at the shelf's scale and shown; the content sized for `count` views.
 void SetSizeShel(ecs::Entity panel, int count);
+// The shown views moved up, in their order, over the place of one hidden after its purchase.
+void CloseGaps(ecs::Entity panel);
 // The content height for `count` views.
 float ContentHeight(int count);
 // Marks tab `tab` selected (its observer is object tab + 1 of the panel's object list).

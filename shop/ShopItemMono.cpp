@@ -17,6 +17,7 @@
 #include "platform/engine/ScriptTypes.h"
 #include "services/analytics/DataMetrica.h"
 #include "shop/ComponentShop.h"
+#include "shop/ModelShopAI.h"
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoPng.h"
 #include "ui/buttons/MonoButtonTrue.h"
@@ -178,8 +179,10 @@ void ShopItemMono::Purchase() {
     if (!DataShopOnButtonLegat::BuyAndNext(tListItems, indexItem, *ID::monoAutoSave)) return;
     if (!item->metrica.empty()) DataMetrica::SendMetricaEvent(item->metrica);
     if (shop->bookmarkActive != 0) {
-        // Hidden until the tab is shown again, even when it could be bought again.
+        // Hidden until the tab is shown again, even when it could be bought again; the cards
+        // after it move up rather than leave its place empty.
         object().setActive(false);
+        AI::ModelShop::CloseGaps(cShop);
         return;
     }
     W().delay(0, [panel = cShop] {

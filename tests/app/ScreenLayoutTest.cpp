@@ -8,8 +8,12 @@
 #include "core/EntityObjects.h"
 #include "core/ID.h"
 #include "platform/localization/DeviceLanguage.h"
+#include "ui/banners/MonoGridLayout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,26 @@ class ScreenLayout : public RewardsGame, public ::testing::WithParamInterface<st
 protected:
     void Check(const std::string& screen) {
         CheckScreen(game->scene(), "screen-" + std::string(GetParam()) + "-" + screen + ".png");
+    }
+    // The cards shown on a grid take its places from the first on: none is left empty before the
+    // last. The grid's first card, or none.
+    engine::SceneObject* ExpectGridWithoutHoles(engine::SceneObject& grid) {
+        const MonoGridLayout* layout = grid.script<MonoGridLayout>();
+        EXPECT_TRUE(layout);
+        if (!layout) return nullptr;
+        std::vector<int> places;
+        engine::SceneObject* first = nullptr;
+        for (size_t i = 0; i < grid.childCount(); ++i) {
+            engine::SceneObject* card = grid.child(i);
+            if (!card->activeSelf()) continue;
+            const int column = int(std::lround(card->localPosition.x / layout->cell.x + float(layout->columns - 1) / 2));
+            const int row = int(std::lround(-card->localPosition.y / layout->cell.y));
+            places.push_back(row * layout->columns + column);
+            if (places.back() == 0) first = card;
+        }
+        std::sort(places.begin(), places.end());
+        for (size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i], int(i)) << "an empty place in the grid";
+        return first;
     }
     std::string PathOf(ecs::Entity window) {
         engine::SceneObject* o = EntityObjects::Object(window);
@@ -50,6 +74,18 @@ TEST_P(ScreenLayout, EveryScreenOfTheCityFitsItsTexts) {
         ASSERT_NO_FATAL_FAILURE(TapObject("ModelShop/Tabs/Tab" + std::to_string(tab), 0.5));
         ASSERT_NO_FATAL_FAILURE(Check("shop-" + std::to_string(tab)));
     }
+    // A card bought on a tab goes, and the ones after it move up.
+    ASSERT_NO_FATAL_FAILURE(TapObject("ModelShop/Tabs/Tab1", 0.5));
+    engine::SceneObject* grid = Find("ModelShop/Shelf/Content/Grid");
+    ASSERT_TRUE(grid);
+    engine::SceneObject* first = ExpectGridWithoutHoles(*grid);
+    ASSERT_TRUE(first && first->find("Body/Buy"));
+    const BigInteger money = data().curMoney;
+    Tap(ViewOf(*first->find("Body/Buy")), 1);
+    ASSERT_LT(data().curMoney, money) << "the first card was not bought";
+    EXPECT_FALSE(first->activeSelf());
+    ExpectGridWithoutHoles(*grid);
+    ASSERT_NO_FATAL_FAILURE(Check("shop-1-bought"));
     ASSERT_NO_FATAL_FAILURE(TapObject("ModelShop/Close", 1));
 
     ASSERT_NO_FATAL_FAILURE(TapObject("ChiefWorld/ButtonWorld", 1));
