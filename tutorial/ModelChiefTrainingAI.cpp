@@ -14,6 +14,7 @@
 #include "core/Level.h"
 #include "core/Tag.h"
 #include "core/UtilsProcessor.h"
+#include "core/WindowStack.h"
 #include "core/input/ControllerMouseActor.h"
 #include "core/utils/U.h"
 #include "economy/DataGame.h"
@@ -329,6 +330,8 @@ ecs::Routine WaitPolicyAccepted(ecs::Entity e) {
         co_return;
     }
     parts.button->Show(true);
+    // The game has not begun under it: the banner only keeps the touches until it is accepted.
+    WindowStack::Open(banner, kBannerPolitics, WindowStack::Kind::TouchOnly);
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [e, banner] {
         BannerParts grown = BannerParts::Of(banner);
         MonoUIButtonNoSignals* accept = grown.button ? grown.button->NoSignals(0) : nullptr;
@@ -337,6 +340,7 @@ ecs::Routine WaitPolicyAccepted(ecs::Entity e) {
             BannerParts pressed = BannerParts::Of(banner);
             if (MonoUIButtonNoSignals* once = pressed.button ? pressed.button->NoSignals(0) : nullptr)
                 once->legat = nullptr;
+            WindowStack::Close(banner);
             if (ComponentAI* cAI = W().get<ComponentAI>(e)) cAI->continue_ = true;
             W().delay(kPoliticsClose,
                       [banner] { StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds); });

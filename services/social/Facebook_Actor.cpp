@@ -4,7 +4,7 @@
 #include "core/GameWorld.h"
 #include "core/ID.h"
 #include "core/Tag.h"
-#include "core/UtilityChief.h"
+#include "core/WindowStack.h"
 #include "economy/DataGame.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/AssetError.h"
@@ -68,8 +68,8 @@ void Facebook_Actor::Show(bool show) {
 }
 
 void Facebook_Actor::OpenBanner() {
-    UtilityChief::ChangeStateGame(Tag::GlobalState_OffAllBeh);
     const ecs::Entity banner = StaticBanners::CreateBanner(kBanner, false);
+    if (!WindowStack::Open(banner, kBanner)) return;
     BannerParts parts = BannerParts::Of(banner);
     if (parts.txtTrue) {
         parts.txtTrue->Show(true);
@@ -78,14 +78,20 @@ void Facebook_Actor::OpenBanner() {
     }
     if (parts.button) parts.button->Show(true);
     StaticBanners::Grow(banner, StaticBanners::kGrowSeconds, [banner] {
+        // One answer a showing: both buttons go dead at the first.
+        const auto answered = [banner] {
+            for (std::size_t i : {0u, 1u})
+                if (MonoUIButtonNoSignals* b = ButtonOf(banner, i)) b->legat = nullptr;
+            WindowStack::Close(banner);
+        };
         if (MonoUIButtonNoSignals* close = ButtonOf(banner, 0))
-            close->legat = [banner](ecs::Entity, ecs::Entity) {
-                UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
+            close->legat = [banner, answered](ecs::Entity, ecs::Entity) {
+                answered();
                 StaticBanners::ShrinkAndRelease(banner, StaticBanners::kGrowSeconds);
             };
         if (MonoUIButtonNoSignals* accept = ButtonOf(banner, 1))
-            accept->legat = [banner](ecs::Entity, ecs::Entity) {
-                UtilityChief::ChangeStateGame(Tag::GlobalState_OnAllBeh);
+            accept->legat = [banner, answered](ecs::Entity, ecs::Entity) {
+                answered();
                 if (GameWorld().exists(banner)) GameWorld().release(banner);
                 GameWorld().delay(kLoginDelay, [] {
                     if (FacebookScript::Use) FacebookScript::Use->FBLogin();

@@ -100,6 +100,27 @@ TEST_F(SocialGame, SignInPaysFiftyCrystalsAndTheButtonStaysHidden) {
     EXPECT_EQ(later["game"]["curCrystal"], 200);
 }
 
+// Away for a quarter of an hour with the sign-in banner open: "Collect" comes back to the banner
+// with play stopped, and a double tap on its close answers once and puts play back on.
+TEST_F(SocialGame, AnAbsenceOverTheSignInBannerComesBackToIt) {
+    PrepareCity();
+    const json city = Run("wait 8\n", app::SocialAnswer::SignedIn);
+    const std::string away = "wait 8\n" + Tap(city, "Facebook/Button") + "wait 0.5\naway 900\nwait 3\n";
+    const json back = Run(away, app::SocialAnswer::SignedIn);
+    const json banner = Run("wait 8\n" + Tap(city, "Facebook/Button") + "wait 0.5\n", app::SocialAnswer::SignedIn);
+    const std::string collect = away + Tap(back, "monoBannerInputGame/Take") + "wait 2\n";
+    const json collected = Run(collect, app::SocialAnswer::SignedIn);
+    EXPECT_EQ(collected["keyStateGame"], 210);
+    EXPECT_TRUE(Object(collected, "bannerFacebook"));
+    EXPECT_FALSE(Object(collected, "monoBannerInputGame"));
+    const json closed = Run(collect + Tap(banner, "bannerFacebook/Close") + Tap(banner, "bannerFacebook/Close") +
+                                "wait 1.5\n",
+                            app::SocialAnswer::SignedIn);
+    EXPECT_EQ(closed["keyStateGame"], 203);
+    EXPECT_FALSE(Object(closed, "bannerFacebook"));
+    EXPECT_FALSE(closed["game"]["FBLoggedInOn"].get<bool>());
+}
+
 // Without a fixed answer the network's own dialog asks; the game stands still meanwhile.
 // Cancel leaves the button and the crystals; accept signs in. A network that fails pays nothing.
 TEST_F(SocialGame, TheSignInDialogAsksThePlayer) {
