@@ -24,6 +24,8 @@ constexpr float kLeft = -70, kRight = 790;
 constexpr float kCarGapMin = 14, kCarGapMax = 32;
 constexpr float kWalkerGapMin = 45, kWalkerGapMax = 90;
 constexpr float kFlickerGapMin = 6, kFlickerGapMax = 16;
+// A passer-by's strides: slow enough that the screen mostly stands still between them.
+constexpr float kWalkerStepsPerSecond = 10;
 constexpr int kBlinks = 5;
 constexpr float kBlink = 0.07f;
 } // namespace
@@ -105,6 +107,7 @@ void MonoCityLife::Step(Mover& m, float dt) {
     move.typeBezier = TypeBezier::n1;
     move.posToMove = {{from.x, from.y, 0}, {to.x, to.y, 0}, {}};
     move.timeToFinish = to.seconds;
+    if (&m == &walker) move.stepsPerSecond = kWalkerStepsPerSecond;
     move.callBack = [&m, pause = to.pause] {
         m.moving = false;
         m.wait = pause;

@@ -21,11 +21,15 @@ struct ComponentMoveBezier {
     float distanceFull = 0;        // approximate path length, from c0 and c1
     float velocityToOneSecond = 0; // distanceFull / timeToFinish
     float timeToFinish = 0;
+    // 0: the mover glides, a new place every frame. Else it steps this many times a second (a
+    // passer-by's strides), so the screen does not change every frame for it.
+    float stepsPerSecond = 0;
     bool prepared = false; // the start has computed the fields above
 
     void Reset() {
         callBack = nullptr;
         posToMove = {};
+        stepsPerSecond = 0;
         prepared = false;
     }
 };

@@ -59,8 +59,12 @@ void ProcessorMoveBezier::step(float dt) {
             continue;
         }
         c->observedDistance += c->velocityToOneSecond * dt;
-        const float t =
+        float t =
             (c->distanceFull > 0 && c->timeToFinish > 0) ? std::min(c->observedDistance / c->distanceFull, 1.0f) : 1.0f;
+        if (c->stepsPerSecond > 0 && t < 1) {
+            const float steps = c->timeToFinish * c->stepsPerSecond;
+            t = std::floor(t * steps) / steps;
+        }
         const float u = 1 - t;
         if (c->typeBezier == TypeBezier::n2) {
             pos.x = p.c0.x * u * u + p.c2.x * 2 * t * u + p.c1.x * t * t;

@@ -53,6 +53,30 @@ TEST_F(ProcessorMoveBezierTest, StraightFlightArrivesAfterItsTimeAndCallsBackThe
     EXPECT_FALSE(w.has<ComponentMoveBezier>(coin));
 }
 
+// A stepping mover holds each place for its step and still arrives on time, exactly at the end.
+TEST_F(ProcessorMoveBezierTest, SteppingFlightHoldsEachPlaceForItsStepAndArrivesOnTime) {
+    ecs::Entity walker = Actor({0, 0});
+    Fly(walker, TypeBezier::n1, {100, 0, 0}, 1).stepsPerSecond = 10;
+    int changes = 0, reachedAt = -1;
+    Vec3 last = Cached(walker);
+    for (int frame = 1; frame <= 70; ++frame) {
+        Frame();
+        const Vec3 now = Cached(walker);
+        if (!(now == last)) {
+            ++changes;
+            EXPECT_NEAR(std::fmod(now.x, 10.0f), 0, 1e-3) << "a whole step at frame " << frame;
+        }
+        if (frame == 27) {
+            EXPECT_NEAR(now.x, 40, 1e-3) << "0.45 s in: the step begun at 0.4 s";
+        }
+        if (reachedAt < 0 && now == (Vec3{100, 0, 0})) reachedAt = frame;
+        last = now;
+    }
+    EXPECT_EQ(changes, 10);
+    EXPECT_GE(reachedAt, 60);
+    EXPECT_LE(reachedAt, 61);
+}
+
 TEST_F(ProcessorMoveBezierTest, CurveThroughAPresetControlPointUsesItAndDrawsNothing) {
     ecs::Entity coin = Actor({0, 0});
     Fly(coin, TypeBezier::n2, {100, 0, 7}, 1, {50, 80, 0});
