@@ -185,7 +185,7 @@ TEST_F(PointerPlay, AWindowKeepsTheButtonsBesideItOut) {
 }
 
 // Away for a quarter of an hour with the shop open: the welcome-back banner stands over the shop's
-// cards, "Collect" comes back to the shop with play stopped (210), and the shop's close then puts
+// cards, "Nice!" comes back to the shop with play stopped (210), and the shop's close then puts
 // play back on.
 TEST_F(PointerPlay, AnAbsenceOverTheOpenShopComesBackToTheShop) {
     const fs::path city = dir / "city.json", back = dir / "back.json", shop = dir / "shop.json";
@@ -207,7 +207,7 @@ TEST_F(PointerPlay, AnAbsenceOverTheOpenShopComesBackToTheShop) {
     EXPECT_EQ(end["keyStateGame"], 203);
 }
 
-// Away for a quarter of an hour with zone 2's purchase banner open (zone 1 bought, which pays): "Collect" comes back to the
+// Away for a quarter of an hour with zone 2's purchase banner open (zone 1 bought, which pays): "Nice!" comes back to the
 // banner with play stopped (the characters' return to play waits for it), and a double tap on its
 // buy button buys once and puts play back on.
 TEST_F(PointerPlay, AnAbsenceOverThePurchaseBannerComesBackToIt) {

@@ -326,7 +326,7 @@ TEST(BossGame, QuitInTheMiddleOfTheHandOverCreditsTheRestAtTheNextStart) {
     }
 }
 
-// Away for a quarter of an hour after the first of three buildings was handed over: "Collect" on
+// Away for a quarter of an hour after the first of three buildings was handed over: "Nice!" on
 // the welcome-back banner goes back to the hand-over, so the other two still go to the boss, the
 // hint goes with the last, and the next start credits nothing a second time.
 TEST(BossGame, AnAbsenceInTheHandOverGoesOnAfterCollect) {
@@ -530,7 +530,7 @@ TEST(BossGame, AZoneBoughtTwiceInARunSendsItsOneTimeEventOnce) {
 }
 
 // Away for a quarter of an hour with the boss's offer open: the welcome-back banner opens over it
-// and "Collect" comes back to the offer with play stopped, past the characters' return to play;
+// and "Nice!" comes back to the offer with play stopped, past the characters' return to play;
 // a double tap on its Cancel turns it down once, and play goes on with the city kept.
 TEST(BossGame, AnAbsenceOverHisOpenOfferComesBackToIt) {
     const std::string away = "wait 9\n" + Tap(Where().boss) + "wait 0.5\naway 900\nwait 2\n";
