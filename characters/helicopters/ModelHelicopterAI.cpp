@@ -20,6 +20,8 @@
 #include "platform/engine/SceneObject.h"
 #include "services/analytics/DataMetrica.h"
 #include "ui/banners/MonoPng.h"
+#include "ui/banners/PilesPaid.h"
+#include "ui/banners/StaticBanners.h"
 #include "ui/texts/TimeSkipPreview.h"
 
 #include <limits>
@@ -109,7 +111,9 @@ bool StopFlight(ecs::Entity e, T) {
 
 void PayQuarterHour(ecs::Entity e) {
     DataMetrica::SendMultiEvent("multi_helicopter");
+    const PilesPaid::Piles before = PilesPaid::Now();
     if (DataGame::Use) DataGame::Use->ItemTimeUp(AI::kHelicopterTimeUp);
+    PilesPaid::Show(before, StaticBanners::BannerPosition());
     if (ID::monoAutoSave) ID::monoAutoSave->Changed();
     SetState(Tag::GlobalState_OnAllBeh);
     SetContinue(e);

@@ -24,6 +24,7 @@
 #include "ui/banners/BannerParts.h"
 #include "ui/banners/MonoBannerPopUpLike.h"
 #include "ui/banners/MonoGo.h"
+#include "ui/banners/PilesPaid.h"
 #include "ui/banners/StaticBanners.h"
 #include "ui/buttons/MonoButton.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
@@ -239,8 +240,10 @@ ecs::Routine CanEnable(ecs::Entity chief) {
 
 void DoubleWaitingCoins() {
     if (!DataGame::Use) return;
+    const PilesPaid::Piles before = PilesPaid::Now();
     for (auto& [zone, params] : DataGame::Use->zoneBuildingDict)
         if (params.onBildingZone) params.coinAccrued *= 2;
+    PilesPaid::Show(before, StaticBanners::BannerPosition());
     Save();
     SetState(Tag::GlobalState_OnAllBeh);
 }
@@ -365,6 +368,14 @@ ecs::Routine BackOnLine(ecs::Entity chief) {
     });
 
     while (!TakeContinue(chief)) co_await ecs::NextFrame{};
+    // The absence paid into the piles before the banner came: its coins fly there now, each pile
+    // counting up from its share of what lay there before (after the advert when it is doubled).
+    if (!WindowStack::IsOpen(RewardedAd::kWindowId)) {
+        PilesPaid::Piles held = PilesPaid::Now();
+        if (waiting > 0)
+            for (auto& [zone, pile] : held) pile = pile * before / waiting;
+        PilesPaid::Show(held, StaticBanners::BannerPosition());
+    }
     WindowStack::Close(banner);
     ReleaseIfAlive(banner);
     if (engine::SceneObject* controller = EntityObjects::Object(ID::entityController)) controller->setActive(true);

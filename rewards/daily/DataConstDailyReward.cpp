@@ -3,6 +3,8 @@
 #include "core/ID.h"
 #include "economy/DataGame.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
+#include "ui/banners/PilesPaid.h"
+#include "ui/banners/StaticBanners.h"
 #include "rewards/daily/tDailyReward.h"
 
 #include <cstdint>
@@ -31,7 +33,9 @@ DailyRewardItem GangsterMulti(const char* text, float multi) {
 
 DailyRewardItem TimeSkip() {
     return {tDailyReward::buyFuture, "4", [](ecs::Entity, ecs::Entity) {
+                const PilesPaid::Piles before = PilesPaid::Now();
                 DataGame::Use->ItemTimeUp(kTimeSkip);
+                PilesPaid::Show(before, StaticBanners::BannerPosition());
                 Save();
             }};
 }

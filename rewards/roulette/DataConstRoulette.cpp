@@ -4,6 +4,8 @@
 #include "economy/DataGame.h"
 #include "economy/DataValueUtils.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
+#include "ui/banners/PilesPaid.h"
+#include "ui/banners/StaticBanners.h"
 
 namespace {
 
@@ -13,7 +15,9 @@ void Save() {
 
 RouletteItem TimeSkip(std::uint64_t seconds) {
     return {seconds, [](std::uint64_t value) {
+                const PilesPaid::Piles before = PilesPaid::Now();
                 DataGame::Use->ItemTimeUp(static_cast<float>(value));
+                PilesPaid::Show(before, StaticBanners::BannerPosition());
                 Save();
             }};
 }
