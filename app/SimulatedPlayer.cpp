@@ -33,7 +33,8 @@ constexpr double kVisitorAnswers = 2; // a visitor's window opens within this af
 constexpr double kGlance = 0.25;      // an eager player's pause between two actions
 constexpr int kTapsBeforeClosing = 6; // a banner that does not go away after this many yeses
 constexpr double kShopGap = 10;       // between two looks into the shop for money upgrades
-constexpr double kWheelPatience = 15; // from a spin asked for (its advert first) to the wheel turning
+constexpr double kWheelPatience = 15;
+constexpr double kShelfPatience = 5; // for the shop's cards to show what they sell // from a spin asked for (its advert first) to the wheel turning
 // Saving with every zone non-stop, the player puts the phone down until the pile pays for what it
 // waits for: not for less than a minute, and back after an hour to see the visitors and the boss.
 constexpr double kShortestAway = 60;
@@ -47,19 +48,24 @@ constexpr Answers kYesAtOnce = {"Accept", "Watch", "Ok", "Take", "Claim", "Spin"
 constexpr Answers kYesDoubled = {"Accept", "Watch", "Double", "Ok", "Take", "Claim", "Spin", "Buy", "Free", "Next"};
 constexpr std::array kNo = {"Close", "Cancel", "Back"};
 
-// How each simulated player plays: its answers, and its visits (a session of `session` seconds
-// every `between`; 0: it never leaves). One that `leavesToSave` puts the phone down as soon as
-// there is nothing to do but save; the others play their visit to its end.
+// When a visit ends before its time: when the piles of the non-stop zones are all there is to
+// wait for, or once nothing is left but saving and the visitors who come by chance have been met.
+enum Leaves { WhenPilesPay, WhenServed };
+// A sensible player waits this long in a visit for the chemist and a helicopter, who come by chance.
+constexpr double kVisitorPatience = 90;
+
+// How each simulated player plays: its answers, its visits (a session of `session` seconds
+// every `between`; 0: it never leaves) and when it leaves early.
 struct Style {
     const char* name;
     const Answers* yes;
     double session, between;
-    bool leavesToSave;
+    Leaves leaves;
 };
 constexpr std::array kStyles = {
-    Style{"eager", &kYesAtOnce, 0, 0, true},
-    Style{"casual", &kYesAtOnce, 300, 10800, true},
-    Style{"sensible", &kYesDoubled, 300, 7200, false},
+    Style{"eager", &kYesAtOnce, 0, 0, WhenPilesPay},
+    Style{"casual", &kYesAtOnce, 300, 10800, WhenPilesPay},
+    Style{"sensible", &kYesDoubled, 300, 7200, WhenServed},
 };
 
 const Style& StyleNamed(const std::string& name) {
@@ -72,7 +78,7 @@ const Style& StyleNamed(const std::string& name) {
 struct Seen {
     std::string path, root, name;
     engine::Vec2 at;
-    bool button = false;
+    bool button = false; // shown and answering a finger now
     bool shown = false;
     bool turning = false; // a wheel still spinning
 };
@@ -150,9 +156,6 @@ std::optional<BigInteger> CheapestUpgrade(int list) {
     return DataShop::CurrentPrice(list, offer.front());
 }
 
-// The shop's tab of money upgrades.
-constexpr const char* kMoneyTab = "Tab1";
-
 bool BossDoubles(const DataGame& data) {
     const double have = double(data.moneyGangsters.ValMoneyGangsters());
     return DataConstants::GetBossGangstersOffer(data) >= std::max(1.0, have);
@@ -179,43 +182,124 @@ std::vector<const Seen*> Visitors(const std::vector<Seen>& seen, const DataGame&
     return all;
 }
 
+// The factor by which a gangster or crystal item raises all income for good, its price paid; it
+// pays back above 1. Spent gangsters take their share of the income with them. The time skips
+// pay once and are not counted; the free crystals come from an advert.
+double LastingGain(const DataGame& data, int list, int item, double income) {
+    const double gangsters = double(data.moneyGangsters.ValMoneyGangsters());
+    const double power = data.moneyGangsters.powerMoneyGangsters;
+    const double now = 1 + gangsters * power;
+    const double price = BigIntegerToDouble(DataShop::CurrentPrice(list, item));
+    if (list == 1) {
+        const double left = 1 + (gangsters - price) * power;
+        if (item == 0) return (1 + (gangsters - price) * (power + 0.02f)) / now;
+        if (item <= 4) return 3 * left / now;
+        const int zone = DataShop::list1->at(item).idIcon;
+        const auto record = data.zoneBuildingDict.find(zone);
+        if (record == data.zoneBuildingDict.end() || !record->second.onBildingZone || income <= 0) return 0;
+        return (1 + 2 * ZoneIncome(zone) / income) * left / now;
+    }
+    if (list == 2 && item == 2) return (1 + (gangsters + 1000) * power) / now;
+    if (list == 2 && item == 3) return 5;
+    return 0;
+}
+
+// Whether an item's price can be paid in its list's currency (an advert always can).
+bool CanPay(const DataGame& data, int list, int item) {
+    const BigInteger price = DataShop::CurrentPrice(list, item);
+    switch (DataShop::CurrencyOfList(list)) {
+    case 0: return price <= data.curMoney;
+    case 1: return price <= BigInteger(data.curCrystal);
+    case 2: return price <= BigInteger(data.moneyGangsters.ValMoneyGangsters());
+    default: return true;
+    }
+}
+
+std::string TabOfList(int list) { return "Tab" + std::to_string(list + 1); }
+
+// A tap on a lot buys a level while the level-up mode is on: that mode is left first.
+ScriptAction TapInCity(const std::vector<Seen>& seen, int state, engine::Vec2 at) {
+    if (state == int(GameState::OnUpgradeBilding))
+        if (const Seen* cancel = Find(seen, "ButtonLevelCancel")) return Tap(cancel->at);
+    return Tap(at);
+}
+
+// A hand-over or a shop window in the way of a press: any window with a button.
+bool WindowOpen(const std::vector<Seen>& seen) {
+    return std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.button && IsBanner(s.root); });
+}
+
 } // namespace
+
+struct SimulatedPlayer::Sight {
+    std::vector<Seen> seen;
+    const DataGame& data;
+    int state = 0;
+    bool plainPlay = false; // no window, no mode, the tutorial over and silent
+    // The window on top and its buttons (none open: empty).
+    std::string window;
+    std::vector<const Seen*> buttons;
+    // What the money could buy next: the cheapest zone for sale, the shop's cheapest money
+    // upgrade, the next region, a level-up tried again soon. The coins piled up at the non-stop
+    // zones are money too, once taken.
+    double income = 0, pileRate = 0;
+    BigInteger piled = 0;
+    bool pilesPay = false; // the zones that stop until tapped hardly count beside the non-stop ones
+    std::optional<BigInteger> cheapest;
+    const Seen* affordableLot = nullptr;
+    double saveUpSeconds = 1e300;
+    std::optional<BigInteger> upgrade;
+    bool regionForSale = false;
+
+    Sight(std::vector<Seen> s, const DataGame& d) : seen(std::move(s)), data(d) {}
+    void want(const BigInteger& price) {
+        if (!cheapest || price < *cheapest) cheapest = price;
+    }
+};
 
 SimulatedPlayer::SimulatedPlayer(const std::string& name) {
     const Style& style = StyleNamed(name);
     yes_ = style.yes;
     session_ = style.session;
     between_ = style.between;
-    leavesToSave_ = style.leavesToSave;
+    leaves_ = style.leaves;
 }
 
 std::vector<std::string> SimulatedPlayer::takeOffers() { return std::exchange(offers_, {}); }
 
 ScriptAction SimulatedPlayer::next(Game& game, double simulatedSeconds) {
     simulated_ = simulatedSeconds;
-    // A finger lifts, and the player looks before the next touch.
-    if (std::exchange(touched_, false)) return action::Wait{kGlance};
+    // A finger lifts, and the player looks before the next touch; back from an absence, the
+    // game greets first (the welcome-back pay-out).
+    if (std::exchange(touched_, false) || simulated_ < backAt_ + kVisitorAnswers) return action::Wait{kGlance};
     leaving_ = session_ > 0 && simulated_ - sessionStart_ >= session_;
-    if (leaving_) {
-        // The visit ends in plain play: windows closed, level-up mode left, a hand-over finished.
-        const std::vector<Seen> seen = Look(game.scene());
-        const bool windowOpen =
-            std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.button && IsBanner(s.root); });
-        if (!windowOpen && UtilityChief::StateGame() == int(GameState::None)) {
-            sessionStart_ += between_;
-            return action::Away{sessionStart_ - simulated_};
-        }
-    }
-    ScriptAction action = play(game);
-    // With nothing to do but save, a visitor puts the phone down until the next visit, or plays
-    // the visit to its end.
-    if (session_ > 0 && std::holds_alternative<action::Away>(action)) {
-        if (!leavesToSave_) return action::Wait{kGlance};
-        sessionStart_ += between_;
-        action = action::Away{sessionStart_ - simulated_};
-    }
-    touched_ = !std::holds_alternative<action::Wait>(action);
-    return action;
+    // The visit ends in plain play: windows closed, level-up mode left, a hand-over finished.
+    if (leaving_ && !WindowOpen(Look(game.scene())) && UtilityChief::StateGame() == int(GameState::None))
+        return leave();
+    const Move action = play(game);
+    const bool away = action && std::holds_alternative<action::Away>(*action);
+    // Nothing to do but save: the visit goes on (the piles are taken when it ends) or is over.
+    if (session_ > 0 && (!action || away)) return mayLeaveIdle(away) ? leave() : action::Wait{kGlance};
+    if (!action) return action::Wait{kGlance};
+    touched_ = !std::holds_alternative<action::Wait>(*action);
+    if (const auto* away = std::get_if<action::Away>(&*action)) backAt_ = simulated_ + away->seconds;
+    return *action;
+}
+
+bool SimulatedPlayer::mayLeaveIdle(bool away) const {
+    if (leaves_ == WhenPilesPay) return away;
+    const DataGame* data = DataGame::Use.get();
+    if (!data || !data->trainingOff || UtilityChief::StateGame() != int(GameState::None)) return false;
+    const bool metAll = metThisVisit_.count("Chemist") && metThisVisit_.count("Model Helicopter");
+    return metAll || simulated_ - sessionStart_ >= kVisitorPatience;
+}
+
+ScriptAction SimulatedPlayer::leave() {
+    // The next visit is due `between_` after this one began (at once if that has passed).
+    sessionStart_ = std::max(sessionStart_ + between_, simulated_);
+    metThisVisit_.clear();
+    backAt_ = sessionStart_;
+    return action::Away{sessionStart_ - simulated_};
 }
 
 bool SimulatedPlayer::wheelStillToStop(bool turning) {
@@ -227,241 +311,328 @@ bool SimulatedPlayer::wheelStillToStop(bool turning) {
     return false;
 }
 
-ScriptAction SimulatedPlayer::play(Game& game) {
-    const std::vector<Seen> seen = Look(game.scene());
+SimulatedPlayer::Move SimulatedPlayer::play(Game& game) {
     const DataGame* data = DataGame::Use.get();
-    if (!data) return action::Wait{kGlance};
+    if (!data) return std::nullopt;
+    Sight sight(Look(game.scene()), *data);
+    noteOfferTaken(sight);
+    noteFruitlessHold();
+    sight.state = UtilityChief::StateGame();
+    const bool tutorSpeaks = Find(sight.seen, "monoBalloonTrainingTxt/Speech/Balloon") != nullptr;
+    sight.plainPlay = sight.state == int(GameState::None) && data->trainingOff && !tutorSpeaks;
+    std::map<std::string, std::vector<const Seen*>> windows;
+    for (const Seen& s : sight.seen)
+        if (s.button && IsBanner(s.root)) windows[s.root].push_back(&s);
+    if (!windows.empty()) std::tie(sight.window, sight.buttons) = *windows.rbegin();
 
-    // A yes counts as an offer taken once its button is gone: a window that still asks took nothing.
-    if (!pendingOffer_.empty()) {
-        const bool stillAsks = std::any_of(seen.begin(), seen.end(), [&](const Seen& s) {
-            return s.button && s.root + "/" + s.name == pendingButton_;
-        });
-        if (!stillAsks) {
-            offers_.push_back(pendingOffer_);
-            lastVisitor_.clear();
-            pendingOffer_.clear();
-        }
-    }
-
-    // An advert covers the city until it closes, even after its reward has come: a touch then
-    // would never reach the city.
-    if (std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.shown && s.root == "Ads Overlay"; }))
-        return action::Wait{kGlance};
-
-    // An open banner: the most wanted answer it offers, and out after too many.
-    std::map<std::string, std::vector<const Seen*>> banners;
-    for (const Seen& s : seen)
-        if (s.button && IsBanner(s.root)) banners[s.root].push_back(&s);
-    if (!banners.empty()) {
-        // Named, not bound: the browser build's clang takes no bindings into a lambda.
-        const std::string& root = banners.rbegin()->first;
-        const std::vector<const Seen*>& buttons = banners.rbegin()->second;
-        sameBannerTaps_ = root == lastBanner_ ? sameBannerTaps_ + 1 : 0;
-        lastBanner_ = root;
-        auto pick = [&](const auto& names) -> const Seen* {
-            for (const char* name : names)
-                for (const Seen* b : buttons)
-                    if (b->name == name) return b;
-            return nullptr;
-        };
-        // A spin asked for is watched to its stop, where the prize is: the advert, the moment
-        // before the wheel turns, and its coasting.
-        const bool turning =
-            std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.turning && s.root == "ModelRoulette"; });
-        if (root == "ModelRoulette" && wheelStillToStop(turning)) return action::Wait{kGlance};
-        // The tab of what the shop was opened for, the cheapest first.
-        if (root == "ModelShop" && !wantedTab_.empty()) {
-            const std::string tab = std::exchange(wantedTab_, {});
-            for (const Seen* b : buttons)
-                if (b->name == tab) return Tap(b->at);
-        }
-        // The boss's hand-over is taken when it at least doubles the gangsters.
-        const bool refuse = root == "Model BannerStartBoss" && !BossDoubles(*data);
-        const Seen* yes = sameBannerTaps_ < kTapsBeforeClosing && !refuse && !leaving_ ? pick(*yes_) : nullptr;
-        const Seen* no = pick(kNo);
-        if (yes) {
-            // Only what a visitor offers is an offer; the windows that follow it report its outcome.
-            if (!lastVisitor_.empty()) {
-                pendingButton_ = root + "/" + yes->name;
-                pendingOffer_ = lastVisitor_ + ":" + pendingButton_;
-            }
-            if (root == "ModelRoulette" && yes->name == std::string("Spin")) spinAskedAt_ = simulated_;
-            return Tap(yes->at);
-        }
-        pendingOffer_.clear();
-        if (no) return Tap(no->at);
-        return Tap(buttons.front()->at);
-    }
-    lastBanner_.clear();
-    wantedTab_.clear();
-    // A visitor's tap that opened no window: what opens later is not his offer.
-    if (simulated_ - visitorTappedAt_ > kVisitorAnswers) lastVisitor_.clear();
-
-    // The tutorial's cursor points with its tip (the cursor's own place) where to tap: at a
-    // button near it, else at a zone near it (it shows at the zone's coin), else right there. A
-    // cursor that still points at the same place a moment after a tap there asks for more than
-    // a tap (save up money, say): the player plays on and looks again later.
-    if (std::optional<engine::Vec2> at = CursorTarget(seen, *data)) {
-        const bool again = lastCursor_ && std::hypot(at->x - lastCursor_->x, at->y - lastCursor_->y) < kSamePlace;
-        if (!again || simulated_ - lastCursorTime_ >= kCursorPatience) {
-            lastCursor_ = at;
-            lastCursorTime_ = simulated_;
-            return Tap(*at);
-        }
-    }
-    // The first lessons show where to go; nothing else until they have.
-    if (!data->trainingOff && data->trainingLessons.empty()) return action::Wait{kGlance};
-
-    const BigInteger& money = data->curMoney;
-    const int state = UtilityChief::StateGame();
-
-    // A hand-over: the player gives the boss every building, tap after tap.
-    if (state == int(GameState::BossOnWork)) {
-        for (const auto& [zone, record] : data->zoneBuildingDict)
-            if (record.onBildingZone)
-                if (const Seen* lot = Lot(seen, zone)) return Tap(lot->at);
-        return action::Wait{kGlance};
-    }
-
-    if (leaving_) {
-        if (state == int(GameState::OnUpgradeBilding))
-            if (const Seen* cancel = Find(seen, "ButtonLevelCancel")) return Tap(cancel->at);
-        return action::Wait{kGlance};
-    }
-
-    // The next region as soon as it can be paid.
-    const int next = Region() + 1;
-    const bool regionForSale = next < DataConstants::regionCount && data->trainingOff;
-    if (regionForSale && DataConstants::arrCostRegion[next].Price() <= money)
-        if (const Seen* map = Find(seen, "ChiefWorld/ButtonWorld"); map && map->button) return Tap(map->at);
-
-    // Visitors once the tutorial has said its last word.
-    const bool tutorSpeaks = Find(seen, "monoBalloonTrainingTxt/Speech/Balloon") != nullptr;
-    const bool plainPlay = state == int(GameState::None) && data->trainingOff && !tutorSpeaks;
-    if (plainPlay)
-        for (const Seen* visitor : Visitors(seen, *data)) {
-            // One look at each a minute: an offer turned down (or one that keeps coming) is not
-            // all there is to do.
-            double& nextLook = nextVisit_[visitor->root];
-            if (simulated_ < nextLook) continue;
-            nextLook = simulated_ + kVisitGap;
-            lastVisitor_ = visitor->root;
-            visitorTappedAt_ = simulated_;
-            pendingOffer_.clear();
-            return Tap(visitor->at);
-        }
-    lastVisitor_.clear();
-
-    // A hold that raised nothing is not tried on that zone again for a while.
-    if (heldZone_) {
-        const auto held = data->zoneBuildingDict.find(heldZone_);
-        if (held != data->zoneBuildingDict.end() && held->second.levelZone <= heldLevel_)
-            nextLevelUp_[heldZone_] = simulated_ + kVisitGap;
-        heldZone_ = 0;
-    }
-
-    // What the money could buy next: the cheapest zone for sale, the shop's cheapest money
-    // upgrade, the next region. The coins piled up at the non-stop zones are money too, once taken.
-    double income = 0, pileRate = 0;
-    BigInteger piled = 0;
     for (const auto& [zone, record] : data->zoneBuildingDict) {
         if (!record.onBildingZone) continue;
-        income += ZoneIncome(zone);
+        sight.income += ZoneIncome(zone);
         if (!record.onAutoHarvest) continue;
-        pileRate += ZoneIncome(zone);
-        piled += record.coinAccrued;
+        sight.pileRate += ZoneIncome(zone);
+        sight.piled += record.coinAccrued;
     }
-    // The zones that stop until tapped hardly count once the non-stop ones earn far more.
-    const bool pilesPay = pileRate > 0 && pileRate >= kNonStopDominates * (income - pileRate);
-    std::optional<BigInteger> cheapest;
-    auto want = [&](const BigInteger& price) {
-        if (!cheapest || price < *cheapest) cheapest = price;
-    };
-    const Seen* affordableLot = nullptr;
-    double saveUpSeconds = 1e300;
+    sight.pilesPay = sight.pileRate > 0 && sight.pileRate >= kNonStopDominates * (sight.income - sight.pileRate);
     for (const auto& [zone, record] : data->zoneBuildingDict) {
         if (record.onBildingZone) continue;
-        const Seen* lot = Find(seen, "Building_" + std::to_string(zone) + "/PriceZone/Lot");
+        const Seen* lot = Find(sight.seen, "Building_" + std::to_string(zone) + "/PriceZone/Lot");
         if (!lot) continue;
         const BigInteger price = DataConstants::pricesForZone[Region()][zone - 1].Price();
-        want(price);
-        if (price <= money && !affordableLot) affordableLot = lot;
-        saveUpSeconds = std::min(saveUpSeconds, BigIntegerToDouble(price - money) / std::max(income, 1e-9));
+        sight.want(price);
+        if (price <= data->curMoney && !sight.affordableLot) sight.affordableLot = lot;
+        sight.saveUpSeconds = std::min(sight.saveUpSeconds,
+                                       BigIntegerToDouble(price - data->curMoney) / std::max(sight.income, 1e-9));
     }
-    const std::optional<BigInteger> upgrade = data->trainingOff ? CheapestUpgrade(0) : std::nullopt;
-    if (upgrade) want(*upgrade);
-    if (regionForSale) want(DataConstants::arrCostRegion[next].Price());
-    // A level-up tried again soon that cannot be paid yet is saved for too.
+    if (data->trainingOff) sight.upgrade = CheapestUpgrade(0);
+    if (sight.upgrade) sight.want(*sight.upgrade);
+    const int next = Region() + 1;
+    sight.regionForSale = next < DataConstants::regionCount && data->trainingOff;
+    if (sight.regionForSale) sight.want(DataConstants::arrCostRegion[next].Price());
     for (const auto& [zone, record] : data->zoneBuildingDict)
         if (record.onBildingZone && simulated_ >= nextLevelUp_[zone])
-            if (const BigInteger price = DataConstants::GetPricesNextUpgradeBilding(record); price > money) want(price);
+            if (const BigInteger price = DataConstants::GetPricesNextUpgradeBilding(record); price > data->curMoney)
+                sight.want(price);
 
-    // The biggest pile is taken when the piles pay for what is wanted, or when it at least doubles
-    // the purse (a small pile grows back at once: taking it first would be taken again and again).
-    int biggest = 0;
-    for (const auto& [zone, record] : data->zoneBuildingDict)
-        if (record.onBildingZone && record.onAutoHarvest && record.coinAccrued > 0 &&
-            (!biggest || record.coinAccrued > data->zoneBuildingDict.at(biggest).coinAccrued))
-            biggest = zone;
-    if (biggest && ((cheapest && *cheapest > money && *cheapest <= money + piled) ||
-                    data->zoneBuildingDict.at(biggest).coinAccrued >= money))
-        if (const Seen* lot = Lot(seen, biggest)) return Tap(lot->at);
+    static constexpr std::array kPolicies = {
+        &SimulatedPlayer::waitOutAdvert, &SimulatedPlayer::answerWindow, &SimulatedPlayer::followCursor,
+        &SimulatedPlayer::awaitFirstLessons, &SimulatedPlayer::handOver, &SimulatedPlayer::finishVisit,
+        &SimulatedPlayer::buyRegion, &SimulatedPlayer::greetVisitor, &SimulatedPlayer::takePile,
+        &SimulatedPlayer::buyZone, &SimulatedPlayer::goShopping, &SimulatedPlayer::levelUp,
+        &SimulatedPlayer::takeCoins, &SimulatedPlayer::putPhoneDown,
+    };
+    for (Policy policy : kPolicies)
+        if (Move move = (this->*policy)(sight)) return move;
+    return std::nullopt;
+}
 
-    // A zone for sale that can be paid; the cheapest one for sale is what the money is saved for.
-    if (affordableLot) {
-        if (state == int(GameState::OnUpgradeBilding))
-            if (const Seen* cancel = Find(seen, "ButtonLevelCancel")) return Tap(cancel->at);
-        return Tap(affordableLot->at);
+// A yes counts as an offer taken once its button is gone: a window that still asks took nothing.
+void SimulatedPlayer::noteOfferTaken(const Sight& sight) {
+    if (pendingOffer_.empty()) return;
+    const bool stillAsks = std::any_of(sight.seen.begin(), sight.seen.end(), [&](const Seen& s) {
+        return s.button && s.root + "/" + s.name == pendingButton_;
+    });
+    if (stillAsks) return;
+    offers_.push_back(pendingOffer_);
+    lastVisitor_.clear();
+    pendingOffer_.clear();
+}
+
+// A hold that raised nothing is not tried on that zone again for a while.
+void SimulatedPlayer::noteFruitlessHold() {
+    if (!heldZone_) return;
+    const auto& zones = DataGame::Use->zoneBuildingDict;
+    const auto held = zones.find(heldZone_);
+    if (held != zones.end() && held->second.levelZone <= heldLevel_) nextLevelUp_[heldZone_] = simulated_ + kVisitGap;
+    heldZone_ = 0;
+}
+
+// An advert covers the city until it closes, even after its reward has come: a touch then
+// would never reach the city.
+SimulatedPlayer::Move SimulatedPlayer::waitOutAdvert(const Sight& sight) {
+    const bool advert = std::any_of(sight.seen.begin(), sight.seen.end(),
+                                    [](const Seen& s) { return s.shown && s.root == "Ads Overlay"; });
+    if (advert) return action::Wait{kGlance};
+    return std::nullopt;
+}
+
+// An open window: the most wanted answer it offers, and out after too many.
+SimulatedPlayer::Move SimulatedPlayer::answerWindow(const Sight& sight) {
+    if (sight.window.empty()) {
+        lastBanner_.clear();
+        // A visitor's tap that opened no window: what opens later is not his offer.
+        if (simulated_ - visitorTappedAt_ > kVisitorAnswers) lastVisitor_.clear();
+        return std::nullopt;
     }
-
-    // A money upgrade of the shop that can be paid: its zone, or all of them, earn more for good.
-    if (plainPlay && upgrade && *upgrade <= money && simulated_ >= nextShop_)
-        if (const Seen* shop = Find(seen, "ButtonShop"); shop && shop->button) {
-            nextShop_ = simulated_ + kShopGap;
-            wantedTab_ = kMoneyTab;
-            return Tap(shop->at);
+    const std::string& root = sight.window;
+    if (!lastVisitor_.empty()) metThisVisit_[lastVisitor_] = true;
+    sameBannerTaps_ = root == lastBanner_ ? sameBannerTaps_ + 1 : 0;
+    lastBanner_ = root;
+    auto pick = [&](const auto& names) -> const Seen* {
+        for (const char* name : names)
+            for (const Seen* b : sight.buttons)
+                if (b->name == name) return b;
+        return nullptr;
+    };
+    // A spin asked for is watched to its stop, where the prize is: the advert, the moment
+    // before the wheel turns, and its coasting.
+    const bool turning = std::any_of(sight.seen.begin(), sight.seen.end(),
+                                     [](const Seen& s) { return s.turning && s.root == "ModelRoulette"; });
+    if (root == "ModelRoulette" && wheelStillToStop(turning)) return action::Wait{kGlance};
+    if (root == "ModelShop")
+        if (Move move = answerShop(sight)) return move;
+    // The boss's hand-over is taken when it at least doubles the gangsters.
+    const bool refuse = root == "Model BannerStartBoss" && !BossDoubles(sight.data);
+    const Seen* yes = sameBannerTaps_ < kTapsBeforeClosing && !refuse && !leaving_ ? pick(*yes_) : nullptr;
+    if (yes) {
+        // Only what a visitor offers is an offer; the windows that follow it report its outcome.
+        if (!lastVisitor_.empty()) {
+            pendingButton_ = root + "/" + yes->name;
+            pendingOffer_ = lastVisitor_ + ":" + pendingButton_;
         }
+        if (root == "ModelRoulette" && yes->name == std::string("Spin")) spinAskedAt_ = simulated_;
+        return Tap(yes->at);
+    }
+    pendingOffer_.clear();
+    if (const Seen* no = pick(kNo)) return Tap(no->at);
+    return Tap(sight.buttons.front()->at);
+}
 
-    // The level-up that pays back soonest, held while it can be paid.
+// The shop opened for a purchase: its tab (a tab shows it is open), then the item's buy button
+// (the tab lists its items in the order of their prices), again while another on that tab pays
+// back; then out.
+SimulatedPlayer::Move SimulatedPlayer::answerShop(const Sight& sight) {
+    if (!shopFor_) return std::nullopt; // opened by the tutorial: its own answers
+    const std::string tab = "ModelShop/Tabs/" + shopFor_->tab;
+    const bool tabOpen = Find(sight.seen, tab + "/On") != nullptr;
+    const bool patient = sameBannerTaps_ < 4 * kTapsBeforeClosing && !leaving_;
+    // A tab is its icon and caption over a clear touch area.
+    if (!tabOpen && patient)
+        if (const Seen* touchArea = Find(sight.seen, tab, false)) return Tap(touchArea->at);
+    if (tabOpen && !shelfSince_) shelfSince_ = simulated_;
+    const std::optional<Purchase> purchase = tabOpen && patient ? bestPurchase(sight) : std::nullopt;
+    if (purchase && purchase->tab == shopFor_->tab) {
+        const std::vector<int> offer = DataShop::SetItem(purchase->list);
+        const auto position = std::find(offer.begin(), offer.end(), purchase->item) - offer.begin();
+        int shelf = 0;
+        for (const Seen& s : sight.seen)
+            if (s.root == "ModelShop" && s.shown && s.name == "Buy" && shelf++ == position && s.button) {
+                shelfSince_.reset();
+                return Tap(s.at);
+            }
+        // The shelf fills its cards a moment after the tab opens, and again after a purchase.
+        if (simulated_ - *shelfSince_ < kShelfPatience) return action::Wait{kGlance};
+    }
+    shelfSince_.reset();
+    shopFor_.reset();
+    for (const Seen* b : sight.buttons)
+        if (std::find(kNo.begin(), kNo.end(), b->name) != kNo.end()) return Tap(b->at);
+    return std::nullopt;
+}
+
+// What the shop sells that pays back now: the cheapest money upgrade, else the gangster or
+// crystal item that raises the income most, else the free crystals of an advert.
+std::optional<SimulatedPlayer::Purchase> SimulatedPlayer::bestPurchase(const Sight& sight) const {
+    const std::vector<int> money = DataShop::SetItem(0);
+    if (!money.empty() && CanPay(sight.data, 0, money.front())) return Purchase{TabOfList(0), 0, money.front()};
+    std::optional<Purchase> best;
+    double bestGain = 1;
+    for (int list : {1, 2})
+        for (int item : DataShop::SetItem(list))
+            if (const double gain = LastingGain(sight.data, list, item, sight.income);
+                gain > bestGain && CanPay(sight.data, list, item)) {
+                best = Purchase{TabOfList(list), list, item};
+                bestGain = gain;
+            }
+    if (best) return best;
+    if (const std::vector<int> free = DataShop::SetItem(3); !free.empty()) return Purchase{TabOfList(3), 3, free.front()};
+    return std::nullopt;
+}
+
+// The tutorial's cursor points with its tip (the cursor's own place) where to tap: at a
+// button near it, else at a zone near it (it shows at the zone's coin), else right there. A
+// cursor that still points at the same place a moment after a tap there asks for more than
+// a tap (save up money, say): the player plays on and looks again later.
+SimulatedPlayer::Move SimulatedPlayer::followCursor(const Sight& sight) {
+    const std::optional<engine::Vec2> at = CursorTarget(sight.seen, sight.data);
+    if (!at) return std::nullopt;
+    const bool again = lastCursor_ && std::hypot(at->x - lastCursor_->x, at->y - lastCursor_->y) < kSamePlace;
+    if (again && simulated_ - lastCursorTime_ < kCursorPatience) return std::nullopt;
+    lastCursor_ = at;
+    lastCursorTime_ = simulated_;
+    return Tap(*at);
+}
+
+// The first lessons show where to go; nothing else until they have.
+SimulatedPlayer::Move SimulatedPlayer::awaitFirstLessons(const Sight& sight) {
+    if (!sight.data.trainingOff && sight.data.trainingLessons.empty()) return action::Wait{kGlance};
+    return std::nullopt;
+}
+
+// A hand-over: the player gives the boss every building, tap after tap.
+SimulatedPlayer::Move SimulatedPlayer::handOver(const Sight& sight) {
+    if (sight.state != int(GameState::BossOnWork)) return std::nullopt;
+    for (const auto& [zone, record] : sight.data.zoneBuildingDict)
+        if (record.onBildingZone)
+            if (const Seen* lot = Lot(sight.seen, zone)) return Tap(lot->at);
+    return action::Wait{kGlance};
+}
+
+// A visit over: out of the level-up mode, and nothing new.
+SimulatedPlayer::Move SimulatedPlayer::finishVisit(const Sight& sight) {
+    if (!leaving_) return std::nullopt;
+    if (sight.state == int(GameState::OnUpgradeBilding))
+        if (const Seen* cancel = Find(sight.seen, "ButtonLevelCancel")) return Tap(cancel->at);
+    return action::Wait{kGlance};
+}
+
+// The next region as soon as it can be paid.
+SimulatedPlayer::Move SimulatedPlayer::buyRegion(const Sight& sight) {
+    if (!sight.regionForSale || DataConstants::arrCostRegion[Region() + 1].Price() > sight.data.curMoney)
+        return std::nullopt;
+    if (const Seen* map = Find(sight.seen, "ChiefWorld/ButtonWorld"); map && map->button) return Tap(map->at);
+    return std::nullopt;
+}
+
+// Visitors once the tutorial has said its last word. One look at each a minute: an offer turned
+// down (or one that keeps coming) is not all there is to do. A visit meets each once.
+SimulatedPlayer::Move SimulatedPlayer::greetVisitor(const Sight& sight) {
+    if (!sight.plainPlay) return std::nullopt;
+    for (const Seen* visitor : Visitors(sight.seen, sight.data)) {
+        double& nextLook = nextVisit_[visitor->root];
+        if (simulated_ < nextLook || (session_ > 0 && metThisVisit_.count(visitor->root))) continue;
+        nextLook = simulated_ + kVisitGap;
+        lastVisitor_ = visitor->root;
+        visitorTappedAt_ = simulated_;
+        pendingOffer_.clear();
+        return Tap(visitor->at);
+    }
+    lastVisitor_.clear();
+    return std::nullopt;
+}
+
+// The biggest pile is taken when the piles pay for what is wanted, or when it at least doubles
+// the purse (a small pile grows back at once: taking it first would be taken again and again).
+SimulatedPlayer::Move SimulatedPlayer::takePile(const Sight& sight) {
+    const auto& zones = sight.data.zoneBuildingDict;
+    int biggest = 0;
+    for (const auto& [zone, record] : zones)
+        if (record.onBildingZone && record.onAutoHarvest && record.coinAccrued > 0 &&
+            (!biggest || record.coinAccrued > zones.at(biggest).coinAccrued))
+            biggest = zone;
+    if (!biggest) return std::nullopt;
+    const BigInteger& money = sight.data.curMoney;
+    const bool paysWanted = sight.cheapest && *sight.cheapest > money && *sight.cheapest <= money + sight.piled;
+    if (!paysWanted && zones.at(biggest).coinAccrued < money) return std::nullopt;
+    if (const Seen* lot = Lot(sight.seen, biggest)) return TapInCity(sight.seen, sight.state, lot->at);
+    return std::nullopt;
+}
+
+// A zone for sale that can be paid; the cheapest one for sale is what the money is saved for.
+SimulatedPlayer::Move SimulatedPlayer::buyZone(const Sight& sight) {
+    if (!sight.affordableLot) return std::nullopt;
+    return TapInCity(sight.seen, sight.state, sight.affordableLot->at);
+}
+
+// A shop upgrade that can be paid and pays back: its zone, or all of them, earn more for good.
+SimulatedPlayer::Move SimulatedPlayer::goShopping(const Sight& sight) {
+    if (!sight.plainPlay || simulated_ < nextShop_) return std::nullopt;
+    const Seen* shop = Find(sight.seen, "ButtonShop");
+    if (!shop || !shop->button) return std::nullopt;
+    shopFor_ = bestPurchase(sight);
+    if (!shopFor_) return std::nullopt;
+    nextShop_ = simulated_ + kShopGap;
+    return Tap(shop->at);
+}
+
+// The level-up that pays back soonest, held while it can be paid, unless it pays back later than
+// the next zone could be bought.
+SimulatedPlayer::Move SimulatedPlayer::levelUp(const Sight& sight) {
     int best = 0;
     double bestPayback = 0;
-    for (const auto& [zone, record] : data->zoneBuildingDict) {
+    for (const auto& [zone, record] : sight.data.zoneBuildingDict) {
         if (!record.onBildingZone || simulated_ < nextLevelUp_[zone]) continue;
         const BigInteger price = DataConstants::GetPricesNextUpgradeBilding(record);
-        if (price > money) continue;
+        if (price > sight.data.curMoney) continue;
         const double gain = ZoneIncome(zone) / std::max(1.0, double(record.levelZone));
         const double payback = BigIntegerToDouble(price) / std::max(gain, 1e-9);
         if (!best || payback < bestPayback) best = zone, bestPayback = payback;
     }
-    // A level-up that pays back later than the next zone could be bought is not worth the wait.
-    if (best && bestPayback > saveUpSeconds) best = 0;
-    if (best) {
-        if (state != int(GameState::OnUpgradeBilding)) {
-            if (const Seen* up = Find(seen, "ButtonLevelZoneUp")) return Tap(up->at);
-        } else if (const Seen* lot = Lot(seen, best)) {
-            heldZone_ = best;
-            heldLevel_ = data->zoneBuildingDict.at(best).levelZone;
-            return action::Hold{lot->at.x, lot->at.y + kTabletAbove, 1.0};
-        }
-    } else if (state == int(GameState::OnUpgradeBilding)) {
-        if (const Seen* cancel = Find(seen, "ButtonLevelCancel")) return Tap(cancel->at);
+    if (best && bestPayback > sight.saveUpSeconds) best = 0;
+    const bool upgrading = sight.state == int(GameState::OnUpgradeBilding);
+    if (!best) {
+        if (const Seen* cancel = Find(sight.seen, "ButtonLevelCancel"); upgrading && cancel) return Tap(cancel->at);
+        return std::nullopt;
     }
-    // Then the coins waiting on the zones that stop until they are taken, while they are worth
-    // the player's time.
-    if (!pilesPay)
-        for (const auto& [zone, record] : data->zoneBuildingDict)
-            if (record.onBildingZone && record.coinAccrued > 0 && !record.onAutoHarvest)
-                if (const Seen* lot = Lot(seen, zone)) return Tap(lot->at);
+    if (!upgrading) {
+        if (const Seen* up = Find(sight.seen, "ButtonLevelZoneUp")) return Tap(up->at);
+        return std::nullopt;
+    }
+    const Seen* lot = Lot(sight.seen, best);
+    if (!lot) return std::nullopt;
+    heldZone_ = best;
+    heldLevel_ = sight.data.zoneBuildingDict.at(best).levelZone;
+    return action::Hold{lot->at.x, lot->at.y + kTabletAbove, 1.0};
+}
 
-    // Nothing to do but save, and the zones pile up by themselves: away until the piles pay for
-    // the cheapest thing wanted. An absence pays every whole cycle of a non-stop zone, while play
-    // takes at most one a frame, so even a short wait is better spent away.
-    if (plainPlay && pilesPay && cheapest && *cheapest > money + piled) {
-        const double seconds = BigIntegerToDouble(*cheapest - money - piled) / pileRate;
-        return action::Away{std::clamp(seconds, kShortestAway, kLongestAway)};
-    }
-    return action::Wait{kGlance};
+// The coins waiting on the zones that stop until they are taken, while they are worth the
+// player's time.
+SimulatedPlayer::Move SimulatedPlayer::takeCoins(const Sight& sight) {
+    if (sight.pilesPay) return std::nullopt;
+    for (const auto& [zone, record] : sight.data.zoneBuildingDict)
+        if (record.onBildingZone && record.coinAccrued > 0 && !record.onAutoHarvest)
+            if (const Seen* lot = Lot(sight.seen, zone)) return TapInCity(sight.seen, sight.state, lot->at);
+    return std::nullopt;
+}
+
+// Nothing to do but save, and the zones pile up by themselves: away until the piles pay for
+// the cheapest thing wanted. An absence pays every whole cycle of a non-stop zone, while play
+// takes at most one a frame, so even a short wait is better spent away.
+SimulatedPlayer::Move SimulatedPlayer::putPhoneDown(const Sight& sight) {
+    const BigInteger& money = sight.data.curMoney;
+    if (!sight.plainPlay || !sight.pilesPay || !sight.cheapest || *sight.cheapest <= money + sight.piled)
+        return std::nullopt;
+    const double seconds = BigIntegerToDouble(*sight.cheapest - money - sight.piled) / sight.pileRate;
+    return action::Away{std::clamp(seconds, kShortestAway, kLongestAway)};
 }
 
 } // namespace app
