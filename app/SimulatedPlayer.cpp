@@ -8,6 +8,7 @@
 #include "economy/DataGame.h"
 #include "economy/DataRegion.h"
 #include "economy/DataShop.h"
+#include "economy/DataValueUtils.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/engine/Scene.h"
@@ -30,11 +31,14 @@ constexpr float kSamePlace = 0.02f;
 constexpr double kCursorPatience = 20; // seconds before a cursor at the same place is followed again
 constexpr double kVisitGap = 60;
 constexpr double kVisitorAnswers = 2; // a visitor's window opens within this after the tap
+constexpr double kVisitorsWake = 1;   // after a window closes, before the visitors answer taps
 constexpr double kGlance = 0.25;      // an eager player's pause between two actions
 constexpr int kTapsBeforeClosing = 6; // a banner that does not go away after this many yeses
 constexpr double kShopGap = 10;       // between two looks into the shop for money upgrades
 constexpr double kWheelPatience = 15;
-constexpr double kShelfPatience = 5; // for the shop's cards to show what they sell // from a spin asked for (its advert first) to the wheel turning
+constexpr double kShelfPatience = 5; // for the shop's cards to show what they sell
+constexpr float kShelfBottom = 0.1f, kShelfTop = 0.66f; // the shop's shelf shows its cards between
+constexpr float kShelfRow = 0.39f;    // from one row of the shelf's cards to the next // from a spin asked for (its advert first) to the wheel turning
 // Saving with every zone non-stop, the player puts the phone down until the pile pays for what it
 // waits for: not for less than a minute, and back after an hour to see the visitors and the boss.
 constexpr double kShortestAway = 60;
@@ -79,7 +83,10 @@ struct Seen {
     std::string path, root, name;
     engine::Vec2 at;
     bool button = false; // shown and answering a finger now
-    bool shown = false;
+    bool shown = false;  // on the screen and showing something
+    bool drawn = false;  // showing something, perhaps scrolled off the screen
+    bool onScreen = false;
+    std::string text; // what a text shows
     bool turning = false; // a wheel still spinning
 };
 
@@ -89,15 +96,18 @@ std::vector<Seen> Look(const engine::Scene& scene) {
     scene.forEach(
         [&](engine::SceneObject& o) {
             Seen s;
-            s.shown = engine::isShown(o);
+            s.drawn = engine::isShown(o);
             s.path = o.path();
             s.root = s.path.substr(0, s.path.find('/'));
             s.name = o.name;
             s.at = view.worldToView(o.position());
+            s.onScreen = s.at.x >= 0 && s.at.x <= 1 && s.at.y >= 0 && s.at.y <= 1;
+            s.shown = s.drawn && s.onScreen;
             s.button = s.shown && o.button && o.button->enabled && o.button->interactable;
             s.turning = s.shown && o.rigidBody && o.rigidBody->angularVelocity != 0;
-            if (s.at.x < 0 || s.at.x > 1 || s.at.y < 0 || s.at.y > 1) return;
-            seen.push_back(std::move(s));
+            if (o.text && s.drawn) s.text = o.text->text;
+            // What is off the screen counts only where a drag would bring it (a shelf's cards).
+            if (s.onScreen || s.drawn) seen.push_back(std::move(s));
         },
         true);
     return seen;
@@ -110,7 +120,7 @@ bool IsBanner(const std::string& root) {
 
 const Seen* Find(const std::vector<Seen>& seen, const std::string& path, bool shown = true) {
     for (const Seen& s : seen)
-        if (s.path == path && (s.shown || !shown)) return &s;
+        if (s.path == path && (shown ? s.shown : s.onScreen)) return &s;
     return nullptr;
 }
 
@@ -165,8 +175,9 @@ bool BossDoubles(const DataGame& data) {
 std::vector<const Seen*> Visitors(const std::vector<Seen>& seen, const DataGame& data) {
     std::vector<const Seen*> all;
     if (const Seen* boss = Find(seen, "Boss/Mark"); boss && BossDoubles(data)) all.push_back(boss);
-    if (data.WatchmanTimer() <= 0)
-        if (const Seen* guard = Find(seen, "Watchman/Tablet")) all.push_back(guard);
+    // The watchman off duty shows his tablet; he answers a tap on himself.
+    if (data.WatchmanTimer() <= 0 && Find(seen, "Watchman/Tablet"))
+        if (const Seen* guard = Find(seen, "Watchman", false)) all.push_back(guard);
     if (data.AuditorTimer() <= 0)
         if (const Seen* auditor = Find(seen, "Auditor/Figure")) all.push_back(auditor);
     if (const Seen* van = Find(seen, "Chemist/VanOpen")) all.push_back(van);
@@ -204,6 +215,8 @@ double LastingGain(const DataGame& data, int list, int item, double income) {
     return 0;
 }
 
+constexpr int kAdvertCurrency = 4;
+
 // Whether an item's price can be paid in its list's currency (an advert always can).
 bool CanPay(const DataGame& data, int list, int item) {
     const BigInteger price = DataShop::CurrentPrice(list, item);
@@ -216,6 +229,29 @@ bool CanPay(const DataGame& data, int list, int item) {
 }
 
 std::string TabOfList(int list) { return "Tab" + std::to_string(list + 1); }
+
+// The buy button of the shop's card that shows an item: its icon and its price (an advert's card
+// shows the uses left instead). A card's parts follow it in the scene's order.
+const Seen* BuyButtonOf(const std::vector<Seen>& seen, int list, int item) {
+    const std::string icon = "I" + std::to_string(DataShop::allShopItemsVersion->at(list)->at(item).idIcon);
+    const std::string price = DataValueUtils::BigIntToString(DataShop::CurrentPrice(list, item));
+    const bool advert = DataShop::CurrencyOfList(list) == kAdvertCurrency;
+    bool iconShown = false, priceShown = advert;
+    const Seen* buy = nullptr;
+    for (const Seen& s : seen) {
+        if (s.root != "ModelShop") continue;
+        if (s.name == "ItemShop") {
+            if (iconShown && priceShown && buy) return buy;
+            iconShown = false;
+            priceShown = advert;
+            buy = nullptr;
+        }
+        if (s.name == icon && s.drawn && s.path.find("/Icons/") != std::string::npos) iconShown = true;
+        if (s.name == "Price" && s.text == price) priceShown = true;
+        if (s.name == "Buy" && s.drawn) buy = &s;
+    }
+    return iconShown && priceShown ? buy : nullptr;
+}
 
 // A tap on a lot buys a level while the level-up mode is on: that mode is left first.
 ScriptAction TapInCity(const std::vector<Seen>& seen, int state, engine::Vec2 at) {
@@ -320,6 +356,8 @@ SimulatedPlayer::Move SimulatedPlayer::play(Game& game) {
     sight.state = UtilityChief::StateGame();
     const bool tutorSpeaks = Find(sight.seen, "monoBalloonTrainingTxt/Speech/Balloon") != nullptr;
     sight.plainPlay = sight.state == int(GameState::None) && data->trainingOff && !tutorSpeaks;
+    if (!sight.plainPlay) calmSince_.reset();
+    else if (!calmSince_) calmSince_ = simulated_;
     std::map<std::string, std::vector<const Seen*>> windows;
     for (const Seen& s : sight.seen)
         if (s.button && IsBanner(s.root)) windows[s.root].push_back(&s);
@@ -354,7 +392,8 @@ SimulatedPlayer::Move SimulatedPlayer::play(Game& game) {
                 sight.want(price);
 
     static constexpr std::array kPolicies = {
-        &SimulatedPlayer::waitOutAdvert, &SimulatedPlayer::answerWindow, &SimulatedPlayer::followCursor,
+        &SimulatedPlayer::waitOutAdvert, &SimulatedPlayer::answerWindow, &SimulatedPlayer::awaitVisitorsWindow,
+        &SimulatedPlayer::followCursor,
         &SimulatedPlayer::awaitFirstLessons, &SimulatedPlayer::handOver, &SimulatedPlayer::finishVisit,
         &SimulatedPlayer::buyRegion, &SimulatedPlayer::greetVisitor, &SimulatedPlayer::takePile,
         &SimulatedPlayer::buyZone, &SimulatedPlayer::goShopping, &SimulatedPlayer::levelUp,
@@ -437,6 +476,12 @@ SimulatedPlayer::Move SimulatedPlayer::answerWindow(const Sight& sight) {
     return Tap(sight.buttons.front()->at);
 }
 
+// A visitor's window takes a moment to open after the tap; another tap then would close it.
+SimulatedPlayer::Move SimulatedPlayer::awaitVisitorsWindow(const Sight&) {
+    if (!lastVisitor_.empty() && simulated_ - visitorTappedAt_ <= kVisitorAnswers) return action::Wait{kGlance};
+    return std::nullopt;
+}
+
 // The shop opened for a purchase: its tab (a tab shows it is open), then the item's buy button
 // (the tab lists its items in the order of their prices), again while another on that tab pays
 // back; then out.
@@ -451,14 +496,15 @@ SimulatedPlayer::Move SimulatedPlayer::answerShop(const Sight& sight) {
     if (tabOpen && !shelfSince_) shelfSince_ = simulated_;
     const std::optional<Purchase> purchase = tabOpen && patient ? bestPurchase(sight) : std::nullopt;
     if (purchase && purchase->tab == shopFor_->tab) {
-        const std::vector<int> offer = DataShop::SetItem(purchase->list);
-        const auto position = std::find(offer.begin(), offer.end(), purchase->item) - offer.begin();
-        int shelf = 0;
-        for (const Seen& s : sight.seen)
-            if (s.root == "ModelShop" && s.shown && s.name == "Buy" && shelf++ == position && s.button) {
+        // A card below or above the shelf's window is brought into it by a drag.
+        if (const Seen* buy = BuyButtonOf(sight.seen, purchase->list, purchase->item)) {
+            if (buy->at.y < kShelfBottom) return action::Drag{0.5f, 0.3f, 0.5f, 0.3f + kShelfRow, 0.5};
+            if (buy->at.y > kShelfTop) return action::Drag{0.5f, 0.6f, 0.5f, 0.6f - kShelfRow, 0.5};
+            if (buy->button) {
                 shelfSince_.reset();
-                return Tap(s.at);
+                return Tap(buy->at);
             }
+        }
         // The shelf fills its cards a moment after the tab opens, and again after a purchase.
         if (simulated_ - *shelfSince_ < kShelfPatience) return action::Wait{kGlance};
     }
@@ -536,7 +582,8 @@ SimulatedPlayer::Move SimulatedPlayer::buyRegion(const Sight& sight) {
 // Visitors once the tutorial has said its last word. One look at each a minute: an offer turned
 // down (or one that keeps coming) is not all there is to do. A visit meets each once.
 SimulatedPlayer::Move SimulatedPlayer::greetVisitor(const Sight& sight) {
-    if (!sight.plainPlay) return std::nullopt;
+    // The visitors answer again a moment after a window has closed.
+    if (!sight.plainPlay || simulated_ - *calmSince_ < kVisitorsWake) return std::nullopt;
     for (const Seen* visitor : Visitors(sight.seen, sight.data)) {
         double& nextLook = nextVisit_[visitor->root];
         if (simulated_ < nextLook || (session_ > 0 && metThisVisit_.count(visitor->root))) continue;

@@ -51,6 +51,7 @@ private:
     Move waitOutAdvert(const Sight& sight);
     Move answerWindow(const Sight& sight);
     Move answerShop(const Sight& sight);
+    Move awaitVisitorsWindow(const Sight& sight);
     Move followCursor(const Sight& sight);
     Move awaitFirstLessons(const Sight& sight);
     Move handOver(const Sight& sight);
@@ -93,6 +94,7 @@ private:
     int sameBannerTaps_ = 0;
     double simulated_ = 0;
     double backAt_ = -1e9; // the end of the last absence
+    std::optional<double> calmSince_; // since when play is plain (no window, no mode)
     bool touched_ = false;                   // the last action was a touch
     bool leaving_ = false;                   // a casual visit is over: out of every window, then away
     std::optional<engine::Vec2> lastCursor_; // where the tutorial's cursor was last followed
