@@ -44,6 +44,7 @@ constexpr float kShelfRow = 0.39f;    // from one row of the shelf's cards to th
 constexpr double kShortestAway = 60;
 constexpr double kLongestAway = 3600;
 constexpr double kNonStopDominates = 10;
+constexpr double kWelcomedBack = 600; // an absence this long is greeted with its pay-out
 
 // Answers a player gives a banner, the most wanted first; the last ones leave it.
 using Answers = std::array<const char*, 10>;
@@ -318,7 +319,8 @@ ScriptAction SimulatedPlayer::next(Game& game, double simulatedSeconds) {
     if (session_ > 0 && (!action || away)) return mayLeaveIdle(away) ? leave() : action::Wait{kGlance};
     if (!action) return action::Wait{kGlance};
     touched_ = !std::holds_alternative<action::Wait>(*action);
-    if (const auto* away = std::get_if<action::Away>(&*action)) backAt_ = simulated_ + away->seconds;
+    if (const auto* away = std::get_if<action::Away>(&*action); away && away->seconds >= kWelcomedBack)
+        backAt_ = simulated_ + away->seconds;
     return *action;
 }
 
@@ -334,7 +336,7 @@ ScriptAction SimulatedPlayer::leave() {
     // The next visit is due `between_` after this one began (at once if that has passed).
     sessionStart_ = std::max(sessionStart_ + between_, simulated_);
     metThisVisit_.clear();
-    backAt_ = sessionStart_;
+    if (sessionStart_ - simulated_ >= kWelcomedBack) backAt_ = sessionStart_;
     return action::Away{sessionStart_ - simulated_};
 }
 

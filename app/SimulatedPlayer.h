@@ -93,7 +93,7 @@ private:
     uint64_t heldLevel_ = 0;
     int sameBannerTaps_ = 0;
     double simulated_ = 0;
-    double backAt_ = -1e9; // the end of the last absence
+    double backAt_ = -1e9; // the end of the last absence greeted with its pay-out
     std::optional<double> calmSince_; // since when play is plain (no window, no mode)
     bool touched_ = false;                   // the last action was a touch
     bool leaving_ = false;                   // a casual visit is over: out of every window, then away

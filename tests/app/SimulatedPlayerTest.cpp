@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,24 @@ TEST_F(SimulatedPlayer, CasualWeekEndsInPlainPlayWithNoBannerOpen) {
     EXPECT_EQ(end["keyStateGame"], 203);
     EXPECT_FALSE(BannerOpen(end));
     EXPECT_NE(Read("week/milestones.txt").find("hand-over 1:"), std::string::npos) << Read("week/milestones.txt");
+}
+
+// A day of a sensible player (a visit every two hours): it hires the watchman, buys with its
+// gangsters where that pays back, puts the phone down once only saving is left (well before
+// its visits' five minutes are up), and the same seed writes the same report twice.
+TEST_F(SimulatedPlayer, SensibleDayServesTheVisitorsAndLeavesEarlyTheSameEachTime) {
+    const double day = 86400, visits = day / 7200, visitLength = 300;
+    const nlohmann::json end = Play("sensible", day, "day", 0.1);
+    ASSERT_TRUE(end.contains("game"));
+    EXPECT_LT(end["time"].get<double>(), 0.6 * visits * visitLength) << "seconds played";
+    const std::string csv = Read("day/balance.csv");
+    EXPECT_NE(csv.find("Watchman:"), std::string::npos) << "the watchman was never hired";
+    const auto& gangsterItems = end["game"]["saveShopBuyItems"][1];
+    EXPECT_NE(std::find(gangsterItems.begin(), gangsterItems.end(), 0), gangsterItems.end())
+        << "nothing bought with gangsters: " << gangsterItems;
+    Play("sensible", day, "again", 0.1);
+    EXPECT_EQ(csv, Read("again/balance.csv"));
+    EXPECT_EQ(Milestones("day"), Milestones("again"));
 }
 
 // In Russian the second advert network is nearly always ready, so the offer of ten free levels
