@@ -217,6 +217,9 @@ double LastingGain(const DataGame& data, int list, int item, double income) {
 }
 
 constexpr int kAdvertCurrency = 4;
+// A gangster or crystal item is bought when it at least doubles the income, as a hand-over to the
+// boss is taken when it doubles the gangsters: spent gangsters bring the next hand-over sooner.
+constexpr double kWorthBuying = 2;
 
 // Whether an item's price can be paid in its list's currency (an advert always can).
 bool CanPay(const DataGame& data, int list, int item) {
@@ -518,12 +521,12 @@ SimulatedPlayer::Move SimulatedPlayer::answerShop(const Sight& sight) {
 }
 
 // What the shop sells that pays back now: the cheapest money upgrade, else the gangster or
-// crystal item that raises the income most, else the free crystals of an advert.
+// crystal item that raises the income most (at least twofold), else the free crystals of an advert.
 std::optional<SimulatedPlayer::Purchase> SimulatedPlayer::bestPurchase(const Sight& sight) const {
     const std::vector<int> money = DataShop::SetItem(0);
     if (!money.empty() && CanPay(sight.data, 0, money.front())) return Purchase{TabOfList(0), 0, money.front()};
     std::optional<Purchase> best;
-    double bestGain = 1;
+    double bestGain = kWorthBuying;
     for (int list : {1, 2})
         for (int item : DataShop::SetItem(list))
             if (const double gain = LastingGain(sight.data, list, item, sight.income);
