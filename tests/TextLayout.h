@@ -63,6 +63,55 @@ struct Backdrop {
     }
 };
 
+// What a window's opaque art covers is out of sight: a text is looked at only against what is
+// drawn after it with no such art between.
+struct Covers {
+    struct Cover {
+        Box box;
+        size_t at;
+    };
+    std::vector<Cover> covers;
+
+    explicit Covers(const present::DrawList& list) {
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            const present::DrawItem& item = list.items[i];
+            if (item.kind != present::DrawItem::Kind::Text && item.color.a == 255 && item.rotationDeg == 0 &&
+                !(item.w >= list.width && item.h >= list.height)) // the background
+                covers.push_back({{item.x - item.w / 2, item.y - item.h / 2, item.x + item.w / 2, item.y + item.h / 2}, i});
+        }
+    }
+    // Whether `box` lies within art drawn after item `from` and before item `to`.
+    bool Between(const Box& box, size_t from, size_t to) const {
+        for (const Cover& c : covers)
+            if (c.at > from && c.at < to && box[0] >= c.box[0] && box[2] <= c.box[2] && box[1] >= c.box[1] &&
+                box[3] <= c.box[3])
+                return true;
+        return false;
+    }
+};
+
+inline present::TextExtent Measure(present::FontSet& fonts, const present::DrawItem& item) {
+    return present::measureText(fonts, item, item.w > 0 ? int(std::lround(item.w)) : 0);
+}
+
+// Where the laid-out text stands on the output.
+inline Box BoxOf(const present::DrawItem& item, const present::TextExtent& laid) {
+    const float left = item.align == present::TextAlign::Left    ? item.x - item.w / 2
+                       : item.align == present::TextAlign::Right ? item.x + item.w / 2 - laid.width
+                                                                 : item.x - laid.width / 2.0f;
+    return {left, item.y - laid.height / 2.0f, left + laid.width, item.y + laid.height / 2.0f};
+}
+
+inline present::FontSet* Fonts() {
+    static std::unique_ptr<present::FontSet> fonts = [] {
+        std::string error;
+        auto found = present::FontSet::find(present::kDefaultFontFamilies, error);
+        EXPECT_TRUE(found) << error;
+        return found;
+    }();
+    return fonts.get();
+}
+
 inline std::optional<Backdrop> RenderBackdrop(const present::DrawList& list) {
     static std::unique_ptr<present::FrameTarget> target = [] {
         std::string error;
@@ -92,39 +141,15 @@ inline std::optional<Backdrop> RenderBackdrop(const present::DrawList& list) {
 // `where` names the screen in the failures.
 // Shared by the tests that open the screens in every language.
 inline void ExpectTextsLaidOut(const engine::Scene& scene, const std::string& where) {
-    static std::unique_ptr<present::FontSet> fonts = [] {
-        std::string error;
-        auto found = present::FontSet::find(present::kDefaultFontFamilies, error);
-        EXPECT_TRUE(found) << error;
-        return found;
-    }();
+    present::FontSet* fonts = textlayout::Fonts();
     if (!fonts) return;
     const present::DrawList list = engine::buildDrawList(scene, 720, 1280);
     using textlayout::Box;
     const std::optional<textlayout::Backdrop> backdrop = textlayout::RenderBackdrop(list);
     // Labels of one column (same type, box and left edge), each with the size it shrank to.
     std::map<std::array<long, 3>, std::vector<std::pair<float, const std::string*>>> columns;
-    const auto within = [](const Box& inner, const Box& outer) {
-        return inner[0] >= outer[0] && inner[2] <= outer[2] && inner[1] >= outer[1] && inner[3] <= outer[3];
-    };
-    // What a window's opaque art covers is out of sight: a text is looked at only against the
-    // texts drawn after it with no such art between.
-    struct Cover {
-        Box box;
-        size_t at;
-    };
-    std::vector<Cover> covers;
-    for (size_t i = 0; i < list.items.size(); ++i) {
-        const present::DrawItem& item = list.items[i];
-        if (item.kind != present::DrawItem::Kind::Text && item.color.a == 255 && item.rotationDeg == 0 &&
-            !(item.w >= list.width && item.h >= list.height)) // the background
-            covers.push_back({{item.x - item.w / 2, item.y - item.h / 2, item.x + item.w / 2, item.y + item.h / 2}, i});
-    }
-    const auto coveredBetween = [&](const Box& box, size_t from, size_t to) {
-        for (const Cover& c : covers)
-            if (c.at > from && c.at < to && within(box, c.box)) return true;
-        return false;
-    };
+    const textlayout::Covers covers(list);
+    const auto coveredBetween = [&](const Box& box, size_t from, size_t to) { return covers.Between(box, from, to); };
     struct Shown {
         Box box;
         size_t at;
@@ -144,12 +169,8 @@ inline void ExpectTextsLaidOut(const engine::Scene& scene, const std::string& wh
         if (item.kind != present::DrawItem::Kind::Text || item.color.a == 0 ||
             item.text.find_first_not_of(' ') == std::string::npos)
             continue;
-        const int wrap = item.w > 0 ? int(std::lround(item.w)) : 0;
-        const present::TextExtent laid = present::measureText(*fonts, item, wrap);
-        const float left = item.align == present::TextAlign::Left    ? item.x - item.w / 2
-                           : item.align == present::TextAlign::Right ? item.x + item.w / 2 - laid.width
-                                                                     : item.x - laid.width / 2.0f;
-        const Box box{left, item.y - laid.height / 2.0f, left + laid.width, item.y + laid.height / 2.0f};
+        const present::TextExtent laid = textlayout::Measure(*fonts, item);
+        const Box box = textlayout::BoxOf(item, laid);
         if (box[2] <= 0 || box[0] >= list.width || box[3] <= 0 || box[1] >= list.height) continue; // off screen
         if (coveredBetween(box, i, list.items.size())) continue;
         const std::string what = where + ": \"" + item.text + "\"";
@@ -179,7 +200,17 @@ inline void ExpectTextsLaidOut(const engine::Scene& scene, const std::string& wh
                 << " × " << pill.h;
             break;
         }
-        if (backdrop && item.rotationDeg == 0) {
+        // Against what is drawn under it: art drawn over part of it is another fault.
+        const auto overlaid = [&] {
+            for (size_t j = i + 1; j < list.items.size(); ++j) {
+                const present::DrawItem& o = list.items[j];
+                if (o.kind != present::DrawItem::Kind::Text && o.color.a > 0 && o.x + o.w / 2 > box[0] &&
+                    o.x - o.w / 2 < box[2] && o.y + o.h / 2 > box[1] && o.y - o.h / 2 < box[3])
+                    return true;
+            }
+            return false;
+        };
+        if (backdrop && item.rotationDeg == 0 && !overlaid()) {
             const std::array<float, 3> under = backdrop->Mean(box);
             const float a = item.color.a / 255.0f;
             const auto over = [&](int c, uint8_t text) { return a * text + (1 - a) * under[size_t(c)]; };
@@ -207,6 +238,35 @@ inline void ExpectTextsLaidOut(const engine::Scene& scene, const std::string& wh
                                coveredBetween(common, shown[a].at, shown[b].at);
             EXPECT_TRUE(apart) << where << ": \"" << *shown[a].text << "\" overlaps \"" << *shown[b].text << "\"";
         }
+}
+
+// The city's moving things (cars and passers-by: sprites named car_… and walker_…) never show
+// over a text of the frame: one drawn after the text, or before it without opaque art between
+// that hides where they meet, runs over its words. `where` names the moment in the failures.
+inline void ExpectNoMoverOverTexts(const engine::Scene& scene, const std::string& where) {
+    present::FontSet* fonts = textlayout::Fonts();
+    if (!fonts) return;
+    const present::DrawList list = engine::buildDrawList(scene, 720, 1280);
+    const textlayout::Covers covers(list);
+    for (size_t m = 0; m < list.items.size(); ++m) {
+        const present::DrawItem& mover = list.items[m];
+        if (mover.kind != present::DrawItem::Kind::Sprite ||
+            !(mover.image.starts_with("car_") || mover.image.starts_with("walker_")))
+            continue;
+        const textlayout::Box at{mover.x - mover.w / 2, mover.y - mover.h / 2, mover.x + mover.w / 2, mover.y + mover.h / 2};
+        for (size_t t = 0; t < list.items.size(); ++t) {
+            const present::DrawItem& item = list.items[t];
+            if (item.kind != present::DrawItem::Kind::Text || item.color.a == 0 ||
+                item.text.find_first_not_of(' ') == std::string::npos)
+                continue;
+            const textlayout::Box box = textlayout::BoxOf(item, textlayout::Measure(*fonts, item));
+            const textlayout::Box common{std::max(at[0], box[0]), std::max(at[1], box[1]), std::min(at[2], box[2]),
+                                         std::min(at[3], box[3])};
+            if (common[2] <= common[0] + 1 || common[3] <= common[1] + 1) continue;
+            const bool hidden = m < t && covers.Between(common, m, t);
+            EXPECT_TRUE(hidden) << where << ": the " << mover.image << " runs over \"" << item.text << "\"";
+        }
+    }
 }
 
 // The frame's texts checked as above, and with TT_SCREENSHOT_DIR set, the frame kept there as

@@ -254,13 +254,14 @@ ecs::Routine WaitForTap(ecs::Entity e) {
 }
 
 // The hand comes with the balloon and points at it, faded, while the balloon's bar fills over
-// the reading time; then the tap is taken (a tap anywhere will do).
-ecs::Routine ReadThenTap(ecs::Entity e, const std::string& key, double readSeconds) {
+// the reading time; then the tap is taken (a tap anywhere will do). Without `hand` the bar alone
+// shows the wait (the boss reminder's city is full: a hand there lies over a building's pile).
+ecs::Routine ReadThenTap(ecs::Entity e, const std::string& key, double readSeconds, bool hand = true) {
     Balloon(e, key);
     ComponentChiefTraining* t = Training(e);
     const ecs::Entity balloon = t && !t->balloons.empty() ? t->balloons.back() : ecs::kNoEntity;
     TrainingBalloon::ShowWaiting(balloon, readSeconds);
-    if (t && !W().exists(t->cursor) && W().exists(balloon))
+    if (hand && t && !W().exists(t->cursor) && W().exists(balloon))
         t->cursor = StaticCursor::CreateCursorTraining(TrainingBalloon::TapPoint(balloon), kFront);
     if (t) FadeCursor(t->cursor, kWaitingHandAlpha);
     co_await ecs::WaitSeconds{readSeconds};
@@ -588,7 +589,7 @@ ecs::Routine TriggerAction(ecs::Entity e) {
 }
 
 ecs::Routine Action(ecs::Entity e) {
-    co_await ReadThenTap(e, "txt_boss_reminder", AI::kSecToCursor);
+    co_await ReadThenTap(e, "txt_boss_reminder", AI::kSecToCursor, false);
     if (Game()) Game()->txt_boss_reminderOn = true;
     Visitor::Save();
 }

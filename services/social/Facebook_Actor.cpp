@@ -39,6 +39,7 @@ void SetText(const std::vector<engine::SceneObject*>& list, const char* key) {
 void Facebook_Actor::configure(const engine::Fields& fields) {
     fields.requireObject("monoButtonTrue", button_);
     fields.requireObject("monoTxtTrue", text_);
+    fields.object("plate", plate_);
 }
 
 void Facebook_Actor::Setup() {
@@ -65,6 +66,7 @@ void Facebook_Actor::OnDestroyActor() {
 void Facebook_Actor::Show(bool show) {
     monoButtonTrue->Show(show);
     monoTxtTrue->Show(show);
+    if (plate_) plate_->setActive(show);
 }
 
 void Facebook_Actor::OpenBanner() {

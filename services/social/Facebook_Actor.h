@@ -10,7 +10,8 @@ class MonoTxtTrue;
 
 // The social sign-in button ("Facebook_Actor", registered as ID.actorFB). Fields:
 // "monoButtonTrue" (the button, a MonoButtonTrue) and "monoTxtTrue" (its text, a MonoTxtTrue);
-// both paths below this object. Hidden once signed in; otherwise shown, button and text, exactly
+// both paths below this object; "plate", optional, the board they stand on, which the cars of
+// the top street pass behind. Hidden once signed in; otherwise shown, button and text, exactly
 // while the game state is GlobalState_None (203). A tap opens "bannerFacebook": close, or
 // accept and sign in (FacebookScript::FBLogin).
 class Facebook_Actor : public ActorMono {
@@ -20,7 +21,7 @@ public:
 
     void configure(const engine::Fields& fields) override;
 
-    // The button and its text.
+    // The button, its text and its plate.
     void Show(bool show);
     void OpenBanner();
 
@@ -34,6 +35,7 @@ protected:
 private:
     engine::SceneObject* button_ = nullptr;
     engine::SceneObject* text_ = nullptr;
+    engine::SceneObject* plate_ = nullptr;
 };
 
 namespace ID {

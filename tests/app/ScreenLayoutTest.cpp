@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,16 @@ TEST_P(ScreenLayout, EveryScreenOfTheCityFitsItsTexts) {
     ASSERT_NO_FATAL_FAILURE(Check("welcome"));
     ASSERT_NO_FATAL_FAILURE(TapObject("monoBannerInputGame/Take", 1.5));
     ASSERT_NO_FATAL_FAILURE(Check("city"));
+    // The traffic of the top street and the pavement: a car sets out every 14 to 32 s.
+    for (double t = 0; t < 70; t += 0.2) {
+        Seconds(0.2);
+        if (engine::SceneObject* car = Find("ChiefWorld/CityLife/Car"); car && car->activeInHierarchy()) {
+            ASSERT_NO_FATAL_FAILURE(ExpectNoMoverOverTexts(game->scene(), "the city at " + std::to_string(t) + " s"));
+            if (car->position().x > 40 && car->position().x < 240 && std::getenv("TT_SCREENSHOT_DIR")) {
+                ASSERT_NO_FATAL_FAILURE(Check("city-car"));
+            }
+        }
+    }
 
     ASSERT_NO_FATAL_FAILURE(TapObject("ButtonShop", 1));
     for (int tab = 0; tab < 5; ++tab) {
