@@ -15,6 +15,7 @@
 #include "rewards/roulette/ComponentRoulette.h"
 #include "rewards/roulette/DataConstRoulette.h"
 #include "rewards/roulette/MonoValue_RouletteAverage.h"
+#include "rewards/roulette/MonoViewArrow.h"
 #include "services/ServiceLog.h"
 #include "services/analytics/DataMetrica.h"
 #include "services/offline/OnOffLine_Actor.h"
@@ -39,6 +40,8 @@ namespace {
 constexpr size_t kHighlight0 = 2;
 constexpr engine::Vec2 kHighlightScale{1.2f, 1.2f};
 constexpr float kHighlightSeconds = 0.3f;
+constexpr float kCreepDegreesPerSecond = 20; // off a boundary, slowly
+constexpr float kCreepPastBoundary = 0.15f;  // seconds on from it, some 3°, so that the arrow stands inside
 
 ecs::World& W() { return GameWorld(); }
 
@@ -217,12 +220,31 @@ ecs::Routine TriggerHit(ecs::Entity panel) {
         if (MonoUIButtonNoSignals* press = parts.button ? parts.button->NoSignals(1) : nullptr)
             press->legat = [panel](ecs::Entity, ecs::Entity) { SpinPressed(panel); };
         while (W().exists(panel) && AngularVelocity(panel) == 0) co_await ecs::NextFrame{};
+        float turning = AngularVelocity(panel);
         while (W().exists(panel) && std::fabs(AngularVelocity(panel)) > ComponentRoulette::stopDegreesPerSecond) {
+            turning = AngularVelocity(panel);
             ComponentRoulette::BrakeIfClosing(panel);
             co_await ecs::NextFrame{};
         }
-        if (engine::SceneObject* wheel = ComponentRoulette::Wheel(panel); wheel && wheel->rigidBody)
-            wheel->rigidBody->angularVelocity = 0;
+        // Stopped with the arrow on a boundary, the prize would look arbitrary: the wheel creeps
+        // on the way it turned until the arrow points clearly into one sector.
+        bool crept = false;
+        float inside = 0; // seconds crept with the arrow in one sector
+        for (;;) {
+            engine::SceneObject* wheel = ComponentRoulette::Wheel(panel);
+            engine::SceneObject* arrow = ComponentRoulette::Arrow(panel);
+            const MonoViewArrow* view = arrow ? arrow->script<MonoViewArrow>() : nullptr;
+            if (!wheel || !wheel->rigidBody) break;
+            const bool inOne = !view || view->InOneSector();
+            if (inOne && (!crept || inside >= kCreepPastBoundary)) {
+                wheel->rigidBody->angularVelocity = 0;
+                break;
+            }
+            if (inOne) inside += W().time().delta;
+            crept = true;
+            wheel->rigidBody->angularVelocity = std::copysign(kCreepDegreesPerSecond, turning);
+            co_await ecs::NextFrame{};
+        }
         UtilsProcessor::EnableBeh(panel, TypeEnumAI::AI_Hit);
         co_return;
     }

@@ -1,3 +1,4 @@
+#include "tests/TextLayout.h"
 #include "tests/rewards/RewardsGame.h"
 
 #include "core/Rand.h"
@@ -295,17 +296,42 @@ TEST_F(RouletteGame, SixtySpinsPayTheSectorUnderTheArrowAndEverySectorComesUp) {
         // rotation counter-clockwise, and the arrow points down from the top.
         const double turned = std::fmod(std::fmod(double(Wheel()->rotation()), 360.0) + 360.0, 360.0);
         const int under = int(std::lround(turned / 60)) % 6;
+        // It never stops on a boundary (the arrow's tip spans 0.72° either side of it).
         const double fromEdge = std::fabs(std::fmod(turned, 60.0) - 30);
-        if (fromEdge > 1.5) {
-            EXPECT_EQ(paid, under) << "spin " << spin << " stopped at " << turned << "°";
-        } else {
-            const int other = std::fmod(turned, 60.0) < 30 ? (under + 1) % 6 : (under + 5) % 6;
-            EXPECT_TRUE(paid == under || paid == other) << "spin " << spin << " stopped at " << turned << "°";
-        }
+        EXPECT_GT(fromEdge, 0.7) << "spin " << spin << " stopped at " << turned << "°";
+        EXPECT_EQ(paid, under) << "spin " << spin << " stopped at " << turned << "°";
     }
     std::printf("roulette: 60 spins, sector counts %d %d %d %d %d %d\n", counts[0], counts[1], counts[2], counts[3],
                 counts[4], counts[5]);
     for (int k = 0; k < 6; ++k) EXPECT_GT(counts[size_t(k)], 0) << "sector " << k;
+}
+
+// A wheel coming to rest with the arrow exactly on the boundary of sectors 0 and 1 counts for
+// neither: it creeps on the way it turned into sector 1 and pays that one, with its highlight.
+TEST_F(RouletteGame, AWheelStoppingOnABoundaryMovesOnIntoOneSector) {
+    for (const char* language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        TearDown();
+        SetUp();
+        options.language = language;
+        ASSERT_NO_FATAL_FAILURE(Start(AdViewerOutcome::Watched));
+        ASSERT_NO_FATAL_FAILURE(BuyZone1());
+        ASSERT_NO_FATAL_FAILURE(Open());
+        Seconds(0.2);
+        const std::uint64_t gangsters = data().moneyGangsters.ValMoneyGangsters();
+        Wheel()->setRotation(Wheel()->parent()->rotation() + 30);
+        Seconds(0.1); // the arrow meets both sectors
+        EXPECT_EQ(PanelPart("Arrow")->tag, "") << "a boundary names neither sector";
+        Wheel()->rigidBody->angularVelocity = 1; // under the stop: at rest at once
+        ASSERT_TRUE(RunUntil([this, gangsters] { return data().moneyGangsters.ValMoneyGangsters() > gangsters; }, 3))
+            << "sector 1 pays a gangster";
+        const double turned = std::fmod(std::fmod(double(Wheel()->rotation()), 360.0) + 360.0, 360.0);
+        EXPECT_GT(turned, 32);
+        EXPECT_LT(turned, 36);
+        EXPECT_EQ(PanelPart("Arrow")->tag, "rouletteColliderSector1");
+        Seconds(0.2);
+        ASSERT_NO_FATAL_FAILURE(CheckScreen(game->scene(), std::string("wheel-arrow-in-sector-") + language + ".png"));
+    }
 }
 
 } // namespace
