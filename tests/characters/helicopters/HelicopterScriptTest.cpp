@@ -61,6 +61,7 @@ TEST_F(HelicopterScript, TappedThroughTheScriptOnlyAWatchedAdvertPaysAQuarterHou
     const nlohmann::json offer = Read(dir / "offer.json");
     ASSERT_TRUE(Visible(offer, "Model BannerUniversal/Header1")) << "the helicopter's offer";
     EXPECT_EQ(Object(offer, "Model BannerUniversal/Header1")->value("text", ""), "Air drop");
+    EXPECT_EQ(Text(offer, "Model BannerUniversal/Ok/OkLabel1"), "Grab it (advert)") << "its OK plays an advert";
     EXPECT_EQ(Object(offer, "Model Helicopter"), nullptr) << "gone when the window opened";
     // Before the advert: what the drop would pay now and what of the watchman's duty it uses.
     ASSERT_TRUE(Visible(offer, "Model BannerUniversal/Preview"));
