@@ -27,7 +27,8 @@ TEST_F(BackKey, ClosesTheTopWindowAsItsOwnButtonWould) {
         const char* window;
     };
     for (const Case c : {Case{"ButtonShop", "ModelShop"}, Case{"ButtonSettings", "ModelSettings/Panel"},
-                         Case{"ButtonRoulette", "ModelRoulette"}, Case{"ButtonDailyReward", "ModelDailyReward"}}) {
+                         Case{"ButtonRoulette", "ModelRoulette"}, Case{"ButtonDailyReward", "ModelDailyReward"},
+                         Case{"Watchman", "Model BannerUniversal"}}) {
         SCOPED_TRACE(c.opener);
         const std::filesystem::path openedFile = dir / "opened.json";
         const nlohmann::json closed = Play("wait 9\ntap " + At(city, c.opener) + "\nwait 1.5\ndump " +
@@ -38,6 +39,7 @@ TEST_F(BackKey, ClosesTheTopWindowAsItsOwnButtonWould) {
         EXPECT_EQ(opened["keyStateGame"], Tag::GlobalState_OffAllBeh);
         EXPECT_FALSE(Object(closed, c.window));
         EXPECT_EQ(closed["keyStateGame"], Tag::GlobalState_None);
+        EXPECT_EQ(closed["game"]["WatchmanTimer"], 0) << "an offer is cancelled, not taken";
     }
 }
 
