@@ -366,8 +366,14 @@ ecs::Routine Lesson0(ecs::Entity e) {
     ShowSignIn(true);
     co_await ReadThenTap(e, "txt_training_lessons_00_01", AI::kSecToCursor);
     co_await ReadThenTap(e, "txt_training_lessons_00_02", AI::kSecToCursor);
+    // The lot's hand comes with the balloon, faded while the lot takes no tap yet.
     Balloon(e, "txt_training_lessons_00");
+    if (ComponentChiefTraining* t = Training(e); t && !t->balloons.empty())
+        TrainingBalloon::ShowWaiting(t->balloons.back(), AI::kSecToCursor);
+    ShowCursor(Zone1Cursor(), true);
+    FadeCursor(Zone1Cursor(), kWaitingHandAlpha);
     co_await ecs::WaitSeconds{AI::kSecToCursor};
+    FadeCursor(Zone1Cursor(), 1);
     ShowZone1(true);
     co_await Until([] { return State() == Tag::GlobalState_OffAllBeh || Zone1Bought(); });
     co_await Until(Zone1Bought);

@@ -41,7 +41,9 @@ void Show(ecs::Entity balloon, bool show) {
 
 // Tied to the balloon: it ends when the balloon is released.
 ecs::Routine Waiting(ecs::Entity balloon, double seconds) {
-    for (double t = 0; t < seconds; t += GameWorld().time().delta) {
+    // On the clock the lesson's own wait reads, so the bar is full as the tap is taken.
+    const double start = GameWorld().time().time;
+    for (double t = 0; t < seconds; t = GameWorld().time().time - start) {
         engine::SceneObject* o = EntityObjects::Object(balloon);
         engine::SceneObject* fill = o ? o->find(kWaitFill) : nullptr;
         if (!fill || !fill->image) co_return;

@@ -205,8 +205,13 @@ TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
     ASSERT_NO_FATAL_FAILURE(TapHint());
     EXPECT_FALSE(BalloonShows("Speech/Wait/Fill")) << "the bar stays once the balloon takes its tap";
     ASSERT_NO_FATAL_FAILURE(TapHint());
+    // The lot's hand comes with its balloon, faded, and the lot takes its tap once the bar is full.
+    Seconds(0.6);
+    EXPECT_TRUE(ZoneCursor()) << "the balloon names the lot, but no hand shows it";
+    EXPECT_TRUE(BalloonShows("Speech/Wait/Fill"));
     std::optional<engine::Vec2> lot;
-    ASSERT_TRUE(RunUntil([&] { return (lot = ZoneCursor()).has_value(); }, AI::kSecToCursor + 1));
+    ASSERT_TRUE(RunUntil([&] { return (lot = ZoneCursor()).has_value() && !BalloonShows("Speech/Wait/Fill"); },
+                         AI::kSecToCursor + 1));
     ASSERT_NO_FATAL_FAILURE(Shot(shot + "0.png"));
     Tap(*lot, 0.2);
     ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerPurchaseSmall/Ok", 3, shot + "0-purchase.png"));
