@@ -26,6 +26,7 @@
 #include "ui/banners/MonoGo.h"
 #include "ui/banners/PilesPaid.h"
 #include "ui/banners/StaticBanners.h"
+#include "ui/banners/StaticInternet.h"
 #include "ui/buttons/MonoButton.h"
 #include "ui/buttons/MonoUIButtonNoSignals.h"
 #include "ui/texts/DurationText.h"
@@ -109,14 +110,15 @@ void SetText(engine::SceneObject* object, std::string text) {
     if (object && object->text) object->text->text = std::move(text);
 }
 
+// The five stars promise the store page: when it cannot open, the player is told so.
 void OpenStorePage() {
     using namespace LevelChiefLinks;
-    if (!settings || !opener || !settings->has(kStorePageSetting)) {
-        ServiceWarning("rating: no store page to open");
+    std::string error = "no store page to open";
+    if (settings && opener && settings->has(kStorePageSetting) &&
+        opener->open(settings->text(kStorePageSetting), error))
         return;
-    }
-    std::string error;
-    if (!opener->open(settings->text(kStorePageSetting), error)) ServiceWarning("rating: " + error);
+    ServiceWarning("rating: " + error);
+    StaticInternet::ErrorOpening();
 }
 
 ecs::Routine Starter() { co_await ecs::NextFrame{}; }

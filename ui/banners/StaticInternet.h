@@ -3,7 +3,7 @@
 #include "platform/engine/Reachability.h"
 #include "platform/session/SessionAccess.h"
 
-// The connection test and the no-connection banner.
+// The connection test and the no-connection banner (which also tells of an address that could not open).
 namespace StaticInternet {
 
 // The value behind networkMode, one per session.
@@ -20,5 +20,8 @@ bool ChecksInternetOn();
 // 0) acts once the banner has grown. Closing waits 0.2 s, sets the global state to 211 (when it
 // is not already) and shrinks the banner away. The caller sets 210 where play must stop.
 void ErrorInternet();
+// The same banner, saying that no store or browser could open a web address (the store page the
+// rating asks for).
+void ErrorOpening();
 
 } // namespace StaticInternet

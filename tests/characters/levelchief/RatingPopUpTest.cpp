@@ -1,4 +1,7 @@
+#include "tests/TextLayout.h"
 #include "tests/services/LevelGame.h"
+
+#include "platform/localization/DeviceLanguage.h"
 
 #include "core/Tag.h"
 #include "core/UtilityChief.h"
@@ -167,6 +170,37 @@ TEST_F(RatingPopUp, TheHandShowsTheDragOntoTheStars) {
     }
     EXPECT_TRUE(reachedStars);
     EXPECT_TRUE(backBetween);
+}
+
+// Where no store or browser can open the store page, the stars say so in the no-connection
+// banner's place, laid out in every language, and its close button puts play back on.
+TEST_F(RatingPopUp, AStorePageThatCannotOpenIsSaidSo) {
+    for (std::string_view name : loc::kDeviceLanguages) {
+        const std::string language(name);
+        SCOPED_TRACE(language);
+        std::ofstream(dir / "data" / "settings.json") << R"({"addresses": {"storePage": "no store here"}})";
+        language_ = language;
+        Restart("2026-03-01T08:40:00");
+        ASSERT_TRUE(RunUntil([] { return ProcessorAI::onWorkStarter; }, 20));
+        data().popUpLikeOn = false;
+        zone(4).onBildingZone = true;
+        UtilityChief::ChangeStateGame(Tag::GlobalState_None);
+        ASSERT_TRUE(RunUntil([&] { return Grown() != nullptr; }, 3));
+        Run(0.1);
+        Touch({At("RightZone")});
+        ASSERT_TRUE(RunUntil([&] { return Shown("monoBannerInternetError") != nullptr; }, 1));
+        Run(0.3);
+        engine::SceneObject* banner = Shown("monoBannerInternetError");
+        for (const char* part : {"Header", "Description"})
+            EXPECT_EQ(banner->find(part)->text->text, GameLocalization().translate(std::string("txt_banner_store_") +
+                                                                                   (*part == 'H' ? "header" : "des")));
+        EXPECT_TRUE(Opened().empty());
+        ASSERT_NO_FATAL_FAILURE(CheckScreen(game->scene(), "store-cannot-open-" + language + ".png"));
+        Touch({banner->find("Close")->position()});
+        Run(1);
+        EXPECT_EQ(Shown("monoBannerInternetError"), nullptr);
+        EXPECT_EQ(ID::keyStateGame, Tag::GlobalState_None);
+    }
 }
 
 } // namespace
