@@ -265,6 +265,10 @@ TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
         [&] { return Find("Model BannerUniversal/Ok") && Find("Model BannerUniversal/Ok")->button->interactable; }, 3));
     ASSERT_NO_FATAL_FAILURE(ExpectHandOnButton("Model BannerUniversal/Ok"));
     ASSERT_NO_FATAL_FAILURE(TapWhenShown("Model BannerUniversal/Ok", 3, shot + "5-watchman.png"));
+    // The advert that pays for him, with its countdown.
+    ASSERT_TRUE(RunUntil([&] { return Find("Ads Overlay") && Find("Ads Overlay")->activeInHierarchy(); }, 5));
+    Seconds(1);
+    ASSERT_NO_FATAL_FAILURE(Shot(shot + "5-advert.png"));
     ASSERT_TRUE(RunUntil([&] { return Lesson() == 6; }, 30));
     ASSERT_TRUE(AdvertGone());
     EXPECT_GT(data().WatchmanTimer(), 0) << "hired, not saved up for";
