@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kCoin = "Model Coin";
 constexpr int kCoinsAPile = 3;
 constexpr float kFlightSeconds = 0.6f, kCoinGapSeconds = 0.09f;
-constexpr double kCountSeconds = 0.9;
+constexpr double kCountSeconds = 0.9, kRingSeconds = 0.3;
 
 engine::SceneObject* ZonePart(int zone, const char* part) {
     return Level::scene ? Level::scene->find("Building_" + std::to_string(zone) + "/" + part) : nullptr;
@@ -50,13 +50,15 @@ void FlyCoin(engine::Vec2 from, engine::Vec2 to) {
     move.timeToFinish = kFlightSeconds;
     move.callBack = [coin] {
         ecs::World& world = GameWorld();
-        if (engine::SceneObject* arrived = EntityObjects::Object(coin))
-            if (MonoSound* sound = arrived->script<MonoSound>())
-                sound->PlayThis(NameClip::sound_coin, PitchSeries::Coins().Next(world.time().time));
-        world.delay(0.25, [coin] {
+        engine::SceneObject* arrived = EntityObjects::Object(coin);
+        if (!arrived) return;
+        // Hidden, not switched off: switching off would cut its ring short.
+        if (engine::SceneObject* sprite = arrived->find("Sprite"); sprite && sprite->sprite) sprite->sprite->enabled = false;
+        if (MonoSound* sound = arrived->script<MonoSound>())
+            sound->PlayThis(NameClip::sound_coin, PitchSeries::Coins().Next(world.time().time));
+        world.delay(kRingSeconds, [coin] {
             if (GameWorld().exists(coin)) GameWorld().release(coin);
         });
-        if (engine::SceneObject* arrived = EntityObjects::Object(coin)) arrived->setActive(false);
     };
 }
 
