@@ -15,6 +15,7 @@
 #include "economy/DataShopRegion5.h"
 #include "economy/DataValue.h"
 #include "economy/OnOffLineAutoSave_Mono.h"
+#include "economy/SaveWriter.h"
 #include "platform/engine/AssetError.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Physics.h"
@@ -158,6 +159,8 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     // the same, but waiting for the disk at each would take most of the run.
     const bool syncWrites = options.bot.empty();
     DataStatistics::Use->syncWrites = syncWrites;
+    writer_ = std::make_unique<SaveWriter>();
+    DataStatistics::Use->writer = writer_.get();
     StaticInternet::networkMode = ReadNetworkMode(*settings_);
     if (options.headless)
         opener_ = &MakeInSession<engine::AddressOpener, engine::RecordingAddressOpener>();
@@ -190,7 +193,7 @@ Game::Game(const Options& options, engine::AudioSink* audio)
     place.bootClock = [this] { return BootStamp{clock_.bootId(), clock_.bootMilliseconds()}; };
     place.syncWrites = syncWrites;
     place.keepFolder = [this] { KeepDataFolder(); };
-    autoSave_ = std::make_unique<OnOffLineAutoSave_Mono>(place);
+    autoSave_ = std::make_unique<OnOffLineAutoSave_Mono>(place, writer_.get());
     autoSave_->levelStarted = [this] { return scene_->index() == kLevelScene && DataGame::Use != nullptr; };
     ID::monoAutoSave = autoSave_.get();
     life_->subscribe([this](engine::AppLife::Event event) {
@@ -223,6 +226,9 @@ Game::Game(const Options& options, engine::AudioSink* audio)
 }
 
 Game::~Game() {
+    // The last saves reach the disk (and log any failure) before anything goes.
+    writer_->Wait();
+    if (DataStatistics::Use) DataStatistics::Use->writer = nullptr;
     if (files::Log::Use) files::Log::Use->CloseFile();
     // The scene's objects go before the scene; the rest of the run's state goes with the session.
     GameWorld().clear();
@@ -298,6 +304,7 @@ StarterLevelHooks Game::levelHooks() {
     auto saved = std::make_shared<SavedGame>();
     OnOffLineAutoSave_Mono* saver = autoSave_.get();
     hooks.loadDataRegion = [place, saved, saver] {
+        saver->Settle();
         *saved = ReadSavedGame(place);
         // The level starts on what is on disk now, an imported game included: it saves again.
         saver->ReleaseHold();

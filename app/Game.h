@@ -28,6 +28,7 @@ class Scene;
 } // namespace engine
 
 class OnOffLineAutoSave_Mono;
+class SaveWriter;
 class KinetMobileNotifications;
 
 namespace app {
@@ -120,6 +121,8 @@ private:
     engine::AddressOpener* opener_ = nullptr;
     engine::AppLife* life_ = nullptr;
     std::unique_ptr<engine::Clipboard> clipboard_;
+    // Writes the saves' and the statistics' files off the frame; gone (and done) before the saver.
+    std::unique_ptr<SaveWriter> writer_;
     std::unique_ptr<OnOffLineAutoSave_Mono> autoSave_;
     std::unique_ptr<KinetMobileNotifications> notifications_;
     std::mt19937 engineRandom_;

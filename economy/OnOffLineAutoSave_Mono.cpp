@@ -10,20 +10,39 @@
 #include "economy/Ut_Offline.h"
 
 void OnOffLineAutoSave_Mono::EndOfFrame() {
-    if (changed_) Save();
+    if (!changed_) return;
+    if (!writer_) {
+        Save();
+        return;
+    }
+    std::optional<std::pair<DataSave, DataSaveStateRegion>> records = TakeRecords();
+    if (!records) return;
+    // Made sure of here, where a folder another game took may stop the game; not on the writer.
+    if (place_.keepFolder) place_.keepFolder();
+    SavePlace place = place_;
+    place.keepFolder = nullptr;
+    writer_->Submit("game", [place = std::move(place), records = std::move(*records)]() mutable {
+        CommitSavedGame(place, std::move(records.first), std::move(records.second));
+    });
 }
 
 bool OnOffLineAutoSave_Mono::Save() {
-    if (held_) return false;
-    if (levelStarted && !levelStarted()) return false;
-    if (!DataGame::Use || !DataRegion::Use) return false;
+    Settle();
+    std::optional<std::pair<DataSave, DataSaveStateRegion>> records = TakeRecords();
+    return records && CommitSavedGame(place_, std::move(records->first), std::move(records->second));
+}
+
+std::optional<std::pair<DataSave, DataSaveStateRegion>> OnOffLineAutoSave_Mono::TakeRecords() {
+    if (held_) return std::nullopt;
+    if (levelStarted && !levelStarted()) return std::nullopt;
+    if (!DataGame::Use || !DataRegion::Use) return std::nullopt;
     // Whatever the outcome, this save took what changed; a failed one is tried again at the next.
     changed_ = false;
     // The clock as it is, even when it was set back: on the same start of the device the boot stamp
     // measures the next absence, and a stamp kept from ahead would freeze every later one.
     DataSave record = DataGame::Use->MakeSave(place_.clock());
     record.bootStamp = place_.boot();
-    return CommitSavedGame(place_, std::move(record), DataRegion::Use->MakeSave());
+    return std::pair{std::move(record), DataRegion::Use->MakeSave()};
 }
 
 void OnOffLineAutoSave_Mono::OnApplicationPause(bool paused) {
@@ -45,6 +64,7 @@ void OnOffLineAutoSave_Mono::MeasureAbsence() {
     absenceToMeasure_ = false;
     // Without a game the record stays as it was, and the level's start-up load measures it.
     if (!DataGame::Use) return;
+    Settle();
     std::optional<DataSave> record = ReadGameRecord(place_);
     if (!record) return;
     DataGame& game = *DataGame::Use;

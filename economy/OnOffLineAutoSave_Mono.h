@@ -1,19 +1,25 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "economy/DataSave.h"
+#include "economy/SaveWriter.h"
 #include "economy/SavingFile.h"
 
 // The saver of the level (registered as ID.monoAutoSave): the one place that writes the game.
 // Code that changes lasting state calls Changed(); at the end of the frame the saver writes both
-// records as one commit (DataGame::Use and DataRegion::Use), so a change is on disk before the
-// next frame ends and a step that changes both never reaches the disk half done. The app-life
+// records as one commit (DataGame::Use and DataRegion::Use), taken at once and written by the
+// game's SaveWriter while the next frames run, so a step that changes both never reaches the disk
+// half done and no frame waits for the disk. The app-life
 // notifications are wired to OnApplicationPause and OnApplicationFocus. A failed write keeps the
 // game state and the old files; every save writes the whole state, so the next one makes up for it.
 class OnOffLineAutoSave_Mono {
 public:
-    explicit OnOffLineAutoSave_Mono(SavePlace place) : place_(std::move(place)) {}
+    // With a `writer`, the saves at the end of a frame write their files on its thread, while the
+    // next frames run; without one, every save writes at once.
+    explicit OnOffLineAutoSave_Mono(SavePlace place, SaveWriter* writer = nullptr)
+        : place_(std::move(place)), writer_(writer) {}
 
     // Whether the level is started (the level chief exists); saves before that do nothing.
     // Unset means started.
@@ -24,16 +30,27 @@ public:
     void Changed() {
         if (!levelStarted || levelStarted()) changed_ = true;
     }
-    // Saves when something changed during the frame; run once at its end.
+    // Saves when something changed during the frame; run once at its end. The records are taken
+    // at once; their files are written by the writer, when there is one.
     void EndOfFrame();
 
-    // Writes both records now, the game record stamped with the device time and the boot-time
-    // clock. False when nothing was written (no level or game yet, saves held, or the write failed).
+    // Writes both records now (after any save still being written), the game record stamped with
+    // the device time and the boot-time clock. False when nothing was written (no level or game
+    // yet, saves held, or the write failed).
     bool Save();
+
+    // Returns once the saves given to the writer are on disk: before the files are read, or written
+    // by anything else.
+    void Settle() {
+        if (writer_) writer_->Wait();
+    }
 
     // Another game was written over this one's files (an import): nothing of the running game is
     // saved until the level starts again on them (ReleaseHold).
-    void HoldUntilReload() { held_ = true; }
+    void HoldUntilReload() {
+        Settle();
+        held_ = true;
+    }
     void ReleaseHold() {
         held_ = false;
         changed_ = false;
@@ -53,6 +70,8 @@ public:
     const SavePlace& place() const { return place_; }
 
 private:
+    // The two records as they are now, or nothing when there is nothing to save (as Save says).
+    std::optional<std::pair<DataSave, DataSaveStateRegion>> TakeRecords();
     void MeasureAbsence();
     void PayWaitingAbsence();
     // Applies an absence of `seconds` since `record` to the game and the region, and marks what
@@ -60,6 +79,7 @@ private:
     void Pay(const DataSave& record, double seconds);
 
     SavePlace place_;
+    SaveWriter* writer_;
     bool changed_ = false;
     bool held_ = false;
     bool absenceToMeasure_ = false;

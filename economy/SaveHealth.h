@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,8 +18,10 @@ struct SaveHealth {
         bool partlyRead = false;
     };
 
-    // The first write that failed in this run (the old file was kept).
-    bool writeFailed = false;
+    // The first write that failed in this run (the old file was kept). Set by the saves' writer
+    // thread, read by the save notice on the main one; the rest is touched by one thread at a
+    // time (the main thread reads it only once the writer is idle).
+    std::atomic<bool> writeFailed = false;
     // The first damaged file moved aside in this run.
     std::optional<SetAside> setAside;
     // Records (by save name) whose current file loaded with defaulted members: a save replaces

@@ -1,12 +1,16 @@
 #include "bench/BenchShot.h"
 #include "bench/buildings/ProducingCity.h"
+#include "core/ID.h"
+#include "economy/OnOffLineAutoSave_Mono.h"
 #include "platform/engine/DrawListBuilder.h"
 #include "platform/engine/Scene.h"
 #include "platform/present/FrameTarget.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -34,6 +38,24 @@ void CityFrames(benchmark::State& state) {
     shootCity(city, "CityFrames", state);
 }
 BENCHMARK(CityFrames)->Unit(benchmark::kMicrosecond);
+
+// A frame of the producing city in which something lasting changed, so that its end saves both
+// records (flushed to the disk, as a player's saves are), then a third of a second, not timed, as
+// between a player's taps: 20 frames of play and the rest of that time in real time, so the disk
+// has what it has between a player's saves. The data folder is on the disk of the temporary folder.
+void CitySavingFrame(benchmark::State& state) {
+    ProducingCity city;
+    for (auto _ : state) {
+        ID::monoAutoSave->Changed();
+        const auto start = std::chrono::steady_clock::now();
+        city.game->frame(kDt);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        city.play(0.33);
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(330));
+    }
+    shootCity(city, "CitySavingFrame", state);
+}
+BENCHMARK(CitySavingFrame)->UseManualTime()->Iterations(30)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
 // A frame of the producing city played and drawn by the software renderer at 540 × 960.
 void CityRender(benchmark::State& state) {

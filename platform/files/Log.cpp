@@ -28,6 +28,7 @@ std::string_view Tag(Log::Level level) {
 } // namespace
 
 bool Log::OpenFile(const std::filesystem::path& folder, std::string& error) {
+    std::lock_guard lock(mutex_);
     file_.emplace(folder / kFileName, kMaxBytes);
     if (file_->Open(error)) return true;
     error = "the log " + error;
@@ -36,6 +37,7 @@ bool Log::OpenFile(const std::filesystem::path& folder, std::string& error) {
 }
 
 void Log::Write(Level level, std::string_view line) {
+    std::lock_guard lock(mutex_);
     if (level != Level::Debug || verbose_) ToStderr(line);
     if (!file_) return;
     std::string text(Tag(level));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,8 @@ namespace files {
 // it moves to turf-tycoon.log.1 (replacing the older one) and a new file begins.
 //
 // Without a Log in Use (tests, tools), warnings and errors still reach stderr and debug lines
-// are dropped. Main thread only.
+// are dropped. Lines may come from any thread (the saves' writer logs its failures): one goes out
+// whole before the next.
 class Log {
 public:
     static constexpr const char* kFileName = "turf-tycoon.log";
@@ -33,7 +35,10 @@ public:
     // anything else planted under the name is refused). False, with `error` set, when it cannot be
     // opened: the log then keeps to stderr.
     bool OpenFile(const std::filesystem::path& folder, std::string& error);
-    void CloseFile() { file_.reset(); }
+    void CloseFile() {
+        std::lock_guard lock(mutex_);
+        file_.reset();
+    }
     void Write(Level level, std::string_view line);
 
     bool verbose() const { return verbose_; }
@@ -43,6 +48,7 @@ public:
 private:
     bool verbose_;
     std::optional<LineFile> file_;
+    std::mutex mutex_;
 };
 
 // One line on the log in Use, or on stderr without one (debug lines are then dropped).

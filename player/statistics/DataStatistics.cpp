@@ -137,13 +137,36 @@ DataStatistics DataStatistics::Load(const fs::path& folder) {
     return s;
 }
 
-bool DataStatistics::Save() const {
-    if (folder.empty()) return true;
+namespace {
+
+bool WriteStatisticsFile(const fs::path& path, const std::string& text, bool sync) {
+    std::string error;
+    if (PlayerFile::Replace(path, text, error, sync)) return true;
+    files::LogWarning("statistics: " + error);
+    return false;
+}
+
+} // namespace
+
+std::string DataStatistics::Text() const {
     nlohmann::json j = nlohmann::json::object();
     WriteStatistics members{*this, j};
     StatisticsMembers(members);
-    std::string error;
-    if (PlayerFile::Replace(folder / kFile, j.dump(2) + "\n", error, syncWrites)) return true;
-    files::LogWarning("statistics: " + error);
-    return false;
+    return j.dump(2) + "\n";
+}
+
+bool DataStatistics::Save() const {
+    if (folder.empty()) return true;
+    // After any write still under way, which would otherwise land after this one.
+    if (writer) writer->Wait();
+    return WriteStatisticsFile(folder / kFile, Text(), syncWrites);
+}
+
+void DataStatistics::SaveInBackground() const {
+    if (folder.empty()) return;
+    if (!writer) {
+        Save();
+        return;
+    }
+    writer->Submit("statistics", [path = folder / kFile, text = Text(), sync = syncWrites] { WriteStatisticsFile(path, text, sync); });
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "economy/BigInteger.h"
+#include "economy/SaveWriter.h"
 
 #include "platform/session/SessionAccess.h"
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 // What the player has done over the whole game, across regions and hand-overs. Kept in a file
 // of its own ("Statistics.json" in the data folder), written crash-safe and never mixed with the
@@ -26,6 +28,7 @@ struct DataStatistics {
     BigInteger bestIncomePerSecond = 0;
     std::filesystem::path folder; // where the file is kept; empty: not kept
     bool syncWrites = true;       // each write waits for the disk
+    SaveWriter* writer = nullptr; // where SaveInBackground writes; none: at once
 
     // The record of the folder's file; the defaults when there is none, or (with a log line) when
     // it cannot be read.
@@ -33,6 +36,11 @@ struct DataStatistics {
     // Writes the file anew (a synced temporary renamed over it); false, with a log line, when it
     // cannot be written, the old file then kept.
     bool Save() const;
+    // The same, the file written by the writer while the game goes on (a failure is logged there).
+    void SaveInBackground() const;
 
     static constexpr SessionOwned<DataStatistics> Use{};
+
+private:
+    std::string Text() const;
 };

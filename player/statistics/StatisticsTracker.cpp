@@ -54,7 +54,7 @@ ecs::Routine CountTime() {
         Stats()->secondsPlayed += 1;
         // Sampled, not watched: the income formula is too dear for every frame.
         Stats()->bestIncomePerSecond = std::max(Stats()->bestIncomePerSecond, DataValueUtils::IncomePerSecond());
-        if (second % kSaveEverySeconds == 0) Stats()->Save();
+        if (second % kSaveEverySeconds == 0) Stats()->SaveInBackground();
     }
 }
 

@@ -82,6 +82,7 @@ void Replace(ecs::Entity panel, const SaveTransfer::Game& game) {
     if (!ID::monoAutoSave) return;
     std::filesystem::path backup;
     std::string error;
+    ID::monoAutoSave->Settle();
     if (!SaveTransfer::Import(ID::monoAutoSave->place(), game, backup, error)) {
         files::LogWarning("import: " + error);
         ShowChoice(panel, true);

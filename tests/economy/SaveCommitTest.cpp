@@ -7,6 +7,7 @@
 #include "economy/DataSaveBson.h"
 #include "economy/DataSaveFiles.h"
 #include "economy/RegionPurchase.h"
+#include "economy/SaveWriter.h"
 #include "tests/KilledAtOperation.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -135,7 +136,9 @@ TEST_F(SaveCommit, ARegionPurchaseKilledAtAnyFileOperationLeavesTheOldGameOrTheN
             const SavedGame before = Live();
             SavedGame after;
             const bool finished = RunsToTheEndBeforeOperation(n, [&] {
-                OnOffLineAutoSave_Mono saver(place);
+                // As in the game: the files are written on the writer's thread; its end waits for them.
+                SaveWriter writer;
+                OnOffLineAutoSave_Mono saver(place, &writer);
                 RegionPurchase::Buy(*DataRegion::Use, *DataGame::Use, 1);
                 saver.Changed();
                 saver.EndOfFrame();

@@ -342,6 +342,8 @@ TEST_P(TutorialInEachLanguage, ANewPlayerIsLedThroughTheTenLessonsToTheBoss) {
 
     // 9: the boss, the end saved at once, every button revealed.
     EXPECT_TRUE(RunUntil([&] { return data().trainingOff; }, 2));
+    // Given to the saves' writer at the frame's end: on disk once it is idle.
+    ID::monoAutoSave->Settle();
     const std::optional<DataSave> saved = ReadGameRecord(SavePlace{options.dataDir});
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->trainingOff);
