@@ -133,7 +133,7 @@ SavedGame ReadSavedGame(const SavePlace& place) {
     return saved;
 }
 
-bool CommitSavedGame(const SavePlace& place, DataSave game, DataSaveStateRegion region) {
+std::optional<WrittenCommit> WriteCommit(const SavePlace& place, DataSave game, DataSaveStateRegion region) {
     if (place.keepFolder) place.keepFolder();
     SaveHealth& health = *place.health;
     const std::int64_t number = health.lastCommit + 1;
@@ -146,7 +146,7 @@ bool CommitSavedGame(const SavePlace& place, DataSave game, DataSaveStateRegion 
         EconomyLog("save: a record larger than " + std::to_string(kMaxRecordBytes) +
                    " bytes is not written; the previous save is kept");
         health.writeFailed = true;
-        return false;
+        return std::nullopt;
     }
     // A number once tried is never used again, so a half-written commit never pairs with the next.
     health.lastCommit = number;
@@ -155,19 +155,37 @@ bool CommitSavedGame(const SavePlace& place, DataSave game, DataSaveStateRegion 
         if (!health.temporaryLoaded.contains(name)) continue;
         std::filesystem::path path;
         SavingFile::GetPathSave(place, name, path);
-        if (!SavingFile::Place(place, {name, files::KindOf(path) == files::PathKind::Regular, false})) return false;
+        if (!SavingFile::Place(place, {name, files::KindOf(path) == files::PathKind::Regular, false}))
+            return std::nullopt;
         health.temporaryLoaded.erase(name);
     }
     // Both new files are written before either is put in place: until then the old pair is
-    // untouched, and from then on the new pair is whole on disk, under the temporary names or the
-    // saved ones, whichever files were read with repairs or from a backup.
-    SavingFile::Pending gamePending, regionPending;
-    if (!SavingFile::Prepare(place, nameSaveGame, gameBytes, gamePending)) return false;
-    if (!SavingFile::Prepare(place, nameSaveRegion, regionBytes, regionPending)) {
-        SavingFile::Discard(place, gamePending);
+    // untouched, and from then on the new pair is whole, under the temporary names or the saved
+    // ones, whichever files were read with repairs or from a backup. They reach the disk later.
+    SavePlace unflushed = place;
+    unflushed.syncWrites = false;
+    WrittenCommit written;
+    if (!SavingFile::Prepare(unflushed, nameSaveGame, gameBytes, written.game)) return std::nullopt;
+    if (!SavingFile::Prepare(unflushed, nameSaveRegion, regionBytes, written.region)) {
+        SavingFile::Discard(place, written.game);
+        return std::nullopt;
+    }
+    return written;
+}
+
+bool FinishCommit(const SavePlace& place, const WrittenCommit& written) {
+    // Flushed before either is put in place: a power cut then leaves the old pair or the new.
+    if (place.syncWrites && !(SavingFile::Flush(place, written.game) && SavingFile::Flush(place, written.region))) {
+        SavingFile::Discard(place, written.game);
+        SavingFile::Discard(place, written.region);
         return false;
     }
-    return SavingFile::Place(place, gamePending) && SavingFile::Place(place, regionPending);
+    return SavingFile::Place(place, written.game) && SavingFile::Place(place, written.region);
+}
+
+bool CommitSavedGame(const SavePlace& place, DataSave game, DataSaveStateRegion region) {
+    const std::optional<WrittenCommit> written = WriteCommit(place, std::move(game), std::move(region));
+    return written && FinishCommit(place, *written);
 }
 
 bool WriteGameRecord(const SavePlace& place, const DataSave& record) {

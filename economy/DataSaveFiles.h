@@ -34,6 +34,17 @@ inline std::optional<DataSaveStateRegion> ReadRegionRecord(const SavePlace& plac
 // False (with a log line) when a write failed.
 bool CommitSavedGame(const SavePlace& place, DataSave game, DataSaveStateRegion region);
 
+// A commit in two halves, for a saver that keeps the disk off the frame. WriteCommit writes both
+// new files (numbered, not yet flushed): from then on a killed game leaves the new pair, since
+// what a process wrote outlives it. FinishCommit flushes them to the disk and puts them in place,
+// so a power cut leaves the old pair or the new. Nothing else may touch the saves' files between
+// the two. CommitSavedGame is both at once.
+struct WrittenCommit {
+    SavingFile::Pending game, region;
+};
+std::optional<WrittenCommit> WriteCommit(const SavePlace& place, DataSave game, DataSaveStateRegion region);
+bool FinishCommit(const SavePlace& place, const WrittenCommit& written);
+
 // One record's file written on its own, as it is (tests plant records of older versions with them).
 bool WriteGameRecord(const SavePlace& place, const DataSave& record);
 bool WriteRegionRecord(const SavePlace& place, const DataSaveStateRegion& record);

@@ -15,15 +15,18 @@ void OnOffLineAutoSave_Mono::EndOfFrame() {
         Save();
         return;
     }
+    // The last save's files are in place before this one's are written (only a save right after
+    // another waits here).
+    Settle();
     std::optional<std::pair<DataSave, DataSaveStateRegion>> records = TakeRecords();
     if (!records) return;
-    // Made sure of here, where a folder another game took may stop the game; not on the writer.
-    if (place_.keepFolder) place_.keepFolder();
+    // Written now, so that a game killed after this frame finds it; flushed and put in place by the
+    // writer while the next frames run.
+    std::optional<WrittenCommit> written = WriteCommit(place_, std::move(records->first), std::move(records->second));
+    if (!written) return;
     SavePlace place = place_;
     place.keepFolder = nullptr;
-    writer_->Submit("game", [place = std::move(place), records = std::move(*records)]() mutable {
-        CommitSavedGame(place, std::move(records.first), std::move(records.second));
-    });
+    writer_->Submit("game", [place = std::move(place), written = std::move(*written)] { FinishCommit(place, written); });
 }
 
 bool OnOffLineAutoSave_Mono::Save() {

@@ -9,15 +9,15 @@
 
 // The saver of the level (registered as ID.monoAutoSave): the one place that writes the game.
 // Code that changes lasting state calls Changed(); at the end of the frame the saver writes both
-// records as one commit (DataGame::Use and DataRegion::Use), taken at once and written by the
-// game's SaveWriter while the next frames run, so a step that changes both never reaches the disk
-// half done and no frame waits for the disk. The app-life
+// records as one commit (DataGame::Use and DataRegion::Use): their new files are written there
+// and then, and the game's SaveWriter flushes them and puts them in place while the next frames
+// run, so a step that changes both never reaches the disk half done and no frame waits for it. The app-life
 // notifications are wired to OnApplicationPause and OnApplicationFocus. A failed write keeps the
 // game state and the old files; every save writes the whole state, so the next one makes up for it.
 class OnOffLineAutoSave_Mono {
 public:
-    // With a `writer`, the saves at the end of a frame write their files on its thread, while the
-    // next frames run; without one, every save writes at once.
+    // With a `writer`, the saves at the end of a frame are flushed and put in place on its thread,
+    // while the next frames run; without one, every save is done at once.
     explicit OnOffLineAutoSave_Mono(SavePlace place, SaveWriter* writer = nullptr)
         : place_(std::move(place)), writer_(writer) {}
 
@@ -30,8 +30,8 @@ public:
     void Changed() {
         if (!levelStarted || levelStarted()) changed_ = true;
     }
-    // Saves when something changed during the frame; run once at its end. The records are taken
-    // at once; their files are written by the writer, when there is one.
+    // Saves when something changed during the frame; run once at its end. The files are written
+    // at once; with a writer, it flushes them and puts them in place.
     void EndOfFrame();
 
     // Writes both records now (after any save still being written), the game record stamped with

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <thread>
 
-// The saves' file work (writes, flushes to the disk, renames) on a thread of its own, one job at a
-// time in the order given, so that a frame that saves never waits for the disk. Each job holds
+// The saves' slow file work (flushes to the disk, renames, the statistics' whole file) on a thread
+// of its own, one job at a time in the order given, so that a frame that saves never waits for the
+// disk. Each job holds
 // what it writes: nothing of the game is read off the main thread. In the browser, which has no
 // thread to spare, a job runs at once (its storage is flushed to IndexedDB in the background anyway).
 class SaveWriter {

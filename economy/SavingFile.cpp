@@ -121,6 +121,14 @@ bool Place(const SavePlace& place, const Pending& pending) {
     return true;
 }
 
+bool Flush(const SavePlace& place, const Pending& pending) {
+    const Names names(place, pending.name);
+    std::string why;
+    if (files::SyncFile(names.temporary, why)) return true;
+    return Failed(place, "could not write save " + names.path.string() + ": " + why +
+                             "; the previous save is kept and the next save tries again");
+}
+
 void Discard(const SavePlace& place, const Pending& pending) {
     std::string ignored;
     files::RemoveFile(Names(place, pending.name).temporary, ignored);

@@ -69,6 +69,8 @@ struct Pending {
 };
 bool Prepare(const SavePlace& place, std::string_view nameSave, std::span<const std::uint8_t> bytes, Pending& pending);
 bool Place(const SavePlace& place, const Pending& pending);
+// Flushes a prepared file that was written without (a place that does not sync writes) to the disk.
+bool Flush(const SavePlace& place, const Pending& pending);
 void Discard(const SavePlace& place, const Pending& pending);
 
 enum class Slot { current, backup, temporary };

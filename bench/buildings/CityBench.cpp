@@ -8,9 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -45,17 +47,23 @@ BENCHMARK(CityFrames)->Unit(benchmark::kMicrosecond);
 // has what it has between a player's saves. The data folder is on the disk of the temporary folder.
 void CitySavingFrame(benchmark::State& state) {
     ProducingCity city;
+    std::vector<double> frames;
     for (auto _ : state) {
         ID::monoAutoSave->Changed();
         const auto start = std::chrono::steady_clock::now();
         city.game->frame(kDt);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(frames.back());
         city.play(0.33);
         std::this_thread::sleep_until(start + std::chrono::milliseconds(330));
     }
+    // The disk is shared: the median says what a save costs a frame, the slowest what a busy disk did.
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_us"] = frames[frames.size() / 2] * 1e6;
+    state.counters["slowest_us"] = frames.back() * 1e6;
     shootCity(city, "CitySavingFrame", state);
 }
-BENCHMARK(CitySavingFrame)->UseManualTime()->Iterations(30)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CitySavingFrame)->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
 
 // A frame of the producing city played and drawn by the software renderer at 540 × 960.
 void CityRender(benchmark::State& state) {

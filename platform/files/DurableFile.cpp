@@ -98,6 +98,15 @@ bool RewriteDurably(const std::filesystem::path& spare, const std::filesystem::p
     return WriteDurably(path, bytes, sync, error);
 }
 
+bool SyncFile(const std::filesystem::path& path, std::string& error) {
+    Before("fsync");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (!synced) error = std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    return synced;
+}
+
 bool RemoveFile(const std::filesystem::path& path, std::string& error) {
     Before("unlink");
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;

@@ -24,6 +24,9 @@ bool WriteDurably(const std::filesystem::path& path, std::span<const std::uint8_
 bool RewriteDurably(const std::filesystem::path& spare, const std::filesystem::path& path,
                     std::span<const std::uint8_t> bytes, bool sync, bool& spareTaken, std::string& error);
 
+// Flushes the file at `path` (never a link) to the disk; false with `error` on failure.
+bool SyncFile(const std::filesystem::path& path, std::string& error);
+
 // Flushes a folder's entries (a rename into it) to the disk; failures are ignored.
 void SyncFolder(const std::filesystem::path& folder);
 
