@@ -167,13 +167,25 @@ std::optional<BigInteger> CheapestUpgrade(int list) {
     return DataShop::CurrentPrice(list, offer.front());
 }
 
+// The first of `names` among a window's buttons.
+template <typename Names> const Seen* Pick(const std::vector<const Seen*>& buttons, const Names& names) {
+    for (const char* name : names)
+        for (const Seen* b : buttons)
+            if (b->name == name) return b;
+    return nullptr;
+}
+
+bool WheelTurning(const std::vector<Seen>& seen) {
+    return std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.turning && s.root == "ModelRoulette"; });
+}
+
 bool BossDoubles(const DataGame& data) {
     const double have = double(data.moneyGangsters.ValMoneyGangsters());
     return DataConstants::GetBossGangstersOffer(data) >= std::max(1.0, have);
 }
 
-// What stands in the city with something to give, while it gives, the most wanted first.
-std::vector<const Seen*> Visitors(const std::vector<Seen>& seen, const DataGame& data) {
+// The characters in the city with something to give, while they give, the most wanted first.
+std::vector<const Seen*> Characters(const std::vector<Seen>& seen, const DataGame& data) {
     std::vector<const Seen*> all;
     if (const Seen* boss = Find(seen, "Boss/Mark"); boss && BossDoubles(data)) all.push_back(boss);
     // The watchman off duty shows his tablet; he answers a tap on himself.
@@ -182,15 +194,19 @@ std::vector<const Seen*> Visitors(const std::vector<Seen>& seen, const DataGame&
     if (data.AuditorTimer() <= 0)
         if (const Seen* auditor = Find(seen, "Auditor/Figure")) all.push_back(auditor);
     if (const Seen* van = Find(seen, "Chemist/VanOpen")) all.push_back(van);
-    for (const Seen& s : seen)
-        if (s.shown && s.root == "Model Helicopter") {
-            all.push_back(&s);
-            break;
-        }
-    if (data.dailyReward_timerToNextDailyReward <= 0)
-        if (const Seen* daily = Find(seen, "ButtonDailyReward"); daily && daily->button) all.push_back(daily);
-    if (data.roulette.numFreeRotat() > 0)
-        if (const Seen* wheel = Find(seen, "ButtonRoulette"); wheel && wheel->button) all.push_back(wheel);
+    const auto helicopter =
+        std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.shown && s.root == "Model Helicopter"; });
+    if (helicopter != seen.end()) all.push_back(&*helicopter);
+    return all;
+}
+
+// What stands in the city or waits on its buttons with something to give, the most wanted first.
+std::vector<const Seen*> Visitors(const std::vector<Seen>& seen, const DataGame& data) {
+    std::vector<const Seen*> all = Characters(seen, data);
+    const Seen* daily = Find(seen, "ButtonDailyReward");
+    if (data.dailyReward_timerToNextDailyReward <= 0 && daily && daily->button) all.push_back(daily);
+    const Seen* wheel = Find(seen, "ButtonRoulette");
+    if (data.roulette.numFreeRotat() > 0 && wheel && wheel->button) all.push_back(wheel);
     return all;
 }
 
@@ -234,27 +250,31 @@ bool CanPay(const DataGame& data, int list, int item) {
 
 std::string TabOfList(int list) { return "Tab" + std::to_string(list + 1); }
 
+// One card of the shop's shelf as it is read, part after part in the scene's order.
+struct Card {
+    bool icon = false, price = false;
+    const Seen* buy = nullptr;
+};
+
 // The buy button of the shop's card that shows an item: its icon and its price (an advert's card
-// shows the uses left instead). A card's parts follow it in the scene's order.
+// shows the uses left instead).
 const Seen* BuyButtonOf(const std::vector<Seen>& seen, int list, int item) {
     const std::string icon = "I" + std::to_string(DataShop::allShopItemsVersion->at(list)->at(item).idIcon);
     const std::string price = DataValueUtils::BigIntToString(DataShop::CurrentPrice(list, item));
     const bool advert = DataShop::CurrencyOfList(list) == kAdvertCurrency;
-    bool iconShown = false, priceShown = advert;
-    const Seen* buy = nullptr;
+    auto shows = [](const Card& card) { return card.icon && card.price && card.buy; };
+    Card card{false, advert, nullptr};
     for (const Seen& s : seen) {
         if (s.root != "ModelShop") continue;
         if (s.name == "ItemShop") {
-            if (iconShown && priceShown && buy) return buy;
-            iconShown = false;
-            priceShown = advert;
-            buy = nullptr;
+            if (shows(card)) return card.buy;
+            card = Card{false, advert, nullptr};
         }
-        if (s.name == icon && s.drawn && s.path.find("/Icons/") != std::string::npos) iconShown = true;
-        if (s.name == "Price" && s.text == price) priceShown = true;
-        if (s.name == "Buy" && s.drawn) buy = &s;
+        card.icon |= s.name == icon && s.drawn && s.path.find("/Icons/") != std::string::npos;
+        card.price |= s.name == "Price" && s.text == price;
+        if (s.name == "Buy" && s.drawn) card.buy = &s;
     }
-    return iconShown && priceShown ? buy : nullptr;
+    return shows(card) ? card.buy : nullptr;
 }
 
 // A tap on a lot buys a level while the level-up mode is on: that mode is left first.
@@ -295,7 +315,46 @@ struct SimulatedPlayer::Sight {
     void want(const BigInteger& price) {
         if (!cheapest || price < *cheapest) cheapest = price;
     }
+    void readWindows();
+    void reckonIncome();
+    void reckonWants();
 };
+
+// The window on top is the last of those with a button, in the order of their names.
+void SimulatedPlayer::Sight::readWindows() {
+    std::map<std::string, std::vector<const Seen*>> windows;
+    for (const Seen& s : seen)
+        if (s.button && IsBanner(s.root)) windows[s.root].push_back(&s);
+    if (!windows.empty()) std::tie(window, buttons) = *windows.rbegin();
+}
+
+void SimulatedPlayer::Sight::reckonIncome() {
+    for (const auto& [zone, record] : data.zoneBuildingDict) {
+        if (!record.onBildingZone) continue;
+        income += ZoneIncome(zone);
+        if (!record.onAutoHarvest) continue;
+        pileRate += ZoneIncome(zone);
+        piled += record.coinAccrued;
+    }
+    pilesPay = pileRate > 0 && pileRate >= kNonStopDominates * (income - pileRate);
+}
+
+// The zones for sale, the shop's cheapest money upgrade and the next region.
+void SimulatedPlayer::Sight::reckonWants() {
+    for (const auto& [zone, record] : data.zoneBuildingDict) {
+        const Seen* lot = Find(seen, "Building_" + std::to_string(zone) + "/PriceZone/Lot");
+        if (record.onBildingZone || !lot) continue;
+        const BigInteger price = DataConstants::pricesForZone[Region()][zone - 1].Price();
+        want(price);
+        if (price <= data.curMoney && !affordableLot) affordableLot = lot;
+        saveUpSeconds = std::min(saveUpSeconds, BigIntegerToDouble(price - data.curMoney) / std::max(income, 1e-9));
+    }
+    if (data.trainingOff) upgrade = CheapestUpgrade(0);
+    if (upgrade) want(*upgrade);
+    const int next = Region() + 1;
+    regionForSale = next < DataConstants::regionCount && data.trainingOff;
+    if (regionForSale) want(DataConstants::arrCostRegion[next].Price());
+}
 
 SimulatedPlayer::SimulatedPlayer(const std::string& name) {
     const Style& style = StyleNamed(name);
@@ -363,34 +422,9 @@ SimulatedPlayer::Move SimulatedPlayer::play(Game& game) {
     sight.plainPlay = sight.state == int(GameState::None) && data->trainingOff && !tutorSpeaks;
     if (!sight.plainPlay) calmSince_.reset();
     else if (!calmSince_) calmSince_ = simulated_;
-    std::map<std::string, std::vector<const Seen*>> windows;
-    for (const Seen& s : sight.seen)
-        if (s.button && IsBanner(s.root)) windows[s.root].push_back(&s);
-    if (!windows.empty()) std::tie(sight.window, sight.buttons) = *windows.rbegin();
-
-    for (const auto& [zone, record] : data->zoneBuildingDict) {
-        if (!record.onBildingZone) continue;
-        sight.income += ZoneIncome(zone);
-        if (!record.onAutoHarvest) continue;
-        sight.pileRate += ZoneIncome(zone);
-        sight.piled += record.coinAccrued;
-    }
-    sight.pilesPay = sight.pileRate > 0 && sight.pileRate >= kNonStopDominates * (sight.income - sight.pileRate);
-    for (const auto& [zone, record] : data->zoneBuildingDict) {
-        if (record.onBildingZone) continue;
-        const Seen* lot = Find(sight.seen, "Building_" + std::to_string(zone) + "/PriceZone/Lot");
-        if (!lot) continue;
-        const BigInteger price = DataConstants::pricesForZone[Region()][zone - 1].Price();
-        sight.want(price);
-        if (price <= data->curMoney && !sight.affordableLot) sight.affordableLot = lot;
-        sight.saveUpSeconds = std::min(sight.saveUpSeconds,
-                                       BigIntegerToDouble(price - data->curMoney) / std::max(sight.income, 1e-9));
-    }
-    if (data->trainingOff) sight.upgrade = CheapestUpgrade(0);
-    if (sight.upgrade) sight.want(*sight.upgrade);
-    const int next = Region() + 1;
-    sight.regionForSale = next < DataConstants::regionCount && data->trainingOff;
-    if (sight.regionForSale) sight.want(DataConstants::arrCostRegion[next].Price());
+    sight.readWindows();
+    sight.reckonIncome();
+    sight.reckonWants();
     for (const auto& [zone, record] : data->zoneBuildingDict)
         if (record.onBildingZone && simulated_ >= nextLevelUp_[zone])
             if (const BigInteger price = DataConstants::GetPricesNextUpgradeBilding(record); price > data->curMoney)
@@ -451,34 +485,28 @@ SimulatedPlayer::Move SimulatedPlayer::answerWindow(const Sight& sight) {
     if (!lastVisitor_.empty()) metThisVisit_[lastVisitor_] = true;
     sameBannerTaps_ = root == lastBanner_ ? sameBannerTaps_ + 1 : 0;
     lastBanner_ = root;
-    auto pick = [&](const auto& names) -> const Seen* {
-        for (const char* name : names)
-            for (const Seen* b : sight.buttons)
-                if (b->name == name) return b;
-        return nullptr;
-    };
     // A spin asked for is watched to its stop, where the prize is: the advert, the moment
     // before the wheel turns, and its coasting.
-    const bool turning = std::any_of(sight.seen.begin(), sight.seen.end(),
-                                     [](const Seen& s) { return s.turning && s.root == "ModelRoulette"; });
-    if (root == "ModelRoulette" && wheelStillToStop(turning)) return action::Wait{kGlance};
+    if (root == "ModelRoulette" && wheelStillToStop(WheelTurning(sight.seen))) return action::Wait{kGlance};
     if (root == "ModelShop")
         if (Move move = answerShop(sight)) return move;
     // The boss's hand-over is taken when it at least doubles the gangsters.
     const bool refuse = root == "Model BannerStartBoss" && !BossDoubles(sight.data);
-    const Seen* yes = sameBannerTaps_ < kTapsBeforeClosing && !refuse && !leaving_ ? pick(*yes_) : nullptr;
-    if (yes) {
-        // Only what a visitor offers is an offer; the windows that follow it report its outcome.
-        if (!lastVisitor_.empty()) {
-            pendingButton_ = root + "/" + yes->name;
-            pendingOffer_ = lastVisitor_ + ":" + pendingButton_;
-        }
-        if (root == "ModelRoulette" && yes->name == std::string("Spin")) spinAskedAt_ = simulated_;
-        return Tap(yes->at);
-    }
+    if (sameBannerTaps_ < kTapsBeforeClosing && !refuse && !leaving_)
+        if (const Seen* yes = Pick(sight.buttons, *yes_)) return sayYes(root, yes->name, yes->at);
     pendingOffer_.clear();
-    if (const Seen* no = pick(kNo)) return Tap(no->at);
+    if (const Seen* no = Pick(sight.buttons, kNo)) return Tap(no->at);
     return Tap(sight.buttons.front()->at);
+}
+
+ScriptAction SimulatedPlayer::sayYes(const std::string& window, const std::string& button, engine::Vec2 at) {
+    // Only what a visitor offers is an offer; the windows that follow it report its outcome.
+    if (!lastVisitor_.empty()) {
+        pendingButton_ = window + "/" + button;
+        pendingOffer_ = lastVisitor_ + ":" + pendingButton_;
+    }
+    if (window == "ModelRoulette" && button == "Spin") spinAskedAt_ = simulated_;
+    return Tap(at);
 }
 
 // A visitor's window takes a moment to open after the tap; another tap then would close it.
@@ -498,25 +526,30 @@ SimulatedPlayer::Move SimulatedPlayer::answerShop(const Sight& sight) {
     // A tab is its icon and caption over a clear touch area.
     if (!tabOpen && patient)
         if (const Seen* touchArea = Find(sight.seen, tab, false)) return Tap(touchArea->at);
-    if (tabOpen && !shelfSince_) shelfSince_ = simulated_;
-    const std::optional<Purchase> purchase = tabOpen && patient ? bestPurchase(sight) : std::nullopt;
-    if (purchase && purchase->tab == shopFor_->tab) {
-        // A card below or above the shelf's window is brought into it by a drag.
-        if (const Seen* buy = BuyButtonOf(sight.seen, purchase->list, purchase->item)) {
-            if (buy->at.y < kShelfBottom) return action::Drag{0.5f, 0.3f, 0.5f, 0.3f + kShelfRow, 0.5};
-            if (buy->at.y > kShelfTop) return action::Drag{0.5f, 0.6f, 0.5f, 0.6f - kShelfRow, 0.5};
-            if (buy->button) {
-                shelfSince_.reset();
-                return Tap(buy->at);
-            }
-        }
-        // The shelf fills its cards a moment after the tab opens, and again after a purchase.
-        if (simulated_ - *shelfSince_ < kShelfPatience) return action::Wait{kGlance};
-    }
+    if (tabOpen && patient)
+        if (Move move = buyOnShelf(sight)) return move;
     shelfSince_.reset();
     shopFor_.reset();
-    for (const Seen* b : sight.buttons)
-        if (std::find(kNo.begin(), kNo.end(), b->name) != kNo.end()) return Tap(b->at);
+    if (const Seen* close = Pick(sight.buttons, kNo)) return Tap(close->at);
+    return std::nullopt;
+}
+
+// The item that pays back most on the open tab: its card brought into the shelf's window by a
+// drag, then its buy button.
+SimulatedPlayer::Move SimulatedPlayer::buyOnShelf(const Sight& sight) {
+    if (!shelfSince_) shelfSince_ = simulated_;
+    const std::optional<Purchase> purchase = bestPurchase(sight);
+    if (!purchase || purchase->tab != shopFor_->tab) return std::nullopt;
+    if (const Seen* buy = BuyButtonOf(sight.seen, purchase->list, purchase->item)) {
+        if (buy->at.y < kShelfBottom) return action::Drag{0.5f, 0.3f, 0.5f, 0.3f + kShelfRow, 0.5};
+        if (buy->at.y > kShelfTop) return action::Drag{0.5f, 0.6f, 0.5f, 0.6f - kShelfRow, 0.5};
+        if (buy->button) {
+            shelfSince_.reset();
+            return Tap(buy->at);
+        }
+    }
+    // The shelf fills its cards a moment after the tab opens, and again after a purchase.
+    if (simulated_ - *shelfSince_ < kShelfPatience) return action::Wait{kGlance};
     return std::nullopt;
 }
 

@@ -50,7 +50,9 @@ private:
     Move play(Game& game);
     Move waitOutAdvert(const Sight& sight);
     Move answerWindow(const Sight& sight);
+    ScriptAction sayYes(const std::string& window, const std::string& button, engine::Vec2 at);
     Move answerShop(const Sight& sight);
+    Move buyOnShelf(const Sight& sight);
     Move awaitVisitorsWindow(const Sight& sight);
     Move followCursor(const Sight& sight);
     Move awaitFirstLessons(const Sight& sight);
