@@ -31,7 +31,7 @@ constexpr float kSamePlace = 0.02f;
 constexpr double kCursorPatience = 20; // seconds before a cursor at the same place is followed again
 constexpr double kVisitGap = 60;
 constexpr double kVisitorAnswers = 2; // a visitor's window opens within this after the tap
-constexpr double kVisitorsWake = 1;   // after a window closes, before the visitors answer taps
+constexpr double kVisitorsWake = 1;   // after a window closes, before the city answers taps again
 constexpr double kGlance = 0.25;      // an eager player's pause between two actions
 constexpr int kTapsBeforeClosing = 6; // a banner that does not go away after this many yeses
 constexpr double kShopGap = 10;       // between two looks into the shop for money upgrades
@@ -60,17 +60,18 @@ enum Leaves { WhenPilesPay, WhenServed };
 constexpr double kVisitorPatience = 90;
 
 // How each simulated player plays: its answers, its visits (a session of `session` seconds
-// every `between`; 0: it never leaves) and when it leaves early.
+// every `between`; 0: it never leaves), when it leaves early, and the shop tabs it buys from.
 struct Style {
     const char* name;
     const Answers* yes;
     double session, between;
     Leaves leaves;
+    bool buysEveryTab; // the gangster and crystal tabs too; else only the money upgrades
 };
 constexpr std::array kStyles = {
-    Style{"eager", &kYesAtOnce, 0, 0, WhenPilesPay},
-    Style{"casual", &kYesAtOnce, 300, 10800, WhenPilesPay},
-    Style{"sensible", &kYesDoubled, 300, 7200, WhenServed},
+    Style{"eager", &kYesAtOnce, 0, 0, WhenPilesPay, false},
+    Style{"casual", &kYesAtOnce, 300, 10800, WhenPilesPay, false},
+    Style{"sensible", &kYesDoubled, 300, 7200, WhenServed, true},
 };
 
 const Style& StyleNamed(const std::string& name) {
@@ -362,6 +363,7 @@ SimulatedPlayer::SimulatedPlayer(const std::string& name) {
     session_ = style.session;
     between_ = style.between;
     leaves_ = style.leaves;
+    buysEveryTab_ = style.buysEveryTab;
 }
 
 std::vector<std::string> SimulatedPlayer::takeOffers() { return std::exchange(offers_, {}); }
@@ -553,11 +555,13 @@ SimulatedPlayer::Move SimulatedPlayer::buyOnShelf(const Sight& sight) {
     return std::nullopt;
 }
 
-// What the shop sells that pays back now: the cheapest money upgrade, else the gangster or
-// crystal item that raises the income most (at least twofold), else the free crystals of an advert.
+// What the shop sells that pays back now: the cheapest money upgrade, else (for a player who
+// looks at every tab) the gangster or crystal item that raises the income most (at least
+// twofold), else the free crystals of an advert.
 std::optional<SimulatedPlayer::Purchase> SimulatedPlayer::bestPurchase(const Sight& sight) const {
     const std::vector<int> money = DataShop::SetItem(0);
     if (!money.empty() && CanPay(sight.data, 0, money.front())) return Purchase{TabOfList(0), 0, money.front()};
+    if (!buysEveryTab_) return std::nullopt;
     std::optional<Purchase> best;
     double bestGain = kWorthBuying;
     for (int list : {1, 2})
@@ -713,9 +717,10 @@ SimulatedPlayer::Move SimulatedPlayer::takeCoins(const Sight& sight) {
 // the cheapest thing wanted. An absence pays every whole cycle of a non-stop zone, while play
 // takes at most one a frame, so even a short wait is better spent away.
 SimulatedPlayer::Move SimulatedPlayer::putPhoneDown(const Sight& sight) {
+    // Not before the city's buttons are back after a window (the level-up among them).
     const BigInteger& money = sight.data.curMoney;
-    if (!sight.plainPlay || !sight.pilesPay || !sight.cheapest || *sight.cheapest <= money + sight.piled)
-        return std::nullopt;
+    if (!sight.plainPlay || simulated_ - *calmSince_ < kVisitorsWake) return std::nullopt;
+    if (!sight.pilesPay || !sight.cheapest || *sight.cheapest <= money + sight.piled) return std::nullopt;
     const double seconds = BigIntegerToDouble(*sight.cheapest - money - sight.piled) / sight.pileRate;
     return action::Away{std::clamp(seconds, kShortestAway, kLongestAway)};
 }

@@ -79,6 +79,7 @@ private:
     const std::array<const char*, 10>* yes_; // the answers to a window, the most wanted first
     double session_ = 0, between_ = 0;       // a visit every `between_` seconds; 0: never leaves
     int leaves_ = 0;                         // when a visit ends early (the style's Leaves)
+    bool buysEveryTab_ = false;              // gangster and crystal tabs too, where they pay back
     double sessionStart_ = 0;
     std::vector<std::string> offers_;
     std::string lastBanner_;
