@@ -151,6 +151,17 @@ TEST_P(ScreenLayout, EveryScreenOfTheCityFitsItsTexts) {
     ASSERT_NO_FATAL_FAILURE(Check("friends-info"));
     ASSERT_NO_FATAL_FAILURE(TapObject("monoBannerInfoFriendsInBilding/Close", 1));
     ASSERT_NO_FATAL_FAILURE(Check("friends"));
+    // Signed in, a building tapped in friends mode shares the city: the network's dialog.
+    ASSERT_NO_FATAL_FAILURE(TapObject("ButtonLevelCancel", 1));
+    ASSERT_NO_FATAL_FAILURE(TapObject("Facebook/Button", 1));
+    ASSERT_NO_FATAL_FAILURE(TapObject("bannerFacebook/Accept", 1));
+    ASSERT_NO_FATAL_FAILURE(TapObject("Social Dialog/Accept", 1));
+    ASSERT_TRUE(data().FBLoggedInOn) << "not signed in";
+    ASSERT_NO_FATAL_FAILURE(TapObject("ButtonFriends", 1));
+    ASSERT_NO_FATAL_FAILURE(TapObject("Building_5", 1));
+    ASSERT_TRUE(Find("Social Dialog") && Find("Social Dialog")->activeInHierarchy()) << "no share dialog";
+    ASSERT_NO_FATAL_FAILURE(Check("share-dialog"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("Social Dialog/Cancel", 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayout, ::testing::ValuesIn(loc::kDeviceLanguages),
