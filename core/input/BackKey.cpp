@@ -26,8 +26,10 @@ const engine::Button* Find(const engine::SceneObject& root, std::string_view nam
 bool Press() {
     const engine::SceneObject* top = WindowStack::TopObject();
     if (!top || !top->activeInHierarchy()) return false;
-    const engine::Button* button = Find(*top, "Cancel");
-    if (!button) button = Find(*top, "Close");
+    // The welcome-back's "Take" is its way out: the pay-out as it stands, no advert.
+    const engine::Button* button = nullptr;
+    for (const char* name : {"Cancel", "Close", "Take"})
+        if (!button) button = Find(*top, name);
     if (!button) return false;
     // A copy of the handlers: pressing may close the window and take the button with it.
     const engine::Button held = *button;

@@ -12,6 +12,14 @@ namespace engine {
 
 namespace {
 
+// JSON writes a decimal 1 as "1" as readily as "1.0": a decimal setting takes any number, a whole
+// one only a whole number.
+bool SameKind(const nlohmann::json& target, const nlohmann::json& value) {
+    if (target.is_number_float()) return value.is_number();
+    if (target.is_number_integer()) return value.is_number_integer();
+    return target.type() == value.type();
+}
+
 void overlay(nlohmann::json& base, const nlohmann::json& over, const std::string& file, const std::string& path) {
     for (const auto& [key, value] : over.items()) {
         const std::string field = path.empty() ? key : path + "." + key;
@@ -19,7 +27,7 @@ void overlay(nlohmann::json& base, const nlohmann::json& over, const std::string
         nlohmann::json& target = base[key];
         if (target.is_object() && value.is_object())
             overlay(target, value, file, field);
-        else if (target.type() != value.type())
+        else if (!SameKind(target, value))
             throw AssetError(file, field, std::string("expected a ") + target.type_name());
         else
             target = value;

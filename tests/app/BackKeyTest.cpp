@@ -43,6 +43,18 @@ TEST_F(BackKey, ClosesTheTopWindowAsItsOwnButtonWould) {
     }
 }
 
+TEST_F(BackKey, TakesTheWelcomeBackPayOutAsItStands) {
+    const std::filesystem::path openedFile = dir / "welcome.json";
+    const nlohmann::json after =
+        Play("wait 9\naway 3600\nwait 3\ndump " + openedFile.string() + "\nback\nback\nwait 0.5\n");
+    std::ifstream in(openedFile);
+    const nlohmann::json opened = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(Object(opened, "monoBannerInputGame"));
+    EXPECT_FALSE(Object(after, "monoBannerInputGame"));
+    EXPECT_EQ(after["keyStateGame"], Tag::GlobalState_None);
+    EXPECT_FALSE(Object(after, "Ads Overlay")) << "no advert to double it";
+}
+
 TEST_F(BackKey, DoesNothingOnTheBareCity) {
     const nlohmann::json after = Play("wait 9\nback\nback\nwait 1\n");
     EXPECT_EQ(after["keyStateGame"], Tag::GlobalState_None);

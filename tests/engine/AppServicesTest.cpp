@@ -80,6 +80,18 @@ TEST(Settings, TheDataFolderFileOverridesDefaultsKeyByKey) {
         EXPECT_EQ(e.field(), "ads.key");
     }
 
+    // A decimal setting written as a whole number is still that number; a whole one takes no fraction.
+    const std::string numbers = folder.write("numbers.json", R"({"volume": 0.5, "count": 3})");
+    const Settings whole = Settings::load(numbers, folder.write("whole.json", R"({"volume": 1, "count": 4})"));
+    EXPECT_EQ(whole.values().at("volume"), 1);
+    EXPECT_EQ(whole.values().at("count"), 4);
+    try {
+        Settings::load(numbers, folder.write("fraction.json", R"({"count": 1.5})"));
+        ADD_FAILURE();
+    } catch (const AssetError& e) {
+        EXPECT_EQ(e.field(), "count");
+    }
+
     struct Case {
         std::string text, field;
     };
