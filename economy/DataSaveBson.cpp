@@ -58,8 +58,20 @@ public:
             ++found_;
             return true;
         }
-        Repaired(key);
+        Missing(key, false);
         return false;
+    }
+
+    // The file's format version, and the first version of the member about to be read: a member
+    // missing from a file older than it takes its default, as no repair.
+    void SetVersion(int version) { version_ = version; }
+    void Row(int since) { rowSince_ = since; }
+    void Missing(const std::string& key, bool progress) {
+        if (version_ < rowSince_) return;
+        if (progress)
+            Lost(key);
+        else
+            Repaired(key);
     }
 
     void Repaired(const std::string& key) { repaired_.push_back(prefix_ + key); }
@@ -77,6 +89,7 @@ public:
     Reader Nested(const bson_t* child, const std::string& key) {
         Reader reader(child, prefix_ + key + ".", repaired_);
         reader.parent_ = this;
+        reader.version_ = version_;
         return reader;
     }
 
@@ -111,7 +124,7 @@ public:
     std::int64_t Count(const char* key, std::int64_t low, std::int64_t high) {
         bson_iter_t it;
         if (!bson_iter_init_find(&it, doc_, key)) {
-            Lost(key);
+            Missing(key, true);
             return 0;
         }
         ++found_;
@@ -160,7 +173,11 @@ public:
     // read as 0.
     std::string Money(const char* key) {
         bson_iter_t it;
-        if (bson_iter_init_find(&it, doc_, key) && BSON_ITER_HOLDS_UTF8(&it)) {
+        if (!bson_iter_init_find(&it, doc_, key)) {
+            Missing(key, true);
+            return "0";
+        }
+        if (BSON_ITER_HOLDS_UTF8(&it)) {
             ++found_;
             std::uint32_t length = 0;
             const char* text = bson_iter_utf8(&it, &length);
@@ -188,10 +205,12 @@ public:
     // A child that holds progress: missing or of the wrong kind, the record is lost.
     bool RequiredChild(const char* key, bool array, bson_t& child) {
         bson_iter_t it;
-        if (bson_iter_init_find(&it, doc_, key)) {
-            ++found_;
-            if (ChildOf(it, array, child)) return true;
+        if (!bson_iter_init_find(&it, doc_, key)) {
+            Missing(key, true);
+            return false;
         }
+        ++found_;
+        if (ChildOf(it, array, child)) return true;
         Lost(key);
         return false;
     }
@@ -220,6 +239,8 @@ private:
     int found_ = 0;
     Reader* parent_ = nullptr;
     std::optional<std::string> lost_;
+    int version_ = kSaveFormatVersion;
+    int rowSince_ = 1;
 };
 
 // Elements of an array in order, each handed to `read`; false when an element is unusable.
@@ -439,22 +460,27 @@ struct ReadMembers {
 
     template <class M>
     void Bool(const M& m, bool fallback) {
+        in.Row(m.since);
         Set(out, m.saved, in.Bool(m.key, fallback));
     }
     template <class M>
     void Int32(const M& m, IntLimits limits) {
+        in.Row(m.since);
         Set(out, m.saved, static_cast<int>(Integer(m.key, limits)));
     }
     template <class M>
     void Int64(const M& m, IntLimits limits) {
+        in.Row(m.since);
         Set(out, m.saved, static_cast<std::uint64_t>(Integer(m.key, limits)));
     }
     template <class M>
     void Float(const M& m, FloatLimits l) {
+        in.Row(m.since);
         Set(out, m.saved, in.Float(m.key, l.fallback, l.low, l.high, l.outside == Outside::clamp));
     }
     template <class M>
     void Money(const M& m) {
+        in.Row(m.since);
         Set(out, m.saved, in.Money(m.key));
     }
     template <class M, class Text>
@@ -473,6 +499,7 @@ struct ReadMembers {
 
     template <class M>
     void Flags(const M& m, std::size_t maxLength) {
+        in.Row(m.since);
         auto flags = ReadList<bool>(in, m.key, maxLength, [](bson_iter_t& it) -> std::optional<bool> {
             if (!BSON_ITER_HOLDS_BOOL(&it)) return std::nullopt;
             return bson_iter_bool(&it);
@@ -482,6 +509,7 @@ struct ReadMembers {
     // Each element a finite number, clamped into [low, high].
     template <class M>
     void Floats(const M& m, std::size_t maxLength, double low, double high) {
+        in.Row(m.since);
         auto values = ReadList<float>(in, m.key, maxLength, [low, high](bson_iter_t& it) -> std::optional<float> {
             if (!BSON_ITER_HOLDS_DOUBLE(&it)) return std::nullopt;
             double v = bson_iter_double(&it);
@@ -493,6 +521,7 @@ struct ReadMembers {
     // The map's states are progress: at least one, each a known state.
     template <class M>
     void States(const M& m) {
+        in.Row(m.since);
         bson_t states;
         if (!in.RequiredChild(m.key, true, states)) return;
         std::vector<StateRegion> list;
@@ -508,6 +537,7 @@ struct ReadMembers {
     }
     template <class M>
     void Counters(const M& m) {
+        in.Row(m.since);
         bson_t pages;
         if (!in.Child(m.key, true, pages)) return;
         std::vector<std::vector<int>> items;
@@ -532,6 +562,7 @@ struct ReadMembers {
     }
     template <class M, class Table>
     void Document(const M& m, Outside presence, Table table) {
+        in.Row(m.since);
         bson_t child;
         if (!(presence == Outside::lost ? in.RequiredChild(m.key, false, child) : in.Child(m.key, false, child)))
             return;
@@ -543,6 +574,7 @@ struct ReadMembers {
     // Entries beyond the ninth are ignored; a minor member of a zone gets its default.
     template <class ZonesMember, class MoneyMember>
     void Zones(const ZonesMember& zones, const MoneyMember& money) {
+        in.Row(zones.since);
         Entries(zones.key, out.*zones.saved, false, [](auto& a) { ZoneMembers(a); });
         Entries(money.key, out.*money.saved, true, [](auto& a) { ZoneMoneyMembers(a); });
     }
@@ -580,6 +612,7 @@ private:
 
 // Members written after the record's own, last of all the checksum: a SHA-256 of the document as it
 // stands before it, so any change to the bytes (a flipped bit) is caught before a member is read.
+constexpr const char* kFormatVersion = "formatVersion";
 constexpr const char* kCommitNumber = "commitNumber";
 constexpr const char* kBootId = "bootId";
 constexpr const char* kBootTime = "bootTime";
@@ -595,6 +628,7 @@ void PutEnvelope(bson_t* doc, const std::optional<std::int64_t>& commit, const s
         bson_append_int64(doc, kBootTime, -1, boot->milliseconds);
     }
     if (commit) bson_append_int64(doc, kCommitNumber, -1, *commit);
+    bson_append_int32(doc, kFormatVersion, -1, kSaveFormatVersion);
     PutText(doc, kChecksum, ChecksumOf(doc));
 }
 
@@ -616,6 +650,13 @@ Seal SealOf(const bson_t& doc) {
     const std::uint32_t length = static_cast<std::uint32_t>(sealed.size());
     for (int i = 0; i < 4; ++i) sealed[std::size_t(i)] = static_cast<char>((length >> (8 * i)) & 0xff);
     return files::Sha256Hex(sealed) == std::string_view(stored, storedLength) ? Seal::good : Seal::broken;
+}
+
+// Files written before the version came are of the first.
+int FormatVersionOf(const bson_t& doc) {
+    bson_iter_t it;
+    if (bson_iter_init_find(&it, &doc, kFormatVersion) && BSON_ITER_HOLDS_INT32(&it)) return bson_iter_int32(&it);
+    return 1;
 }
 
 std::optional<std::int64_t> ReadCommitNumber(const bson_t& doc) {
@@ -670,6 +711,7 @@ bool Decode(std::span<const std::uint8_t> bytes, Record& record, std::vector<std
         return false;
     }
     Reader reader(&doc, "", repaired);
+    reader.SetVersion(FormatVersionOf(doc));
     Record r;
     ReadMembers<Record> members{reader, r};
     table(members);

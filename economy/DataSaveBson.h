@@ -16,6 +16,13 @@ std::vector<std::uint8_t> EncodeDataSaveStateRegion(const DataSaveStateRegion& r
 // one is not one of ours, wherever it comes from (a file, a save line).
 inline constexpr std::size_t kMaxRecordBytes = 8u << 20;
 
+// The save format's version, written in every record ("formatVersion"; a record without one is of
+// version 1, as every file written before the member came). A member table row added later
+// says from which version on (Since in RecordMembers.h), so that older files read whole.
+//   1: the records as first shipped, with their commit number, boot stamp and checksum
+//   2: formatVersion itself, and the wheel's spinPaid (also in some files of version 1)
+inline constexpr int kSaveFormatVersion = 2;
+
 // How much of a record to take: only a whole one (its checksum, when it has one, matches), or
 // whatever can be read of it, for a record that has nothing better to fall back on.
 enum class Reading { whole, whatCanBeRead };

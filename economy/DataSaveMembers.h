@@ -11,7 +11,8 @@
 // The member tables of the game and region records and of the records inside them (RecordMembers.h
 // says how a table is read), in file order. Their archives: the BSON writer and reader
 // (DataSaveBson.cpp), the copy between live and saved record (DataSaveCopy.h) and the dump
-// (app/GameDump.cpp). A new member is one line here.
+// (app/GameDump.cpp). A new member is one line here, wrapped in Since(v, …) with v the format
+// version it comes with (kSaveFormatVersion raised to it), so that older files read whole.
 
 namespace record_limits {
 inline constexpr std::int64_t int32Max = std::numeric_limits<std::int32_t>::max();
@@ -38,7 +39,8 @@ void RouletteMembers(A& a) {
             {DataRoulette::numFreeRotatMaxDefault, 0, int32Max, Outside::clamp});
     a.Floats(Own("listTimeToNewrotation", &Roulette::listTimeToNewrotation), DataRoulette::numFreeRotatMaxDefault, 0,
              DataRoulette::roulette_time);
-    a.Int32(Own("spinPaid", &Roulette::spinPaid),
+    // Files of the first version written before the wheel kept it lack it.
+    a.Int32(Since(2, Own("spinPaid", &Roulette::spinPaid)),
             {Roulette::notPaid, Roulette::notPaid, Roulette::paidFreeSpin, Outside::fallback});
 }
 

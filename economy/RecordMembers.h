@@ -48,14 +48,24 @@ void Set(R& r, Property<R, T> p, V&& value) {
     (r.*p.set)(std::forward<V>(value));
 }
 
-// One member: its key and field in the saved record, its name and field in the live one.
+// One member: its key and field in the saved record, its name and field in the live one, and the
+// first save format version that has it (see kSaveFormatVersion): a file of an older version
+// without it is read with its default, as no repair.
 template <class SavedField, class LiveField>
 struct Member {
     const char* key;
     SavedField saved;
     const char* name;
     LiveField live;
+    int since = 1;
 };
+
+// A member that came with format version `version`: `Since(3, Own("key", &R::field))`.
+template <class M>
+M Since(int version, M member) {
+    member.since = version;
+    return member;
+}
 
 // A member of a record that is the same in play and in the file.
 template <class Field>

@@ -499,6 +499,34 @@ std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
     return h;
 }
 
+// A record of every format version written so far reads whole, with no repair, and says its
+// version: the first is the producing city's, saved before the records carried one.
+TEST(SaveCodec, ARecordOfEachFormatVersionReadsWhole) {
+    auto versionOf = [](const std::vector<std::uint8_t>& bytes) {
+        bson_t doc;
+        bson_iter_t it;
+        EXPECT_TRUE(bson_init_static(&doc, bytes.data(), bytes.size()));
+        return bson_iter_init_find(&it, &doc, "formatVersion") ? bson_iter_int32(&it) : 1;
+    };
+    std::vector<std::uint8_t> game = ReadBytes(fs::path(TT_CITY_SAVE_DIR) / "DataSave.dat.dat");
+    std::vector<std::uint8_t> region = ReadBytes(fs::path(TT_CITY_SAVE_DIR) / "DataSaveStateRegion.dat.dat");
+    for (int version = 1; version <= kSaveFormatVersion; ++version) {
+        EXPECT_EQ(versionOf(game), version);
+        EXPECT_EQ(versionOf(region), version);
+        DataSave readGame;
+        DataSaveStateRegion readRegion;
+        std::vector<std::string> repaired;
+        ASSERT_TRUE(DecodeDataSave(game, readGame, repaired)) << version;
+        ASSERT_TRUE(DecodeDataSaveStateRegion(region, readRegion, repaired)) << version;
+        EXPECT_EQ(repaired, std::vector<std::string>{}) << version;
+        EXPECT_EQ(readRegion.iRegion, 1) << version;
+        EXPECT_EQ(readGame.paramsBuildingList.size(), 9u) << version;
+        // The next version's record: this one written again by today's game.
+        game = EncodeDataSave(readGame);
+        region = EncodeDataSaveStateRegion(readRegion);
+    }
+}
+
 TEST(SaveCodec, BothRecordsEncodeToThePinnedBytes) {
     DataSave game;
     game.txt_boss_reminderOn = game.FBLoggedInOn = game.popUpLikeOn = game.trainingOff = true;
@@ -540,8 +568,8 @@ TEST(SaveCodec, BothRecordsEncodeToThePinnedBytes) {
     game.bootStamp = BootStamp{"6f1c2a9e-boot", 987654321};
     game.commitNumber = 42;
     const DataSaveStateRegion region{3, 1000, 17.5f, {StateRegion::enable, StateRegion::can, StateRegion::off}, 42};
-    EXPECT_EQ(Fnv1a(EncodeDataSave(game)), 646122758725266644u);
-    EXPECT_EQ(Fnv1a(EncodeDataSaveStateRegion(region)), 16352978826894425118u);
+    EXPECT_EQ(Fnv1a(EncodeDataSave(game)), 1327953944163932549u);
+    EXPECT_EQ(Fnv1a(EncodeDataSaveStateRegion(region)), 3401831940936182686u);
 }
 // The member tables' defaults are the records' own: a record that holds only its progress reads
 // as a fresh record with that progress, and every member it lacks is named.

@@ -27,7 +27,7 @@ expected = [
     ("dailyReward_CurGetOn", int), ("dailyReward_timerToNextDailyReward", float),
     ("dailyReward_moneyGetXMulti", float), ("dailyReward_gangsterGetXMulti", float),
     ("paramsBuildingList", list), ("paramsBuildingBigIntegerSave", list), ("onBunnerFriendsInfo", bool),
-    ("roulette", dict), ("buildingSingle", dict), ("commitNumber", int), ("checksum", str),
+    ("roulette", dict), ("buildingSingle", dict), ("commitNumber", int), ("formatVersion", int), ("checksum", str),
 ]
 assert list(game.keys()) == [name for name, _ in expected], list(game.keys())
 for name, kind in expected:
@@ -75,5 +75,6 @@ assert game["buildingSingle"]["11"] == {"enable": False, "nameEvent": "single_FB
 
 region = load("DataSaveStateRegion.dat.dat")
 assert {k: v for k, v in region.items() if k != "checksum"} == {
-    "iRegion": 2, "valueMulti": 1, "timerFBsharing": 0.0, "listStateRegion": [2, 1, 0, 0, 0, 0], "commitNumber": 1}, region
+    "iRegion": 2, "valueMulti": 1, "timerFBsharing": 0.0, "listStateRegion": [2, 1, 0, 0, 0, 0], "commitNumber": 1,
+    "formatVersion": 2}, region
 print("independent reader: both records as expected")
