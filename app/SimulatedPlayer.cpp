@@ -243,8 +243,8 @@ bool CanPay(const DataGame& data, int list, int item) {
     const BigInteger price = DataShop::CurrentPrice(list, item);
     switch (DataShop::CurrencyOfList(list)) {
     case 0: return price <= data.curMoney;
-    case 1: return price <= BigInteger(data.curCrystal);
-    case 2: return price <= BigInteger(data.moneyGangsters.ValMoneyGangsters());
+    case 1: return price <= BigIntegerFromU64(data.curCrystal);
+    case 2: return price <= BigIntegerFromU64(data.moneyGangsters.ValMoneyGangsters());
     default: return true;
     }
 }

@@ -12,7 +12,7 @@ class RewardFeedback : public RewardsGame {
 protected:
     void Claim(int day) {
         data().dailyReward_CurGetOn = day - 1;
-        ASSERT_TRUE(RunUntil([this] { return UtilityChief::StateGame() == Tag::GlobalState_None; }, 5));
+        ASSERT_TRUE(RunUntil([] { return UtilityChief::StateGame() == Tag::GlobalState_None; }, 5));
         ASSERT_NO_FATAL_FAILURE(TapObject("ButtonDailyReward", 0.6));
         engine::SceneObject* panel = EntityObjects::Object(ID::entDailyReward);
         ASSERT_TRUE(panel);
