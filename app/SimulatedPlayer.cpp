@@ -80,6 +80,8 @@ const Style& StyleNamed(const std::string& name) {
     return kStyles.front();
 }
 
+constexpr const char* kShelfCard = "ItemShop"; // one card on the shop's shelf
+
 // What one looks at on the screen: a shown object, where it is, whether it answers a finger.
 struct Seen {
     std::string path, root, name;
@@ -109,7 +111,7 @@ std::vector<Seen> Look(const engine::Scene& scene) {
             s.turning = s.shown && o.rigidBody && o.rigidBody->angularVelocity != 0;
             if (o.text && s.drawn) s.text = o.text->text;
             // What is off the screen counts only where a drag would bring it (a shelf's cards).
-            if (s.onScreen || s.drawn) seen.push_back(std::move(s));
+            if (s.onScreen || s.drawn || s.name == kShelfCard) seen.push_back(std::move(s));
         },
         true);
     return seen;
@@ -251,6 +253,32 @@ bool CanPay(const DataGame& data, int list, int item) {
 
 std::string TabOfList(int list) { return "Tab" + std::to_string(list + 1); }
 
+// A text as it reads, its rich-text tags (a smaller suffix) left out.
+std::string WithoutTags(const std::string& text) {
+    std::string plain;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<' || c == '>') inTag = c == '<';
+        else if (!inTag) plain += c;
+    }
+    return plain;
+}
+
+// Which way a drag should move the shop's shelf to bring a card not seen into its window: up
+// while cards are left below it, else down (0: every card is in the window, or the cards do not
+// show their prices yet).
+float ShelfDragTowardUnseen(const std::vector<Seen>& seen) {
+    bool filled = false, below = false, above = false;
+    for (const Seen& s : seen) {
+        if (s.root != "ModelShop") continue;
+        filled |= s.name == "Price" && !s.text.empty();
+        below |= s.name == kShelfCard && s.at.y < kShelfBottom;
+        above |= s.name == kShelfCard && s.at.y > kShelfTop;
+    }
+    if (!filled) return 0;
+    return below ? kShelfRow : above ? -kShelfRow : 0;
+}
+
 // One card of the shop's shelf as it is read, part after part in the scene's order.
 struct Card {
     bool icon = false, price = false;
@@ -261,7 +289,7 @@ struct Card {
 // shows the uses left instead).
 const Seen* BuyButtonOf(const std::vector<Seen>& seen, int list, int item) {
     const std::string icon = "I" + std::to_string(DataShop::allShopItemsVersion->at(list)->at(item).idIcon);
-    const std::string price = DataValueUtils::BigIntToString(DataShop::CurrentPrice(list, item));
+    const std::string price = WithoutTags(DataValueUtils::BigIntToString(DataShop::CurrentPrice(list, item)));
     const bool advert = DataShop::CurrencyOfList(list) == kAdvertCurrency;
     auto shows = [](const Card& card) { return card.icon && card.price && card.buy; };
     Card card{false, advert, nullptr};
@@ -272,7 +300,7 @@ const Seen* BuyButtonOf(const std::vector<Seen>& seen, int list, int item) {
             card = Card{false, advert, nullptr};
         }
         card.icon |= s.name == icon && s.drawn && s.path.find("/Icons/") != std::string::npos;
-        card.price |= s.name == "Price" && s.text == price;
+        card.price |= s.name == "Price" && WithoutTags(s.text) == price;
         if (s.name == "Buy" && s.drawn) card.buy = &s;
     }
     return shows(card) ? card.buy : nullptr;
@@ -542,13 +570,14 @@ SimulatedPlayer::Move SimulatedPlayer::buyOnShelf(const Sight& sight) {
     if (!shelfSince_) shelfSince_ = simulated_;
     const std::optional<Purchase> purchase = bestPurchase(sight);
     if (!purchase || purchase->tab != shopFor_->tab) return std::nullopt;
-    if (const Seen* buy = BuyButtonOf(sight.seen, purchase->list, purchase->item)) {
-        if (buy->at.y < kShelfBottom) return action::Drag{0.5f, 0.3f, 0.5f, 0.3f + kShelfRow, 0.5};
-        if (buy->at.y > kShelfTop) return action::Drag{0.5f, 0.6f, 0.5f, 0.6f - kShelfRow, 0.5};
-        if (buy->button) {
-            shelfSince_.reset();
-            return Tap(buy->at);
-        }
+    const Seen* buy = BuyButtonOf(sight.seen, purchase->list, purchase->item);
+    float drag = buy ? 0 : ShelfDragTowardUnseen(sight.seen);
+    if (buy && buy->at.y < kShelfBottom) drag = kShelfRow;
+    if (buy && buy->at.y > kShelfTop) drag = -kShelfRow;
+    if (drag != 0) return action::Drag{0.5f, 0.45f - drag / 2, 0.5f, 0.45f + drag / 2, 0.5};
+    if (buy && buy->button) {
+        shelfSince_.reset();
+        return Tap(buy->at);
     }
     // The shelf fills its cards a moment after the tab opens, and again after a purchase.
     if (simulated_ - *shelfSince_ < kShelfPatience) return action::Wait{kGlance};
