@@ -132,6 +132,20 @@ inline std::optional<Backdrop> RenderBackdrop(const present::DrawList& list) {
 
 } // namespace textlayout
 
+// A size tag left open runs to the text's end: after a money text's small suffix ("2.5<size=70%>K")
+// the words of a sentence would shrink with it. Whether an open one is followed by more words.
+inline bool SmallTypeRunsOn(const std::string& text) {
+    std::vector<size_t> ends; // where each open size tag's own text begins
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        const size_t close = text.find('>', at);
+        if (close == std::string::npos) break;
+        const std::string_view tag(text.data() + at + 1, close - at - 1);
+        if (tag.starts_with("size=")) ends.push_back(close + 1);
+        else if (tag == "/size" && !ends.empty()) ends.pop_back();
+    }
+    return !ends.empty() && text.find_first_of(" \n", ends.front()) != std::string::npos;
+}
+
 // Every text of the scene's frame as the player sees it at 720 × 1280, laid out as the renderer
 // lays it out: within its box (wider or taller and it is written over what is around it), on the
 // screen (else it is cut), clear of the other texts, and, where it shrank to fit, not below
@@ -180,6 +194,7 @@ inline void ExpectTextsLaidOut(const engine::Scene& scene, const std::string& wh
             << what << " is cut by the screen's edge";
         EXPECT_TRUE(laid.px >= item.fontPx - 0.5f || laid.px >= kLegiblePx)
             << what << " shrank to " << laid.px << " px";
+        EXPECT_FALSE(SmallTypeRunsOn(item.text)) << what << " leaves its small type open over the words after it";
         // Words, not figures: a long sum beside short ones may well shrink more.
         if (item.autoSize && item.rotationDeg == 0 && item.text.find_first_of("0123456789") == std::string::npos)
             columns[{std::lround(item.fontPx), std::lround(item.w) * 10000 + std::lround(item.h),

@@ -339,7 +339,7 @@ ecs::Routine BackOnLine(ecs::Entity chief) {
         if (engine::SceneObject* line = parts.object->find("Waiting"); line && line->text) {
             line->text->text = before == 0 ? std::string()
                                            : TermWith("txt_banner_inputGame_waiting",
-                                                      {{"money", DataValueUtils::BigIntToString(before)}});
+                                                      {{"money", DataValueUtils::BigIntToStringInline(before)}});
             line->text->enabled = before != 0;
         }
     if (parts.object)

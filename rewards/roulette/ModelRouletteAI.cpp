@@ -116,10 +116,10 @@ void ShowWon(ecs::Entity panel, int k, const Holdings& before) {
                           : TermWith("txt_roulette_prize_time",
                                      {{"time", time},
                                       {"preview", TermWith("txt_preview_timeSkip_pays",
-                                                           {{"money", DataValueUtils::BigIntToString(paid)}})}});
+                                                           {{"money", DataValueUtils::BigIntToStringInline(paid)}})}});
     } else if (after.money != before.money) {
         prize = TermWith("txt_roulette_prize_cash",
-                         {{"money", DataValueUtils::BigIntToString(BigInteger(after.money - before.money))}});
+                         {{"money", DataValueUtils::BigIntToStringInline(BigInteger(after.money - before.money))}});
     } else if (after.gangsters != before.gangsters) {
         prize =
             TermWith("txt_roulette_prize_gangsters", {{"count", std::to_string(after.gangsters - before.gangsters)}});

@@ -112,7 +112,12 @@ TEST_P(ScreenLayout, EveryScreenOfTheCityFitsItsTexts) {
     ASSERT_NO_FATAL_FAILURE(TapObject(PathOf(ID::entDailyReward) + "/Close", 1));
     ASSERT_NO_FATAL_FAILURE(TapObject("ButtonRoulette", 1));
     ASSERT_NO_FATAL_FAILURE(Check("wheel"));
-    ASSERT_NO_FATAL_FAILURE(TapObject(PathOf(ID::entityRoulette) + "/Close", 1));
+    // A spin, and the line under the wheel that says what it paid.
+    const std::string wheel = PathOf(ID::entityRoulette);
+    ASSERT_NO_FATAL_FAILURE(TapObject(wheel + "/Spin", 1));
+    ASSERT_TRUE(RunUntil([&] { return Find(wheel + "/Spin")->button->interactable; }, 30)) << "the wheel never stopped";
+    ASSERT_NO_FATAL_FAILURE(Check("wheel-won"));
+    ASSERT_NO_FATAL_FAILURE(TapObject(wheel + "/Close", 1));
 
     ASSERT_NO_FATAL_FAILURE(TapObject("ButtonMoneyQuestion", 1));
     ASSERT_NO_FATAL_FAILURE(Check("gangsters"));

@@ -63,8 +63,8 @@ TEST_F(RouletteGame, ThreeFreeSpinsThenTheQueueIsFullAndSpinsCostCrystals) {
     EXPECT_EQ(Text("Wheel/Label0"), "15 min");
     EXPECT_EQ(Text("Spin/Label"), "Spin (advert)") << "a free spin plays an advert first";
     // Zone 1 is part-way through a cycle: either time prize would finish it, one coin.
-    EXPECT_EQ(Text("Prize"), "15 min prize: +1<size=70%> at your buildings\n"
-                             "30 min prize: +1<size=70%> at your buildings");
+    EXPECT_EQ(Text("Prize"), "15 min prize: +1<size=70%></size> at your buildings\n"
+                             "30 min prize: +1<size=70%></size> at your buildings");
 
     const std::uint64_t crystals = data().curCrystal;
     for (int spin = 0; spin < 3; ++spin) ASSERT_TRUE(Spin()) << spin;
@@ -285,7 +285,7 @@ TEST_F(RouletteGame, SixtySpinsPayTheSectorUnderTheArrowAndEverySectorComesUp) {
             paid == 5   ? "+20 crystals"
             : paid == 1 ? "+1 gangster"
             : paid == 2 || paid == 4
-                ? "+" + DataValueUtils::BigIntToString(data().curMoney - money) + " cash"
+                ? "+" + DataValueUtils::BigIntToStringInline(data().curMoney - money) + " cash"
                 : (paid == 0 ? "15 min" : "30 min") +
                       (atBuildings == 0 ? std::string(" skipped: no building earned")
                                         : " skipped, +" + DataValueUtils::BigIntToString(atBuildings));

@@ -10,7 +10,7 @@
 std::string TimeSkipPays(const DataGame& game, float seconds) {
     const BigInteger pays = game.ItemTimeUpPreview(seconds);
     return pays == 0 ? TermWith("txt_preview_timeSkip_nothing", {})
-                     : TermWith("txt_preview_timeSkip_pays", {{"money", DataValueUtils::BigIntToString(pays)}});
+                     : TermWith("txt_preview_timeSkip_pays", {{"money", DataValueUtils::BigIntToStringInline(pays)}});
 }
 
 std::string TimeSkipPreview(const DataGame& game, float seconds) {
