@@ -70,7 +70,7 @@ struct Style {
 };
 constexpr std::array kStyles = {
     Style{"eager", &kYesAtOnce, 0, 0, WhenPilesPay, false},
-    Style{"casual", &kYesAtOnce, 300, 10800, WhenPilesPay, false},
+    Style{"casual", &kYesAtOnce, 300, 10800, WhenPilesPay, true},
     Style{"sensible", &kYesDoubled, 300, 7200, WhenServed, true},
 };
 
