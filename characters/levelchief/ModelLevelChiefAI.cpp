@@ -240,11 +240,18 @@ ecs::Routine CanEnable(ecs::Entity chief) {
 
 // --- AI_BackOnLine: the welcome-back banner
 
+// Every coin waiting on a bought lot, those of the absence and those from before it alike: all
+// of them are what the doubling adds, and the banner says so with this same sum.
+BigInteger WaitingCoins() {
+    BigInteger waiting = 0;
+    for (const auto& [zone, pile] : PilesPaid::Now()) waiting += pile;
+    return waiting;
+}
+
 void DoubleWaitingCoins() {
     if (!DataGame::Use) return;
     const PilesPaid::Piles before = PilesPaid::Now();
-    for (auto& [zone, params] : DataGame::Use->zoneBuildingDict)
-        if (params.onBildingZone) params.coinAccrued *= 2;
+    for (const auto& [zone, pile] : before) DataGame::Use->zoneBuildingDict.at(zone).coinAccrued += pile;
     PilesPaid::Show(before, StaticBanners::BannerPosition());
     Save();
     SetState(Tag::GlobalState_OnAllBeh);
@@ -319,9 +326,7 @@ ecs::Routine BackOnLine(ecs::Entity chief) {
         WindowStack::Close(chief);
         co_return;
     }
-    BigInteger waiting = 0;
-    for (const auto& [zone, params] : DataGame::Use->zoneBuildingDict)
-        if (params.onBildingZone) waiting += params.coinAccrued;
+    const BigInteger waiting = WaitingCoins();
     // The absence's own pay-out, apart from the coins that lay on the lots before the game closed.
     const BigInteger earned = std::min(DataGame::Use->limitOfflineEarned, waiting);
     const BigInteger before = waiting - earned;
@@ -342,6 +347,10 @@ ecs::Routine BackOnLine(ecs::Entity chief) {
                                                       {{"money", DataValueUtils::BigIntToStringInline(before)}});
             line->text->enabled = before != 0;
         }
+    if (parts.object)
+        if (engine::SceneObject* line = parts.object->find("Doubling"); line && line->text)
+            line->text->text =
+                TermWith("txt_banner_inputGame_doubling", {{"money", DataValueUtils::BigIntToStringInline(waiting)}});
     if (parts.object)
         if (engine::SceneObject* away = parts.object->find("Away"); away && away->text)
             // The game's own count of the absence is spent by now; the region keeps the last one.

@@ -142,6 +142,28 @@ TEST_P(OffersSayWhatTheyDo, TheWelcomeBackBannerTellsTheAbsenceFromWhatWasWaitin
     (void)back;
 }
 
+// "Double it" says what it pays: all the coins waiting at the buildings, those that lay there
+// before the absence as well as its own (zone 1's one cycle; zone 2's 2 500 from before), and the
+// watched advert adds just that. Neither zone runs on its own, so nothing else comes in.
+TEST_P(OffersSayWhatTheyDo, DoubleItNamesTheSumItPays) {
+    Prepare([](DataGame& game) {
+        for (int z : {1, 2}) game.zoneBuildingDict.at(z).onBildingZone = true;
+        game.zoneBuildingDict.at(2).coinAccrued = 2500;
+    });
+    const std::string back = "wait 9\naway 19260\nwait 2\n";
+    Play(back + Look("welcome-back-doubling"));
+    const json banner = Dump("welcome-back-doubling");
+    const BigInteger waiting = Coins(banner, 1) + Coins(banner, 2);
+    ASSERT_GT(Coins(banner, 1), 0) << "the absence paid nothing";
+    EXPECT_EQ(Coins(banner, 2), 2500);
+    const std::string line = Text(banner, "monoBannerInputGame/Doubling");
+    EXPECT_TRUE(Holds(line, Money(waiting))) << line;
+
+    const json after = Play(back + "tap " + At(banner, "monoBannerInputGame/Double") + "\nwait 9\n");
+    EXPECT_EQ(Coins(after, 1) + Coins(after, 2), waiting * 2);
+    EXPECT_EQ(after["game"]["curMoney"], banner["game"]["curMoney"]);
+}
+
 // The boss's offer names every part of the city that the hand-over resets, from the reset's own
 // steps; after the hand-over each of them is gone: cash, the building, its automatic harvest, the
 // shop's cash upgrade, the watchman's time and the friend.
