@@ -55,6 +55,27 @@ TEST_F(BackKey, TakesTheWelcomeBackPayOutAsItStands) {
     EXPECT_FALSE(Object(after, "Ads Overlay")) << "no advert to double it";
 }
 
+// The modes are no windows: their round back button is their way out. The friends mode's first
+// visit opens its info window over it, which goes first.
+TEST_F(BackKey, LeavesTheLevelUpAndFriendsModesByTheirBackButton) {
+    struct Case {
+        const char* opener;
+        const char* backs;
+        int mode;
+    };
+    for (const Case c : {Case{"ButtonLevelZoneUp", "back\n", Tag::GlobalState_OnUpgradeBilding},
+                         Case{"ButtonFriends", "back\nwait 1\nback\n", Tag::GlobalState_OnFriendsBilding}}) {
+        SCOPED_TRACE(c.opener);
+        const std::filesystem::path modeFile = dir / "mode.json";
+        const nlohmann::json left = Play("wait 9\ntap " + At(city, c.opener) + "\nwait 1.5\n" + c.backs +
+                                         "wait 0.2\ndump " + modeFile.string() + "\nwait 1.5\n");
+        std::ifstream in(modeFile);
+        const nlohmann::json leaving = nlohmann::json::parse(in, nullptr, false);
+        EXPECT_NE(leaving["keyStateGame"], c.mode) << "still in the mode";
+        EXPECT_EQ(left["keyStateGame"], Tag::GlobalState_None);
+    }
+}
+
 TEST_F(BackKey, DoesNothingOnTheBareCity) {
     const nlohmann::json after = Play("wait 9\nback\nback\nwait 1\n");
     EXPECT_EQ(after["keyStateGame"], Tag::GlobalState_None);
