@@ -49,7 +49,7 @@ void MonoLevelBuildingLevelUp::Redraw(int z, bool onLevelChange) {
     if (offer) {
         // The level-change text writes the level as money text, the state-change one as digits.
         std::string lvl = onLevelChange ? DataValueUtils::BigIntToString(level) : std::to_string(param.levelZone);
-        SetText(textLvl, lvl + "<color=\"green\"><size=80%> +10");
+        SetText(textLvl, lvl + "<color=\"green\"><size=80%> +10</size></color>");
         SetText(textPriceNextLevel, GameLocalization().translate("txt_free"));
     } else {
         SetText(textLvl, DataValueUtils::BigIntToString(level));

@@ -7,7 +7,9 @@
 
 #include "core/EntityObjects.h"
 #include "core/ID.h"
+#include "core/input/ScreenView.h"
 #include "platform/localization/DeviceLanguage.h"
+#include "ui/banners/MonoGo.h"
 #include "ui/banners/MonoGridLayout.h"
 
 #include <algorithm>
@@ -167,6 +169,84 @@ TEST_P(ScreenLayout, EveryScreenOfTheCityFitsItsTexts) {
     ASSERT_TRUE(Find("Social Dialog") && Find("Social Dialog")->activeInHierarchy()) << "no share dialog";
     ASSERT_NO_FATAL_FAILURE(Check("share-dialog"));
     ASSERT_NO_FATAL_FAILURE(TapObject("Social Dialog/Cancel", 1));
+}
+
+// The windows a city brings by itself or on a finger's whim: the rating pop-up, the free-levels
+// offer of a level the money cannot pay, the no-connection banner when no advert is ready, the
+// helicopter's and the chemist's offers, and the boss's closing banner after the hand-over.
+TEST_P(ScreenLayout, EveryOfferAndNoticeFitsItsTexts) {
+    const std::string language(GetParam());
+    if (!Shipped(language)) GTEST_SKIP() << "no " << language << ".json yet";
+    options.language = language;
+    // Four zones worth a few gangsters, no cash, the rating not yet asked, and no absence.
+    ASSERT_TRUE(SavePastTutorial(options.dataDir, *options.now, [](DataGame& g) {
+        for (int zone = 1; zone <= 4; ++zone) {
+            g.zoneBuildingDict.at(zone).onBildingZone = true;
+            g.zoneBuildingDict.at(zone).levelZone = 25;
+        }
+        g.curMoney = 0;
+        g.popUpLikeOn = false;
+    }));
+    pastTutorial = false;
+    ASSERT_NO_FATAL_FAILURE(Start(AdViewerOutcome::Unavailable));
+    ASSERT_TRUE(RunUntil([&] { return Find("monoBannerPopUpLikeOn/Close") != nullptr; }, 5)) << "no rating";
+    Seconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(Check("rating"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("monoBannerPopUpLikeOn/Close", 2.5)); // the city's buttons come back
+    ASSERT_NO_FATAL_FAILURE(TapObject("ButtonLevelZoneUp", 1));
+    // The level's tablet, under the building.
+    ASSERT_TRUE(Find("Building_1"));
+    Tap(ViewOf(*Find("Building_1")) + engine::Vec2{0, 40.0f / 1280}, 1);
+    ASSERT_TRUE(Find("Model BannerUniversal/Ok")) << "no free-levels offer";
+    ASSERT_NO_FATAL_FAILURE(Check("level-up-offer"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("Model BannerUniversal/Ok", 1));
+    ASSERT_TRUE(RunUntil([&] { return Find("monoBannerInternetError/Close") != nullptr; }, 2)) << "no notice";
+    Seconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(Check("no-connection"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("monoBannerInternetError/Close", 1));
+    if (Find("ButtonLevelCancel") && Find("ButtonLevelCancel")->activeInHierarchy()) {
+        ASSERT_NO_FATAL_FAILURE(TapObject("ButtonLevelCancel", 1));
+    }
+
+    // The helicopter, tapped where it is once it flies well inside the view.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            engine::SceneObject* heli = Find("Model Helicopter");
+            engine::SceneObject* picture = Find("Model Helicopter/Picture");
+            if (!heli || !picture || !picture->activeInHierarchy()) return false;
+            const engine::Vec2 at = ViewOf(*heli);
+            return at.x > 0.25f && at.x < 0.75f && at.y > 0.25f && at.y < 0.75f;
+        },
+        240))
+        << "no helicopter";
+    Tap(ViewOf(*Find("Model Helicopter")), 1);
+    ASSERT_TRUE(Find("Model BannerUniversal/Cancel")) << "no helicopter's offer";
+    ASSERT_NO_FATAL_FAILURE(Check("helicopter"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("Model BannerUniversal/Cancel", 1));
+
+    // The chemist, once he stands by his open van and no helicopter flies over him.
+    engine::SceneObject* chemist = game->scene().findByName("Chemist");
+    ASSERT_TRUE(chemist && chemist->collider && chemist->script<MonoGo>());
+    const auto shows = [&](size_t child) { return chemist->script<MonoGo>()->goList.at(child)->activeSelf(); };
+    ASSERT_TRUE(RunUntil([&] { return shows(1) && shows(2) && shows(3) && !shows(0) && !shows(4); }, 240))
+        << "no chemist";
+    ASSERT_TRUE(RunUntil([&] { return !Find("Model Helicopter") || !Find("Model Helicopter")->activeInHierarchy(); }, 60));
+    Tap(ScreenView::Current().worldToView(chemist->position() + chemist->collider->offset), 1);
+    ASSERT_TRUE(Find("monoBannerChemist/Close")) << "no chemist's offer";
+    ASSERT_NO_FATAL_FAILURE(Check("chemist"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("monoBannerChemist/Close", 1));
+
+    // The boss's hand-over: three taps on each building, then his closing banner.
+    ASSERT_TRUE(RunUntil([&] { return Find("Boss") && Find("Boss")->activeInHierarchy(); }, 30)) << "no boss";
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(TapObject("Boss", 1));
+    ASSERT_NO_FATAL_FAILURE(TapObject("Model BannerStartBoss/Ok", 1.5));
+    for (int zone = 1; zone <= 4; ++zone)
+        for (int tap = 0; tap < 3; ++tap) ASSERT_NO_FATAL_FAILURE(TapObject("Building_" + std::to_string(zone), 0.5));
+    ASSERT_TRUE(RunUntil([&] { return Find("Model BannerStartBoss/Header5") != nullptr; }, 5)) << "no closing banner";
+    Seconds(1);
+    ASSERT_NO_FATAL_FAILURE(Check("gang-grows"));
+    ASSERT_NO_FATAL_FAILURE(TapObject("Model BannerStartBoss/Ok", 1.5));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayout, ::testing::ValuesIn(loc::kDeviceLanguages),
