@@ -111,7 +111,11 @@ TEST_P(ScreenLayout, EveryScreenOfTheCityFitsItsTexts) {
 
     ASSERT_NO_FATAL_FAILURE(TapObject("ButtonDailyReward", 1));
     ASSERT_NO_FATAL_FAILURE(Check("daily"));
-    ASSERT_NO_FATAL_FAILURE(TapObject(PathOf(ID::entDailyReward) + "/Close", 1));
+    // The day's multiplier claimed: its badge shows on the city as the panel goes.
+    ASSERT_NO_FATAL_FAILURE(TapObject(PathOf(ID::entDailyReward) + "/Claim", 0.3));
+    ASSERT_NO_FATAL_FAILURE(TapObject(PathOf(ID::entDailyReward) + "/Close", 0.6));
+    ASSERT_TRUE(Find("CityCounters/Money/Rate/Badge")->activeInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(Check("city-badge"));
     ASSERT_NO_FATAL_FAILURE(TapObject("ButtonRoulette", 1));
     ASSERT_NO_FATAL_FAILURE(Check("wheel"));
     // A spin, and the line under the wheel that says what it paid.

@@ -46,7 +46,14 @@ void MonoIncomeRate::onEnable() {
 void MonoIncomeRate::onDisable() {
     GameWorld().stop(routine_);
     GameWorld().stop(badgeGoes_);
+    HideBadge();
+}
+
+// The badge stands in the rate's place inside the counter, the rate's figure hidden meanwhile:
+// under the counter it ran over the bar's edge and under the sign-in plate.
+void MonoIncomeRate::HideBadge() {
     if (badge) badge->setActive(false);
+    if (object().text) object().text->enabled = true;
 }
 
 void MonoIncomeRate::onDestroy() {
@@ -66,10 +73,11 @@ void MonoIncomeRate::ShowBadge(float multiplier) {
     if (!badge || !badge->text) return;
     badge->text->text = TermWith("txt_UI_income_boost", {{"x", MultiplierText(multiplier)}});
     badge->setActive(true);
+    if (object().text) object().text->enabled = false;
     GameWorld().stop(badgeGoes_);
     // Stopped with the widget, whose child the badge is.
-    badgeGoes_ = GameWorld().delay(kBadgeSeconds, [this] { badge->setActive(false); });
-    Refresh(); // the rate under the badge is already the raised one
+    badgeGoes_ = GameWorld().delay(kBadgeSeconds, [this] { HideBadge(); });
+    Refresh(); // the rate the badge gives way to is already the raised one
 }
 
 // Stopped when the widget is disabled or destroyed, so the object outlives every wait.

@@ -30,6 +30,7 @@ public:
 private:
     ecs::Routine EverySecond();
     void ShowBadge(float multiplier);
+    void HideBadge();
 
     ecs::RoutineHandle routine_{};
     ecs::RoutineHandle badgeGoes_{};
