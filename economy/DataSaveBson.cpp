@@ -652,10 +652,12 @@ Seal SealOf(const bson_t& doc) {
     return files::Sha256Hex(sealed) == std::string_view(stored, storedLength) ? Seal::good : Seal::broken;
 }
 
-// Files written before the version came are of the first.
+// Files written before the version came are of the first. No game wrote a version below it: such
+// a number would excuse every missing member, so it counts as the first.
 int FormatVersionOf(const bson_t& doc) {
     bson_iter_t it;
-    if (bson_iter_init_find(&it, &doc, kFormatVersion) && BSON_ITER_HOLDS_INT32(&it)) return bson_iter_int32(&it);
+    if (bson_iter_init_find(&it, &doc, kFormatVersion) && BSON_ITER_HOLDS_INT32(&it))
+        return std::max(bson_iter_int32(&it), 1);
     return 1;
 }
 

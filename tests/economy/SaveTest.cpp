@@ -527,6 +527,29 @@ TEST(SaveCodec, ARecordOfEachFormatVersionReadsWhole) {
     }
 }
 
+// A version number below the first excuses nothing: without its zones' money texts the record is
+// lost as in any version, so the backup is tried (a fuzzed file with version 0 once read as whole).
+TEST(SaveCodec, AVersionBelowTheFirstStillNeedsEveryProgressMember) {
+    DataSave record;
+    record.paramsBuildingList.resize(9);
+    record.paramsBuildingBigIntegerSave.resize(9);
+    const std::vector<std::uint8_t> whole = EncodeDataSave(record);
+    for (int version : {0, -7, 1}) {
+        bson_t source;
+        ASSERT_TRUE(bson_init_static(&source, whole.data(), whole.size()));
+        bson_t edited;
+        bson_init(&edited);
+        bson_copy_to_excluding_noinit(&source, &edited, "paramsBuildingBigIntegerSave", "formatVersion", "checksum",
+                                      nullptr);
+        bson_append_int32(&edited, "formatVersion", -1, version);
+        const std::vector<std::uint8_t> bytes(bson_get_data(&edited), bson_get_data(&edited) + edited.len);
+        bson_destroy(&edited);
+        DataSave read;
+        std::vector<std::string> repaired;
+        EXPECT_FALSE(DecodeDataSave(bytes, read, repaired)) << version;
+    }
+}
+
 TEST(SaveCodec, BothRecordsEncodeToThePinnedBytes) {
     DataSave game;
     game.txt_boss_reminderOn = game.FBLoggedInOn = game.popUpLikeOn = game.trainingOff = true;
