@@ -203,27 +203,31 @@ TEST_F(PhysicsTest, AHingedWheelTurnsInPlaceAndItsWedgesPassTheArrowInTurn) {
 #ifdef TT_CONTRACTS
 namespace {
 
+// Two overlapping triggers, "building" and "finger", each running the script `script`.
+void AddTwoOverlappingTriggers(Scene& scene, const char* script) {
+    for (const char* name : {"building", "finger"}) {
+        auto o = std::make_unique<SceneObject>(name);
+        o->scriptSpecs.push_back({script, nlohmann::json::object(), "scripts[0]"});
+        o->collider = Collider{};
+        o->collider->radius = 20;
+        o->collider->trigger = true;
+        scene.instantiate(*o);
+    }
+}
+
 // A trigger callback that steps the world it is called from.
 struct Restepper : Script {
     static inline Physics* physics = nullptr;
     void onTriggerEnter(SceneObject&) override { physics->step(); }
 };
 
-// Two overlapping triggers whose scripts step the physics again when they meet.
 void StepFromACallback() {
     ScriptTypes types;
     types.add<Restepper>("Restepper");
     Scene scene{types, SortingLayers{}};
     Physics physics{scene};
     Restepper::physics = &physics;
-    for (const char* name : {"building", "finger"}) {
-        auto o = std::make_unique<SceneObject>(name);
-        o->scriptSpecs.push_back({"Restepper", nlohmann::json::object(), "scripts[0]"});
-        o->collider = Collider{};
-        o->collider->radius = 20;
-        o->collider->trigger = true;
-        scene.instantiate(*o);
-    }
+    AddTwoOverlappingTriggers(scene, "Restepper");
     physics.step();
 }
 
@@ -238,14 +242,7 @@ void DestroyFromACallback() {
     types.add<Destroyer>("Destroyer");
     Scene scene{types, SortingLayers{}};
     Destroyer::physics = std::make_unique<Physics>(scene);
-    for (const char* name : {"building", "finger"}) {
-        auto o = std::make_unique<SceneObject>(name);
-        o->scriptSpecs.push_back({"Destroyer", nlohmann::json::object(), "scripts[0]"});
-        o->collider = Collider{};
-        o->collider->radius = 20;
-        o->collider->trigger = true;
-        scene.instantiate(*o);
-    }
+    AddTwoOverlappingTriggers(scene, "Destroyer");
     Destroyer::physics->step();
 }
 
